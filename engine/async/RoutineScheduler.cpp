@@ -1,0 +1,7 @@
+#include "engine/async/RoutineScheduler.h"
+
+namespace engine {
+
+void RoutineScheduler::StopAllOwnedBy(const void*) {}
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class DiContainer;
+
+// A piece of behaviour on a GameObject.
+//
+// Hook order over a hierarchy (fixed, relied on by the game):
+//   - Awake then OnEnable run per object, parents before children, components in the order they
+//     were added. Awake runs once, the first time the object is active in the hierarchy; OnEnable
+//     every time the component becomes enabled on an object active in the hierarchy.
+//   - Start runs once, at the update phase of the frame after the component was first enabled
+//     (for objects made before the first frame: in the first frame), before its first Update.
+//   - OnDisable then OnDestroy run children before parents, components in the order they were
+//     added. OnDestroy runs only for components whose Awake ran.
+// Objects built by a prefab or a scene builder are held back until the whole tree exists and has
+// been injected; only then do their Awake and OnEnable run.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return _gameObject; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return _enabled; }
+    // Enables or disables the component (OnEnable / OnDisable when its object is active).
+    void SetEnabled(bool enabled);
+    // True while enabled on an object active in the hierarchy.
+    bool isActiveAndEnabled() const { return _onEnableCalled; }
+
+    // Called when a container injects this component; overrides call the base first, then resolve
+    // their own dependencies (usually through DiContainer::Call on their Construct method).
+    virtual void InjectDependencies(DiContainer& container);
+
+protected:
+    // The object's whole tree exists; siblings may not have woken yet.
+    virtual void Awake() {}
+    // Every sibling has woken (when made in one prefab or scene).
+    virtual void OnEnable() {}
+    // Before the first Update; every object of its scene has woken.
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    // The component is still reachable from its object.
+    virtual void OnDisable() {}
+    // Last call: the object is still reachable; it and its components are freed after this.
+    virtual void OnDestroy() {}
+
+    // Whether this type has Update or LateUpdate work; components that answer false are skipped
+    // by the frame loop (most components only react to events).
+    virtual bool WantsUpdate() const { return true; }
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _onEnableCalled = false;
+    bool _destroyed = false;
+    bool _inUpdateList = false;
+};
+
+} // namespace engine

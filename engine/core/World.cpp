@@ -1,0 +1,217 @@
+#include "engine/core/World.h"
+
+#include "engine/async/RoutineScheduler.h"
+#include "engine/log/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+World* g_world = nullptr;
+} // namespace
+
+World& World::Instance() {
+    if (!g_world) g_world = new World();
+    return *g_world;
+}
+
+void World::Reset() {
+    if (!g_world) return;
+    World& world = *g_world;
+    for (const auto& object : world._objects) {
+        if (!object->_transform->parent()) GameObject::Destroy(object.get());
+    }
+    world.FlushDestroyed();
+    delete g_world;
+    g_world = nullptr;
+}
+
+Scene* World::TargetScene() const { return _buildScene ? _buildScene : _activeScene; }
+
+GameObject* World::Adopt(std::unique_ptr<GameObject> object) {
+    GameObject* raw = object.get();
+    _objects.push_back(std::move(object));
+    if (IsConstructing()) _constructed.push_back(raw);
+    return raw;
+}
+
+void World::OnComponentAttached(Component* component) {
+    if (component->WantsUpdate()) {
+        _updatables.push_back(component);
+        component->_inUpdateList = true;
+    }
+    GameObject* object = component->_gameObject;
+    if (object->_awaitingWake || !object->activeInHierarchy()) return;
+    component->_awoken = true;
+    component->Awake();
+    if (component->_enabled && !component->_destroyed && object->activeInHierarchy()) EnableComponent(component);
+}
+
+void World::EnableComponent(Component* component) {
+    if (component->_onEnableCalled || component->_destroyed) return;
+    component->_onEnableCalled = true;
+    if (!component->_started) _startQueue.push_back(component);
+    component->OnEnable();
+}
+
+void World::DisableComponent(Component* component) {
+    if (!component->_onEnableCalled) return;
+    component->_onEnableCalled = false;
+    RoutineScheduler::StopAllOwnedBy(component);
+    component->OnDisable();
+}
+
+void World::CollectWake(GameObject* object, std::vector<Component*>& awake, std::vector<Component*>& enable) {
+    if (!object->_activeSelf || object->_awaitingWake) return;
+    for (const auto& component : object->_components) {
+        if (component->_destroyed) continue;
+        if (!component->_awoken) awake.push_back(component.get());
+        if (component->_enabled && !component->_onEnableCalled) enable.push_back(component.get());
+    }
+    for (Transform* child : object->_transform->children()) CollectWake(child->gameObject(), awake, enable);
+}
+
+void World::WakeTree(GameObject* object) {
+    std::vector<Component*> awake;
+    std::vector<Component*> enable;
+    CollectWake(object, awake, enable);
+    std::vector<Ref<Component>> enableRefs(enable.begin(), enable.end());
+    for (Component* component : awake) {
+        component->_awoken = true;
+        component->Awake();
+    }
+    for (const Ref<Component>& ref : enableRefs) {
+        Component* component = ref.Get();
+        if (component && component->_enabled && component->_gameObject->activeInHierarchy()) EnableComponent(component);
+    }
+}
+
+void World::DeactivateTree(GameObject* object) {
+    for (Transform* child : object->_transform->children()) {
+        GameObject* childObject = child->gameObject();
+        if (childObject->_activeSelf) DeactivateTree(childObject);
+    }
+    for (const auto& component : object->_components) DisableComponent(component.get());
+}
+
+World::ConstructionScope::ConstructionScope() { ++World::Instance()._constructionDepth; }
+
+World::ConstructionScope::~ConstructionScope() {
+    World& world = World::Instance();
+    if (--world._constructionDepth == 0) world.WakePendingConstruction();
+}
+
+void World::WakePendingConstruction() {
+    std::vector<Ref<GameObject>> constructed;
+    constructed.swap(_constructed);
+    for (const Ref<GameObject>& ref : constructed) {
+        if (GameObject* object = ref.Get()) object->_awaitingWake = false;
+    }
+    std::vector<Component*> awake;
+    std::vector<Component*> enable;
+    for (const Ref<GameObject>& ref : constructed) {
+        GameObject* object = ref.Get();
+        if (!object || !object->activeInHierarchy()) continue;
+        for (const auto& component : object->_components) {
+            if (component->_destroyed) continue;
+            if (!component->_awoken) awake.push_back(component.get());
+            if (component->_enabled) enable.push_back(component.get());
+        }
+    }
+    std::vector<Ref<Component>> awakeRefs(awake.begin(), awake.end());
+    std::vector<Ref<Component>> enableRefs(enable.begin(), enable.end());
+    for (const Ref<Component>& ref : awakeRefs) {
+        Component* component = ref.Get();
+        if (!component || component->_awoken || component->_destroyed) continue;
+        component->_awoken = true;
+        component->Awake();
+    }
+    for (const Ref<Component>& ref : enableRefs) {
+        Component* component = ref.Get();
+        if (component && component->_enabled && component->_gameObject->activeInHierarchy()) EnableComponent(component);
+    }
+}
+
+void World::RunUpdate() {
+    std::vector<Component*> starting;
+    starting.swap(_startQueue);
+    for (Component* component : starting) {
+        if (component->_started || component->_destroyed || !component->_onEnableCalled) {
+            if (!component->_started && !component->_destroyed) _startQueue.push_back(component);
+            continue;
+        }
+        component->_started = true;
+        component->Start();
+    }
+    const std::size_t count = _updatables.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _updatables[i];
+        if (component && component->_started && component->_onEnableCalled && !component->_destroyed) component->Update();
+    }
+}
+
+void World::RunLateUpdate() {
+    const std::size_t count = _updatables.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _updatables[i];
+        if (component && component->_started && component->_onEnableCalled && !component->_destroyed) component->LateUpdate();
+    }
+}
+
+void World::DestroyComponentNow(Component* component) {
+    if (component->_destroyed) return;
+    DisableComponent(component);
+    if (component->_awoken) component->OnDestroy();
+    RoutineScheduler::StopAllOwnedBy(component);
+    component->_destroyed = true;
+    if (component->_inUpdateList) {
+        auto it = std::find(_updatables.begin(), _updatables.end(), component);
+        if (it != _updatables.end()) *it = nullptr;
+    }
+    std::erase(_startQueue, component);
+}
+
+void World::DestroyNow(GameObject* object) {
+    // Children first, then this object's components in order.
+    while (!object->_transform->_children.empty()) DestroyNow(object->_transform->_children.back()->gameObject());
+    for (const auto& component : object->_components) DisableComponent(component.get());
+    for (const auto& component : object->_components) DestroyComponentNow(component.get());
+    object->_transform->DetachFromParent();
+    auto it = std::find_if(_objects.begin(), _objects.end(), [object](const auto& owned) { return owned.get() == object; });
+    if (it != _objects.end()) _objects.erase(it);
+}
+
+void World::FlushDestroyed() {
+    while (!_componentDestroyQueue.empty() || !_destroyQueue.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(_componentDestroyQueue);
+        for (const Ref<Component>& ref : components) {
+            Component* component = ref.Get();
+            if (!component || component->_destroyed) continue;
+            DestroyComponentNow(component);
+            auto& owned = component->_gameObject->_components;
+            std::erase_if(owned, [component](const auto& entry) { return entry.get() == component; });
+        }
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(_destroyQueue);
+        for (const Ref<GameObject>& ref : objects) {
+            if (GameObject* object = ref.Get()) DestroyNow(object);
+        }
+    }
+    std::erase(_updatables, nullptr);
+}
+
+void World::DestroySceneObjects(const Scene* scene) {
+    for (GameObject* root : RootObjectsOf(scene)) GameObject::Destroy(root);
+}
+
+std::vector<GameObject*> World::RootObjectsOf(const Scene* scene) const {
+    std::vector<GameObject*> roots;
+    for (const auto& object : _objects) {
+        if (object->_scene == scene && !object->_transform->parent() && !object->_destroying) roots.push_back(object.get());
+    }
+    return roots;
+}
+
+} // namespace engine

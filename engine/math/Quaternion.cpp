@@ -1,0 +1,84 @@
+#include "engine/math/Quaternion.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float DEG_TO_RAD = 3.14159265358979f / 180.0f;
+constexpr float RAD_TO_DEG = 180.0f / 3.14159265358979f;
+
+float WrapDegrees(float angle) {
+    float wrapped = std::fmod(angle, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    if (wrapped >= 360.0f - 1e-4f) wrapped = 0.0f;
+    return wrapped;
+}
+} // namespace
+
+Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
+    const Vector3 n = axis.Normalized();
+    const float half = degrees * DEG_TO_RAD * 0.5f;
+    const float s = std::sin(half);
+    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+Quaternion Quaternion::Euler(const Vector3& degrees) {
+    // Applied to a vector: first about Z, then X, then Y.
+    return AngleAxis(degrees.y, Vector3::up()) * AngleAxis(degrees.x, Vector3::right()) *
+           AngleAxis(degrees.z, Vector3::forward());
+}
+
+Quaternion Quaternion::operator*(const Quaternion& o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+Vector3 Quaternion::operator*(const Vector3& v) const {
+    const Vector3 u{x, y, z};
+    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * w + Vector3::Cross(u, t);
+}
+
+Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
+    const Vector3 f = forward.Normalized();
+    if (f.SqrMagnitude() < 1e-10f) return identity();
+    Vector3 r = Vector3::Cross(up, f).Normalized();
+    if (r.SqrMagnitude() < 1e-10f) r = Vector3::Cross(Vector3::forward(), f).Normalized();
+    const Vector3 u = Vector3::Cross(f, r);
+    // Rotation matrix columns r, u, f to quaternion.
+    const float trace = r.x + u.y + f.z;
+    Quaternion q;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (r.x > u.y && r.x > f.z) {
+        const float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2.0f;
+        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+        const float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2.0f;
+        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        const float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2.0f;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return q;
+}
+
+Vector3 Quaternion::EulerAngles() const {
+    // Inverse of Euler(): R = Ry * Rx * Rz.
+    const float sinX = 2.0f * (w * x - y * z);
+    const float clamped = sinX > 1.0f ? 1.0f : (sinX < -1.0f ? -1.0f : sinX);
+    const float ex = std::asin(clamped);
+    float ey = 0.0f;
+    float ez = 0.0f;
+    if (std::fabs(clamped) < 0.9999f) {
+        ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y));
+        ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z));
+    } else {
+        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
+    }
+    return {WrapDegrees(ex * RAD_TO_DEG), WrapDegrees(ey * RAD_TO_DEG), WrapDegrees(ez * RAD_TO_DEG)};
+}
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+// A rotation in the engine's left-handed frame (y up, +z forward); angles are in degrees and
+// Euler angles apply about Z, then X, then Y.
+struct Quaternion {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 1.0f;
+
+    static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
+    static Quaternion AngleAxis(float degrees, const Vector3& axis);
+    static Quaternion Euler(const Vector3& degrees);
+    static Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
+    // The rotation whose forward is `forward` and whose up is as close to `up` as it can be.
+    static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up());
+    static Quaternion Inverse(const Quaternion& q) { return {-q.x, -q.y, -q.z, q.w}; }
+
+    Quaternion operator*(const Quaternion& o) const;
+    Vector3 operator*(const Vector3& v) const;
+    bool operator==(const Quaternion& o) const = default;
+    // Euler angles in degrees, each in [0, 360).
+    Vector3 EulerAngles() const;
+};
+
+} // namespace engine

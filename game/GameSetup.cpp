@@ -1,0 +1,7 @@
+#include "game/GameSetup.h"
+
+namespace game {
+
+void RegisterGame() {}
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "sdk/Sandbox.h"
+
+namespace sdk {
+
+bool IsSandbox() { return true; }
+
+} // namespace sdk

@@ -1,0 +1,135 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_journal = nullptr;
+
+// Writes "<object>.<hook>" for every hook it receives.
+class Recorder : public Component {
+protected:
+    void Awake() override { Write("Awake"); }
+    void OnEnable() override { Write("OnEnable"); }
+    void Start() override { Write("Start"); }
+    void Update() override { Write("Update"); }
+    void LateUpdate() override { Write("LateUpdate"); }
+    void OnDisable() override { Write("OnDisable"); }
+    void OnDestroy() override { Write("OnDestroy"); }
+
+private:
+    void Write(const char* hook) { g_journal->push_back(name() + "." + hook); }
+};
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_journal = &journal; }
+    void TearDown() override {
+        World::Reset();
+        g_journal = nullptr;
+    }
+    void Frame() {
+        World::Instance().RunUpdate();
+        World::Instance().RunLateUpdate();
+        World::Instance().FlushDestroyed();
+    }
+    std::vector<std::string> journal;
+};
+
+TEST_F(WorldTest, ComponentOnActiveObjectWakesAtOnceAndStartsBeforeItsFirstUpdate) {
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<Recorder>();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    Frame();
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
+                                                 "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(WorldTest, TreeBuiltInAConstructionScopeWakesParentsFirstAfterTheScope) {
+    {
+        World::ConstructionScope scope;
+        GameObject* root = GameObject::Create("root");
+        GameObject* child = GameObject::Create("child", root->transform());
+        child->AddComponent<Recorder>();
+        root->AddComponent<Recorder>();
+        EXPECT_TRUE(journal.empty());
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"root.Awake", "child.Awake", "root.OnEnable", "child.OnEnable"}));
+}
+
+TEST_F(WorldTest, DestroyIsDeferredAndRunsChildrenFirst) {
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<Recorder>();
+    GameObject* child = GameObject::Create("child", root->transform());
+    child->AddComponent<Recorder>();
+    Ref<GameObject> rootRef = root;
+    Ref<GameObject> childRef = child;
+    journal.clear();
+
+    GameObject::Destroy(root);
+    EXPECT_TRUE(rootRef.IsAlive());
+    World::Instance().FlushDestroyed();
+    EXPECT_FALSE(rootRef.IsAlive());
+    EXPECT_FALSE(childRef.IsAlive());
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy", "root.OnDisable", "root.OnDestroy"}));
+}
+
+TEST_F(WorldTest, RefStaysDeadWhenItsSlotIsReused) {
+    Ref<GameObject> first = GameObject::Create("first");
+    GameObject::Destroy(first.Get());
+    World::Instance().FlushDestroyed();
+    GameObject* second = GameObject::Create("second");
+    EXPECT_FALSE(first.IsAlive());
+    EXPECT_EQ(first.Get(), nullptr);
+    EXPECT_TRUE(Ref<GameObject>(second).IsAlive());
+}
+
+TEST_F(WorldTest, DeactivatingDisablesTheSubtreeAndReactivatingEnablesWithoutASecondAwake) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    child->AddComponent<Recorder>();
+    journal.clear();
+
+    root->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    Frame();
+    root->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.OnDisable", "child.OnEnable"}));
+}
+
+TEST_F(WorldTest, ComponentOnInactiveObjectWakesWhenTheObjectIsActivated) {
+    GameObject* object = GameObject::Create("late");
+    object->SetActive(false);
+    object->AddComponent<Recorder>();
+    Frame();
+    EXPECT_TRUE(journal.empty());
+    object->SetActive(true);
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(WorldTest, LookupByTypeAndInterfaceFollowsHierarchyOrder) {
+    struct Marker : Component {};
+    struct Special : Marker {};
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    GameObject* hidden = GameObject::Create("hidden", root->transform());
+    Marker* childMarker = child->AddComponent<Special>();
+    Marker* hiddenMarker = hidden->AddComponent<Marker>();
+    hidden->SetActive(false);
+
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), childMarker);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{childMarker, hiddenMarker}));
+    EXPECT_EQ(child->GetComponentInParent<Transform>(), child->transform());
+    EXPECT_EQ(hidden->GetComponent<Special>(), nullptr);
+}
+
+} // namespace
