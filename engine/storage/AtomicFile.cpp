@@ -40,7 +40,10 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 bool AtomicFile::WriteAtomically(const std::filesystem::path& path, std::string_view text) {
     const std::filesystem::path folder = path.parent_path();
-    std::string pattern = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string hidden = ".";
+    hidden += path.filename().string();
+    hidden += ".tmp-XXXXXX";
+    std::string pattern = (folder / hidden).string();
     const int descriptor = ::mkstemp(pattern.data());
     if (descriptor < 0) {
         Log::Error("[AtomicFile] cannot write {}: cannot create a temporary file: {}", path.string(), std::strerror(errno));

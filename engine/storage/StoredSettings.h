@@ -40,7 +40,8 @@ public:
     static SavePolicy GetSavePolicy();
 
     // Forgets the in-memory store (unsaved changes included) so the next use reads the file of the
-    // current data folder again; the policy goes back to EveryChange.
+    // current data folder again; the policy goes back to EveryChange. The file is the one of the data
+    // folder at first use, so set the data folder (--data-dir) before anything touches the store.
     static void ResetForTests();
 
     static constexpr const char* FILE_NAME = "settings.json";

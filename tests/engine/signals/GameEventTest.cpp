@@ -3,6 +3,7 @@
 #include "engine/signals/SignalAssetTypes.h"
 #include "engine/support/TestFolders.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -28,9 +29,9 @@ TEST_F(GameEventTest, SubscribersRunInSubscriptionOrderWithThePayload) {
     IntEvent* scored = AssetRegistry::Load<IntEvent>("Events/Scored");
     ASSERT_NE(scored, nullptr);
     std::vector<std::string> journal;
-    scored->Subscribe([&](int points) { journal.push_back("a" + std::to_string(points)); });
-    const SubscriptionToken b = scored->Subscribe([&](int points) { journal.push_back("b" + std::to_string(points)); });
-    scored->Subscribe([&](int points) { journal.push_back("c" + std::to_string(points)); });
+    scored->Subscribe([&](int points) { journal.push_back(fmt::format("a{}", points)); });
+    const SubscriptionToken b = scored->Subscribe([&](int points) { journal.push_back(fmt::format("b{}", points)); });
+    scored->Subscribe([&](int points) { journal.push_back(fmt::format("c{}", points)); });
     scored->Raise(5);
     EXPECT_TRUE(scored->Unsubscribe(b));
     EXPECT_FALSE(scored->Unsubscribe(b));
