@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Whole-file reads and crash-safe writes: a file is either its old content or its new one.
+class AtomicFile {
+public:
+    // Writes `text` to a temporary file beside `path`, flushes and syncs it, then renames it over
+    // `path`. On any failure logs an error, removes the temporary file, leaves `path` untouched and
+    // returns false.
+    static bool WriteAtomically(const std::filesystem::path& path, std::string_view text);
+    // The whole content of the file, or none when it is missing or unreadable (unreadable is logged).
+    static std::optional<std::string> ReadAll(const std::filesystem::path& path);
+    // Renames a damaged file to "<name>.corrupt-<unix time>" (with "-2", "-3"... when taken) and logs
+    // `reason`; returns the new path, or none (logged) when the rename failed.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view reason);
+};
+
+} // namespace engine
