@@ -49,22 +49,23 @@ struct IdLiteral {
     }
     template <typename E>
         requires std::is_enum_v<E>
-    consteval IdLiteral(E value) : enumType(&TypeOf<E>), enumValue(static_cast<std::int64_t>(value)) {}
+    consteval IdLiteral(E value) : enumType(&TYPE_OF<E>), enumValue(static_cast<std::int64_t>(value)) {}
 
     // The runtime id this literal names.
     BindingId ToBindingId() const {
         if (isString) return BindingId(std::string(text));
-        if (enumType) return BindingId(enumType(), enumValue);
+        if (enumType) return BindingId(**enumType, enumValue);
         return BindingId();
     }
 
+    // A variable per enumeration type: a template argument may point to a variable, not to typeid.
     template <typename E>
-    static const std::type_info& TypeOf() { return typeid(E); }
+    static constexpr const std::type_info* TYPE_OF = &typeid(E);
 
     // Public because a class used as a template argument must be structural.
     char text[MAX_LENGTH + 1] = {};
     bool isString = false;
-    const std::type_info& (*enumType)() = nullptr;
+    const std::type_info* const* enumType = nullptr;
     std::int64_t enumValue = 0;
 };
 

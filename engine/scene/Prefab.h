@@ -13,6 +13,7 @@ class Transform;
 // ("Infrastructure/LoadingScreen", "Snake/BotSnake"). Instantiating runs the builder inside a
 // World::ConstructionScope, so the tree wakes (Awake, then OnEnable) only once it is complete
 // (and injected, with InstantiateWith); inside an outer scope it wakes when that one closes.
+// A builder that nests another prefab uses Instantiate: the outer injection covers the nested tree.
 class Prefab {
 public:
     using Builder = std::function<GameObject*(Transform* parent)>;
