@@ -238,7 +238,9 @@ T Task<T>::Result() const {
     if constexpr (std::is_void_v<T>) {
         return;
     } else {
-        if (!_state) return T{};
+        if constexpr (std::is_default_constructible_v<T>) {
+            if (!_state) return T{};
+        }
         return _state->Value();
     }
 }
