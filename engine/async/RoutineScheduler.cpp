@@ -1,7 +1,234 @@
 #include "engine/async/RoutineScheduler.h"
 
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 namespace engine {
 
-void RoutineScheduler::StopAllOwnedBy(const void*) {}
+// The scheduler's record of one started routine (the outermost one and whatever it awaits).
+class RoutineState {
+public:
+    std::uint64_t id = 0;
+    const void* owner = nullptr;
+    Routine root;
+    // The innermost routine of the chain, the one that waits.
+    std::coroutine_handle<> leaf;
+    RoutineWait wait = RoutineWait::NextFrame;
+    bool waiting = false;
+    // The first frame in which the wait may end.
+    std::int64_t frame = 0;
+    double deadline = 0.0;
+    bool running = false;
+    bool stopped = false;
+    bool dead = false;
+};
+
+namespace {
+
+struct SchedulerData {
+    // In start order (ids grow), so handles are found by binary search. Dead records stay until
+    // no pass and no routine is running, then they are compacted away.
+    std::vector<std::unique_ptr<RoutineState>> routines;
+    std::uint64_t nextId = 1;
+    std::size_t deadCount = 0;
+    int busy = 0;
+    bool inEndOfFramePass = false;
+};
+
+// Never freed: routine frames left at exit must not run their destructors after the rest of the
+// engine is gone.
+SchedulerData& Data() {
+    static SchedulerData* data = new SchedulerData();
+    return *data;
+}
+
+RoutineState* Find(RoutineHandle handle) {
+    if (!handle.IsValid()) return nullptr;
+    auto& routines = Data().routines;
+    auto it = std::lower_bound(routines.begin(), routines.end(), handle.Id(),
+                               [](const std::unique_ptr<RoutineState>& state, std::uint64_t id) { return state->id < id; });
+    if (it == routines.end() || (*it)->id != handle.Id() || (*it)->dead) return nullptr;
+    return it->get();
+}
+
+// Ends a routine that is not running: destroys its frames (whose destructors may start or stop
+// other routines, so the record is settled first).
+void Finish(RoutineState* state) {
+    if (state->dead) return;
+    state->dead = true;
+    state->stopped = true;
+    state->waiting = false;
+    state->leaf = {};
+    ++Data().deadCount;
+    Routine doomed = std::move(state->root);
+}
+
+void Compact() {
+    SchedulerData& data = Data();
+    if (data.busy > 0 || data.deadCount == 0) return;
+    std::erase_if(data.routines, [](const std::unique_ptr<RoutineState>& state) { return state->dead; });
+    data.deadCount = 0;
+}
+
+void Resume(RoutineState* state) {
+    SchedulerData& data = Data();
+    state->waiting = false;
+    state->running = true;
+    ++data.busy;
+    state->leaf.resume();
+    --data.busy;
+    state->running = false;
+    if (state->stopped || state->root.IsDone()) Finish(state);
+}
+
+bool IsFrameWaitOver(const RoutineState& state, std::int64_t frame) {
+    if (frame < state.frame) return false;
+    switch (state.wait) {
+    case RoutineWait::NextFrame: return true;
+    case RoutineWait::Seconds: return Time::time() >= state.deadline;
+    case RoutineWait::SecondsRealtime: return Time::unscaledTime() >= state.deadline;
+    case RoutineWait::EndOfFrame: return false;
+    }
+    return false;
+}
+
+bool IsEndOfFrameWaitOver(const RoutineState& state, std::int64_t frame) {
+    return state.wait == RoutineWait::EndOfFrame && frame >= state.frame;
+}
+
+template <typename IsOver>
+void ResumeWhere(IsOver isOver) {
+    SchedulerData& data = Data();
+    const std::int64_t frame = Time::frameCount();
+    ++data.busy;
+    // Routines started during the pass are left for the next one.
+    const std::size_t count = data.routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineState* state = data.routines[i].get();
+        if (state->waiting && !state->stopped && !state->running && isOver(*state, frame)) Resume(state);
+    }
+    --data.busy;
+}
+
+} // namespace
+
+bool Routine::promise_type::WaitAwaiter::await_suspend(Handle waiting) const {
+    RoutineState* state = waiting.promise()._state;
+    if (!state) {
+        Log::Error("[Routine] A routine waited without being started by the RoutineScheduler; it goes on at once");
+        return false;
+    }
+    const std::int64_t frame = Time::frameCount();
+    state->leaf = waiting;
+    state->wait = wait;
+    state->waiting = true;
+    switch (wait) {
+    case RoutineWait::NextFrame: state->frame = frame + 1; break;
+    case RoutineWait::EndOfFrame: state->frame = Data().inEndOfFramePass ? frame + 1 : frame; break;
+    case RoutineWait::Seconds:
+        state->frame = frame + 1;
+        state->deadline = Time::time() + seconds;
+        break;
+    case RoutineWait::SecondsRealtime:
+        state->frame = frame + 1;
+        state->deadline = Time::unscaledTime() + seconds;
+        break;
+    }
+    return true;
+}
+
+void Routine::promise_type::unhandled_exception() {
+    if (_parent) {
+        _exception = std::current_exception();
+        return;
+    }
+    try {
+        throw;
+    } catch (const std::exception& exception) {
+        Log::Error("[Routine] Unhandled exception: {}", exception.what());
+    } catch (...) {
+        Log::Error("[Routine] Unhandled exception of an unknown type");
+    }
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
+    if (!routine.IsValid() || routine.IsDone()) {
+        Log::Error("[RoutineScheduler] Start was given an empty or finished routine; nothing runs");
+        return {};
+    }
+    SchedulerData& data = Data();
+    auto owned = std::make_unique<RoutineState>();
+    RoutineState* state = owned.get();
+    state->id = data.nextId++;
+    state->owner = owner;
+    state->leaf = routine._handle;
+    routine._handle.promise()._state = state;
+    state->root = std::move(routine);
+    data.routines.push_back(std::move(owned));
+    const RoutineHandle handle(state->id);
+    Resume(state);
+    return handle;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    RoutineState* state = Find(handle);
+    if (!state || state->stopped) return;
+    state->stopped = true;
+    if (!state->running) Finish(state);
+}
+
+void RoutineScheduler::StopAllOwnedBy(const void* owner) {
+    SchedulerData& data = Data();
+    ++data.busy;
+    for (std::size_t i = 0; i < data.routines.size(); ++i) {
+        RoutineState* state = data.routines[i].get();
+        if (state->owner != owner || state->stopped) continue;
+        state->stopped = true;
+        if (!state->running) Finish(state);
+    }
+    --data.busy;
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) {
+    const RoutineState* state = Find(handle);
+    return state && !state->stopped;
+}
+
+std::size_t RoutineScheduler::RunningCount() {
+    const auto& routines = Data().routines;
+    return static_cast<std::size_t>(std::count_if(routines.begin(), routines.end(),
+                                                  [](const std::unique_ptr<RoutineState>& state) { return !state->stopped; }));
+}
+
+void RoutineScheduler::ResumeFrameRoutines() {
+    ResumeWhere(IsFrameWaitOver);
+    Compact();
+}
+
+void RoutineScheduler::ResumeEndOfFrameRoutines() {
+    SchedulerData& data = Data();
+    data.inEndOfFramePass = true;
+    ResumeWhere(IsEndOfFrameWaitOver);
+    data.inEndOfFramePass = false;
+    Compact();
+}
+
+void RoutineScheduler::Reset() {
+    SchedulerData& data = Data();
+    if (data.busy > 0) {
+        Log::Error("[RoutineScheduler] Reset was called from inside a routine; ignored");
+        return;
+    }
+    ++data.busy;
+    for (std::size_t i = 0; i < data.routines.size(); ++i) Finish(data.routines[i].get());
+    --data.busy;
+    data.routines.clear();
+    data.deadCount = 0;
+}
 
 } // namespace engine

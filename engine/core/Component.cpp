@@ -1,5 +1,8 @@
 #include "engine/core/Component.h"
 
+#include "engine/async/RoutineScheduler.h"
+#include "engine/log/Log.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -25,5 +28,23 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::InjectDependencies(DiContainer&) {}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    // Enabled on an object active in the hierarchy; OnEnable need not have run yet (Awake may
+    // start routines). In OnDisable after SetEnabled(false) or SetActive(false) this is false, so
+    // no routine outlives its owner's disabling.
+    const bool canRun = _enabled && !_destroyed && _gameObject && !_gameObject->_awaitingWake &&
+                        _gameObject->activeInHierarchy();
+    if (!canRun) {
+        Log::Warning("[Component] Routine not started on '{}': the object is inactive or the component is disabled",
+                     name());
+        return {};
+    }
+    return RoutineScheduler::Start(std::move(routine), this);
+}
+
+void Component::StopRoutine(RoutineHandle handle) { RoutineScheduler::Stop(handle); }
+
+void Component::StopAllRoutines() { RoutineScheduler::StopAllOwnedBy(this); }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/async/Routine.h"
+#include "engine/async/RoutineHandle.h"
 #include "engine/core/Object.h"
 
 #include <string>
@@ -40,6 +42,16 @@ public:
     // Called when a container injects this component; overrides call the base first, then resolve
     // their own dependencies (usually through DiContainer::Call on their Construct method).
     virtual void InjectDependencies(DiContainer& container);
+
+    // Starts a routine owned by this component: it runs at once up to its first wait and stops
+    // when the component is disabled, its object deactivated or it is destroyed. On a component
+    // that is disabled, destroyed or on an inactive object (Awake of an active object is fine), logs
+    // a warning, drops the routine and returns an invalid handle.
+    RoutineHandle StartRoutine(Routine routine);
+    // Stops the routine (as RoutineScheduler::Stop); nothing for an invalid or ended handle.
+    void StopRoutine(RoutineHandle handle);
+    // Stops every routine this component started.
+    void StopAllRoutines();
 
 protected:
     // The object's whole tree exists; siblings may not have woken yet.

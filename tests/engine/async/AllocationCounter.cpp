@@ -1,0 +1,38 @@
+#include "AllocationCounter.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<bool> g_counting{false};
+std::atomic<std::size_t> g_count{0};
+
+void* Allocate(std::size_t size) {
+    if (g_counting.load(std::memory_order_relaxed)) g_count.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace asynctest {
+
+AllocationCounter::AllocationCounter() {
+    g_count = 0;
+    g_counting = true;
+}
+
+AllocationCounter::~AllocationCounter() { g_counting = false; }
+
+std::size_t AllocationCounter::Count() const { return g_count.load(); }
+
+} // namespace asynctest
