@@ -51,13 +51,23 @@ bool Platform::Init(const PlatformOptions& options) {
 }
 
 bool Platform::OpenWindow() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("[Platform] SDL video could not start: {} (set SDL_VIDEODRIVER=offscreen to run without a display, "
                    "or pass --headless)",
                    SDL_GetError());
         return false;
     }
     _sdlStarted = true;
+    // Hold one extra reference on the GL library for the whole process: SDL unloads it with the
+    // last GL window otherwise, and reloading Mesa's driver for every window leaks inside it.
+    static bool glLibraryHeld = false;
+    if (!glLibraryHeld) {
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            Log::Error("[Platform] the OpenGL library could not be loaded: {}", SDL_GetError());
+            return false;
+        }
+        glLibraryHeld = true;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GL_MAJOR);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GL_MINOR);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -150,11 +160,9 @@ void Platform::Shutdown() {
         SDL_DestroyWindow(_window);
         _window = nullptr;
     }
-    if (_sdlStarted) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-        _sdlStarted = false;
-    }
+    // SDL's video (and with it the GL driver) stays loaded until the process ends: unloading
+    // Mesa's driver leaks inside it, and a later Init (tests open many windows) starts faster.
+    _sdlStarted = false;
     _initialized = false;
     _frameDrawn = false;
     _width = 0;
