@@ -1,7 +1,61 @@
 #include "game/GameSetup.h"
 
+#include "game/Modules/LevelModule/LevelController.h"
+#include "game/Modules/LevelModule/LoadingScreen.h"
+#include "game/Modules/LevelModule/LoadingScreenConfig.h"
+#include "game/Modules/LevelModule/SceneLoadManager.h"
+#include "game/Scenes/BootSceneConfig.h"
+#include "game/Scenes/GameScenes.h"
+#include "game/Scripts/Core/Shop/CategoryInstance.h"
+#include "game/Scripts/Core/Shop/ShopData.h"
+#include "game/Scripts/Core/Shop/Skin.h"
+#include "game/Scripts/Core/Shop/SubCategory.h"
+#include "game/Scripts/Infrastructure/BootTypeRegistry.h"
+#include "game/Scripts/Infrastructure/RoutineRunner.h"
+#include "game/Scripts/Infrastructure/TypeSearcher.h"
+#include "game/Scripts/Services/StateMachine/StateMachineService.h"
+#include "game/Scripts/Services/StateMachine/StateTransitionHolder.h"
+#include "game/Scripts/Services/StateMachine/States/PlayloadedState.h"
+#include "game/Scripts/Services/StateMachine/States/UpdatableState.h"
+
+#include "engine/assets/AssetRegistry.h"
+
 namespace game {
 
-void RegisterGame() {}
+namespace {
+
+void RegisterAssetTypes() {
+    using engine::AssetRegistry;
+    AssetRegistry::RegisterType<AssetState>("AssetState");
+    AssetRegistry::RegisterType<UpdatableState>("UpdatableState");
+    AssetRegistry::RegisterType<IntPayloadState>("IntPayloadState");
+    AssetRegistry::RegisterType<StateTransitionHolder>("StateTransitionHolder");
+    AssetRegistry::RegisterType<ServiceSearcher>("ServiceSearcher");
+    AssetRegistry::RegisterType<ModuleSearcher>("ModuleSearcher");
+    AssetRegistry::RegisterType<Skin>("Skin");
+    AssetRegistry::RegisterType<SubCategory>("SubCategory");
+    AssetRegistry::RegisterType<CategoryInstance>("CategoryInstance");
+    AssetRegistry::RegisterType<ShopData>("ShopData");
+    AssetRegistry::RegisterType<LoadingScreenConfig>("LoadingScreenConfig");
+    AssetRegistry::RegisterType<LevelControllerConfig>("LevelControllerConfig");
+    AssetRegistry::RegisterType<BootSceneConfig>("BootSceneConfig");
+}
+
+void RegisterBootTypes() {
+    BootTypeRegistry::Register<StateMachineService>("game::StateMachineService");
+    BootTypeRegistry::Register<RoutineRunner>("game::RoutineRunner");
+    BootTypeRegistry::Register<LoadingScreen>("game::LoadingScreen");
+    BootTypeRegistry::Register<SceneLoadManager>("game::SceneLoadManager");
+    BootTypeRegistry::Register<LevelController>("game::LevelController");
+}
+
+} // namespace
+
+void RegisterGame() {
+    RegisterAssetTypes();
+    RegisterBootTypes();
+    RegisterLevelModulePrefabs();
+    RegisterGameScenes();
+}
 
 } // namespace game

@@ -183,6 +183,7 @@ void DiContainer::InjectGameObject(GameObject* root) {
 }
 
 GameObject* DiContainer::InstantiatePrefab(const std::string& prefabName, Transform* parent) {
+    if (!parent) parent = DefaultParent();
     return Prefab::InstantiateWith(prefabName, parent, *this);
 }
 

@@ -146,6 +146,10 @@ public:
     // Instantiates the registered prefab under `parent` inside a construction scope and injects
     // the new tree with this container before it wakes; null (and a log) for an unknown name.
     GameObject* InstantiatePrefab(const std::string& prefabName, Transform* parent = nullptr);
+    // Where prefabs this context instantiates without a parent go (null: the scene root). The
+    // project context sets its own object, so what it makes lives as long as it.
+    void SetDefaultParent(Transform* parent) { _defaultParent = parent; }
+    Transform* DefaultParent() const { return _defaultParent.Get(); }
 
 private:
     template <typename Concrete, typename... Contracts>
@@ -189,6 +193,7 @@ private:
     }
 
     DiContainer* _parent = nullptr;
+    Ref<Transform> _defaultParent;
     std::vector<DiContainer*> _children;
     std::vector<std::unique_ptr<Binding>> _bindings;
     std::vector<Owned> _owned;

@@ -78,6 +78,7 @@ Scene* Build(const std::string& name, LoadSceneMode mode) {
     world.SetBuildScene(outerBuild);
     scene->SetLoaded(true);
     if (mode == LoadSceneMode::Single || !world.activeScene()) ChangeActive(scene);
+    Log::Info("[SceneManager] Loaded scene {} ({})", name, mode == LoadSceneMode::Single ? "single" : "additive");
     state.sceneLoaded.Invoke(scene, mode);
     return scene;
 }

@@ -1,0 +1,85 @@
+#include "game/Modules/LevelModule/LevelController.h"
+#include "game/Modules/LevelModule/LoadingScreen.h"
+#include "game/Modules/LevelModule/LoadingScreenConfig.h"
+#include "game/Scripts/Services/StateMachine/States/AssetState.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Material.h"
+#include "engine/render/ScreenImage.h"
+#include "engine/scene/Prefab.h"
+#include "engine/signals/Variable.h"
+
+#include <memory>
+
+namespace game {
+
+void LoadingScreenConfig::Deserialize(const engine::AssetReader& reader) {
+    engine::Asset::Deserialize(reader);
+    reader.ReadRef("loadingState", loadingState);
+    reader.Read("fadeDuration", fadeDuration);
+}
+
+void LevelControllerConfig::Deserialize(const engine::AssetReader& reader) {
+    engine::Asset::Deserialize(reader);
+    reader.ReadRef("currentLevelIndex", currentLevelIndex);
+    reader.ReadRef("mainMenuState", mainMenuState);
+    reader.ReadRef("levelState", levelState);
+    reader.ReadRef("bossLevelState", bossLevelState);
+}
+
+namespace {
+
+constexpr int LOADING_SORT_ORDER = 1000;
+
+engine::ScreenImage* AddImage(engine::GameObject* parent, const char* name, int sortOrder) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent->transform());
+    auto* image = object->AddComponent<engine::ScreenImage>();
+    image->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
+    image->SetSortOrder(sortOrder);
+    return image;
+}
+
+engine::GameObject* BuildLoadingScreen(engine::Transform* parent) {
+    auto* config = engine::Resources::Load<LoadingScreenConfig>("Infrastructure/LoadingScreenConfig");
+    engine::GameObject* root = engine::GameObject::Create("LoadingScreen", parent);
+    engine::ScreenImage* background = AddImage(root, "Background", LOADING_SORT_ORDER);
+    background->SetColor(engine::Color{0.05f, 0.07f, 0.1f, 1.0f});
+    engine::ScreenImage* fade = AddImage(root, "Fade", LOADING_SORT_ORDER + 1);
+    auto material = std::make_shared<engine::Material>();
+    material->SetShaderName(engine::ScreenImage::LOADING_FADE_SHADER);
+    fade->SetMaterial(material);
+    auto* screen = root->AddComponent<LoadingScreen>();
+    screen->BackgroundImage = background;
+    screen->FadeImage = fade;
+    if (config) {
+        screen->_loadingState = config->loadingState;
+        screen->LoadingState = config->loadingState;
+        screen->FadeDuration = config->fadeDuration;
+    }
+    return root;
+}
+
+engine::GameObject* BuildLevelController(engine::Transform* parent) {
+    auto* config = engine::Resources::Load<LevelControllerConfig>("Infrastructure/LevelControllerConfig");
+    engine::GameObject* root = engine::GameObject::Create("LevelController", parent);
+    auto* controller = root->AddComponent<LevelController>();
+    if (config) {
+        controller->_currentLevelIndex = config->currentLevelIndex;
+        controller->mainMenuState = config->mainMenuState;
+        controller->levelState = config->levelState;
+        controller->bossLevelState = config->bossLevelState;
+    }
+    return root;
+}
+
+} // namespace
+
+void RegisterLevelModulePrefabs() {
+    engine::Prefab::Register("Infrastructure/LoadingScreen", &BuildLoadingScreen);
+    engine::Prefab::Register(LevelController::LevelControllerPath, &BuildLevelController);
+}
+
+} // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/Modules/LevelModule/ILoadingScreen.h"
+
+#include "engine/async/Routine.h"
+#include "engine/async/RoutineHandle.h"
+#include "engine/core/Component.h"
+#include "engine/signals/Signal.h"
+
+#include <functional>
+
+namespace engine {
+class DiContainer;
+class ScreenImage;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class AssetState;
+
+// A full-screen fade tied to the loading state: showing closes it and then enters the loading
+// state; leaving the loading state opens it again.
+class LoadingScreen : public engine::Component, public ILoadingScreen {
+public:
+    static constexpr const char* SCALE_PROPERTY = "_Scale";
+
+    AssetState* _loadingState = nullptr;
+    float FadeDuration = 2.0f;
+    engine::ScreenImage* FadeImage = nullptr;
+    engine::ScreenImage* BackgroundImage = nullptr;
+    AssetState* LoadingState = nullptr;
+
+    // Instantiates "Infrastructure/LoadingScreen" and binds it as ILoadingScreen (built at install time).
+    static void InitializeService(engine::DiContainer& container, engine::Transform* parent);
+
+    void ShowLoading(std::function<void()> onShown) override;
+    void HideLoading(std::function<void()> onHidden) override;
+    void ProgressChanged(float progress) override;
+
+    bool IsFading() const { return _fadeRoutine.IsValid(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    bool WantsUpdate() const override { return false; }
+
+private:
+    engine::Routine Fade(float from, float to, std::function<void()> onEnd);
+    void SetScale(float value);
+    void OnStateExit();
+
+    engine::RoutineHandle _fadeRoutine;
+    float _minShaderScaleValue = 0.0f;
+    float _maxShaderScaleValue = 0.5f;
+    engine::SubscriptionToken _exitToken = 0;
+};
+
+} // namespace game

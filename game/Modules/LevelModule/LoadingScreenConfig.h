@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/AssetReader.h"
+
+namespace engine {
+class IntVariable;
+}
+
+namespace game {
+
+class AssetState;
+
+// The tuning of the "Infrastructure/LoadingScreen" template.
+class LoadingScreenConfig : public engine::Asset {
+public:
+    AssetState* loadingState = nullptr;
+    float fadeDuration = 2.0f;
+
+    void Deserialize(const engine::AssetReader& reader) override;
+};
+
+// The states and the level index of the "Infrastructure/LevelController" template.
+class LevelControllerConfig : public engine::Asset {
+public:
+    engine::IntVariable* currentLevelIndex = nullptr;
+    AssetState* mainMenuState = nullptr;
+    AssetState* levelState = nullptr;
+    AssetState* bossLevelState = nullptr;
+
+    void Deserialize(const engine::AssetReader& reader) override;
+};
+
+// Registers the level module's templates.
+void RegisterLevelModulePrefabs();
+
+} // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/AssetReader.h"
+
+namespace game {
+
+class AssetState;
+class ModuleSearcher;
+class ServiceSearcher;
+class ShopData;
+
+// What the "Bootstrap" scene is made of: the boot type lists, the boot state and the shop model.
+class BootSceneConfig : public engine::Asset {
+public:
+    ServiceSearcher* serviceSearcher = nullptr;
+    ModuleSearcher* moduleSearcher = nullptr;
+    AssetState* bootState = nullptr;
+    ShopData* shopData = nullptr;
+
+    void Deserialize(const engine::AssetReader& reader) override;
+};
+
+} // namespace game

@@ -1,0 +1,79 @@
+#include "game/Scenes/GameScenes.h"
+
+#include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
+#include "game/Modules/LevelModule/MainScenesEnum.h"
+#include "game/Scenes/BootSceneConfig.h"
+#include "game/Scripts/Core/Shop/ShopData.h"
+#include "game/Scripts/Infrastructure/BootInstaller.h"
+#include "game/Scripts/Infrastructure/GameBootstrapper.h"
+#include "game/Scripts/Infrastructure/GameDataSaver.h"
+#include "game/Scripts/Infrastructure/RoutineRunner.h"
+#include "game/Scripts/Infrastructure/SceneInstaller.h"
+#include "game/Scripts/Services/StateMachine/States/AssetState.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/di/SceneContext.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/SceneManager.h"
+
+namespace game {
+
+void BootSceneConfig::Deserialize(const engine::AssetReader& reader) {
+    engine::Asset::Deserialize(reader);
+    reader.ReadRef("serviceSearcher", serviceSearcher);
+    reader.ReadRef("moduleSearcher", moduleSearcher);
+    reader.ReadRef("bootState", bootState);
+    reader.ReadRef("shopData", shopData);
+}
+
+namespace {
+
+void BuildBootstrap(engine::Scene&) {
+    auto* config = engine::Resources::Load<BootSceneConfig>("Scenes/Bootstrap");
+    if (!config) engine::Log::Error("[GameScenes] The boot scene has no configuration (Scenes/Bootstrap)");
+
+    engine::GameObject* project = engine::GameObject::Create("ProjectContext");
+    project->AddComponent<engine::ProjectContext>();
+    auto* bootInstaller = project->AddComponent<BootInstaller>();
+
+    engine::GameObject* context = engine::GameObject::Create("SceneContext");
+    context->AddComponent<engine::SceneContext>();
+    context->AddComponent<PurchaseableEntitiesInstaller>();
+    context->AddComponent<SceneInstaller>();
+
+    engine::GameObject* boot = engine::GameObject::Create("GameBootstrapper");
+    auto* bootstrapper = boot->AddComponent<GameBootstrapper>();
+    engine::GameObject* shop = engine::GameObject::Create("GameDataSaver");
+    auto* saver = shop->AddComponent<GameDataSaver>();
+    if (!config) return;
+    bootInstaller->serviceSearcher = config->serviceSearcher;
+    bootInstaller->moduleSearcher = config->moduleSearcher;
+    bootstrapper->BootState = config->bootState;
+    saver->_shopdata = config->shopData;
+}
+
+// A scene with nothing but its (empty) container, for the scenes whose content comes later.
+void BuildEmptyScene(engine::Scene&) {
+    engine::GameObject* context = engine::GameObject::Create("SceneContext");
+    context->AddComponent<engine::SceneContext>();
+}
+
+engine::GameObject* BuildRoutineRunner(engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create("RoutineRunner", parent);
+    root->AddComponent<RoutineRunner>();
+    return root;
+}
+
+} // namespace
+
+void RegisterGameScenes() {
+    engine::Prefab::Register(RoutineRunner::RoutineRunnerPath, &BuildRoutineRunner);
+    engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::Bootstrap), &BuildBootstrap);
+    for (MainScenesEnum scene : {MainScenesEnum::PersistentScene, MainScenesEnum::Lobby, MainScenesEnum::GameScene, MainScenesEnum::BossScene}) {
+        engine::SceneManager::RegisterScene(SceneName(scene), &BuildEmptyScene);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/Scripts/Core/Shop/ShopData.h"
+#include "game/Scripts/Core/Shop/ShopSaverData.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// Keeps the player's shop state in the file "ShopData": applies it to the shop model at boot,
+// repairs the equipped items, rewrites records when items change and, once the toolkit has
+// started, takes off subscription and battle-pass items that are no longer owned.
+class ShopSaver {
+public:
+    static constexpr const char* _shopDataFileName = "ShopData";
+
+    // Reads the file (once per run) and applies it, or creates it; then re-checks subscriptions
+    // when the toolkit reports that it has started.
+    static void Load(std::vector<ShopData::CategoryData>& categories);
+    static void TrySetValueByHash(const ItemData& item);
+    static void Save(const ItemData& item) { TrySetValueByHash(item); }
+    static void SaveAllItemsInCategory(const ShopData::CategoryData& category);
+    // Repairs every category that has no equipped item or several.
+    static void CheckEquipItem(ShopData& shopData);
+    static const SaveModel* GetValueByHash(const std::string& hash);
+    static void ClearFile();
+    // Unequips lapsed subscription and unclaimed battle-pass items, then repairs the categories.
+    static void CheckSubscription(std::vector<ShopData::CategoryData>& categories);
+
+    // Forgets the held data (tests; a run holds it to the end).
+    static void ResetForTests();
+
+private:
+    static void FillData(std::vector<ShopData::CategoryData>& categories);
+    static void CreateFile(std::vector<ShopData::CategoryData>& categories);
+    static void ActualizeData(std::vector<ShopData::CategoryData>& categories);
+    // True when it had to repair the category.
+    static bool CheckEquippedImeInCategory(ShopData::CategoryData& category);
+    static void RepairCategories(std::vector<ShopData::CategoryData>& categories);
+    static void WriteFile();
+
+    static inline std::optional<ShopSaverData> _tempData;
+    static inline engine::SubscriptionToken _initializedToken = 0;
+};
+
+} // namespace game

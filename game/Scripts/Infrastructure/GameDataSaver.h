@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Components/AbstractFactory/Core/IAbstractFactory.h"
+#include "game/Components/PurchaseableEntities/IPurchaseProcessor.h"
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class DiContainer;
+}
+
+namespace game {
+
+class ShopData;
+
+// Prepares the skin shop model at boot: gives its items their purchase processors when injected,
+// loads the saved shop state when it wakes.
+class GameDataSaver : public engine::Component {
+public:
+    ShopData* _shopdata = nullptr;
+
+    void Construct(IAbstractFactory<IPurchaseProcessor, PurchaseRuleType>* purchaseRuleFactory);
+    void InjectDependencies(engine::DiContainer& container) override;
+
+protected:
+    void Awake() override;
+    bool WantsUpdate() const override { return false; }
+};
+
+} // namespace game

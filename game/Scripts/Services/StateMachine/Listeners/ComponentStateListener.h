@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/signals/Signal.h"
+
+namespace game {
+
+class ExitableState;
+
+// Raises OnEnterEvent and OnExitEvent when its state is entered and left; listens from its start
+// until it is destroyed.
+class ComponentStateListener : public engine::Component {
+public:
+    ExitableState* _exitableState = nullptr;
+    engine::Signal<> OnEnterEvent;
+    engine::Signal<> OnExitEvent;
+
+protected:
+    void Start() override { Subscribe(); }
+    void OnDestroy() override { Unsubscribe(); }
+    bool WantsUpdate() const override { return false; }
+
+    virtual void Subscribe();
+    virtual void Unsubscribe();
+
+private:
+    engine::SubscriptionToken _enterToken = 0;
+    engine::SubscriptionToken _exitToken = 0;
+};
+
+} // namespace game

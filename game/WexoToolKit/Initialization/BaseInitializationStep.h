@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/async/Task.h"
+
+#include <memory>
+
+namespace game {
+
+class WexoToolKitContext;
+
+// One step of the toolkit's start-up chain.
+class BaseInitializationStep {
+public:
+    virtual ~BaseInitializationStep() = default;
+
+    void SetContext(WexoToolKitContext* context) { _context = context; }
+    // True lets the chain go on; false ends it.
+    virtual engine::Task<bool> Execute() = 0;
+
+    std::unique_ptr<BaseInitializationStep> NextStep;
+
+protected:
+    WexoToolKitContext* _context = nullptr;
+};
+
+} // namespace game
