@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/PrefabReference.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,8 @@ public:
     bool Read(std::string_view field, Vector2& value) const { return ReadField(field, value); }
     // {"x":..,"y":..,"z":..}; a missing component stays as it was.
     bool Read(std::string_view field, Vector3& value) const { return ReadField(field, value); }
+    // {"r", "g", "b", "a"}; components left out stay as they were.
+    bool Read(std::string_view field, Color& value) const { return ReadField(field, value); }
     // {"$prefab": "name"}.
     bool Read(std::string_view field, PrefabReference& value) const { return ReadField(field, value); }
     // {"$ref": "path"}, {"$prefab": "name"} or a string; nothing is loaded.
@@ -96,6 +99,7 @@ private:
     bool Element(const nlohmann::json& json, std::string& value, const std::string& label) const;
     bool Element(const nlohmann::json& json, Vector2& value, const std::string& label) const;
     bool Element(const nlohmann::json& json, Vector3& value, const std::string& label) const;
+    bool Element(const nlohmann::json& json, Color& value, const std::string& label) const;
     bool Element(const nlohmann::json& json, PrefabReference& value, const std::string& label) const;
     bool Element(const nlohmann::json& json, AssetReference& value, const std::string& label) const;
 
