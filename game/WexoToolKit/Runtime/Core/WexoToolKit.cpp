@@ -107,13 +107,17 @@ engine::Task<void> WexoToolKit::InitAsync(std::function<void()> onFirstSubscript
 }
 
 void WexoToolKit::BuildInitializationPipeline() {
+    _initializationPipeline = _pendingPipeline ? std::move(_pendingPipeline) : BuildDefaultPipeline();
+}
+
+std::unique_ptr<BaseInitializationStep> WexoToolKit::BuildDefaultPipeline() {
     std::unique_ptr<BaseInitializationStep> steps[] = {
         std::make_unique<BasicComponentsStep>(), std::make_unique<ManagersCreationStep>(), std::make_unique<SDKInitializationStep>(),
         std::make_unique<ManagersSetupStep>(),   std::make_unique<SubscriptionSetupStep>(), std::make_unique<AdsLimiterSetupStep>(),
         std::make_unique<FinalizationStep>(),
     };
     for (int i = 6; i > 0; --i) steps[i - 1]->NextStep = std::move(steps[i]);
-    _initializationPipeline = std::move(steps[0]);
+    return std::move(steps[0]);
 }
 
 void WexoToolKit::InitializeInvoke() {

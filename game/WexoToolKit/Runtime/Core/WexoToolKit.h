@@ -55,12 +55,18 @@ public:
     // Raises Initialized when it has subscribers.
     void InitializeInvoke();
 
+    // The seven steps, linked in chain order.
+    static std::unique_ptr<BaseInitializationStep> BuildDefaultPipeline();
+    // Makes the next Initilize run `pipeline` instead of the default chain (tests).
+    void SetPipelineForNextStart(std::unique_ptr<BaseInitializationStep> pipeline) { _pendingPipeline = std::move(pipeline); }
+
 private:
     engine::Task<void> InitAsync(std::function<void()> onFirstSubscriptionClosed);
     void BuildInitializationPipeline();
 
     std::unique_ptr<WexoToolKitContext> _contextStorage;
     std::unique_ptr<BaseInitializationStep> _initializationPipeline;
+    std::unique_ptr<BaseInitializationStep> _pendingPipeline;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
 public:
