@@ -41,7 +41,7 @@ void BasicComponentsStep::TryCreateLoadingScreen() {
     LoadingScreenSettings& settings = SDKSettings::Instance().loadingScreenSettings();
     if (!settings.loadingScreen().IsSet() || !settings.isLoadingScreenEnabled()) return;
     engine::GameObject* made = engine::Prefab::Instantiate(settings.loadingScreen().name);
-    LoadingScreen* screen = made ? made->GetComponent<LoadingScreen>() : nullptr;
+    UIElements::LoadingScreen* screen = made ? made->GetComponent<UIElements::LoadingScreen>() : nullptr;
     if (!screen) return;
     screen->Show();
     _context->_loadingScreen = screen;

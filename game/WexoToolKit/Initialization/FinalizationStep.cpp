@@ -14,7 +14,7 @@ engine::Task<bool> FinalizationStep::Execute() {
     context.InitializeInvoke();
     SDKSettings::SetInstance(nullptr);
     AnalyticsSettings::SetInstance(nullptr);
-    if (LoadingScreen* screen = context._loadingScreen.Get()) screen->Hide();
+    if (UIElements::LoadingScreen* screen = context._loadingScreen.Get()) screen->Hide();
     co_return true;
 }
 

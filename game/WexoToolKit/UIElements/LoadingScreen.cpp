@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 
-namespace game {
+namespace game::UIElements {
 
 void LoadingScreen::Awake() { engine::GameObject::DontDestroyOnLoad(gameObject()); }
 
@@ -23,4 +23,4 @@ engine::Routine BasicLoadingScreen::Animate() {
     }
 }
 
-} // namespace game
+} // namespace game::UIElements

@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace game {
+namespace game::UIElements {
 
-// The toolkit's own loading screen (not the game's): start-up may show it between its first and last
+// The toolkit's own loading screen (not the game's game::LoadingScreen): start-up may show it between its first and last
 // steps; this edition never enables it. The base survives scene loads and shows nothing.
 class LoadingScreen : public engine::Component {
 public:
@@ -38,4 +38,4 @@ private:
     engine::RoutineHandle _animation;
 };
 
-} // namespace game
+} // namespace game::UIElements

@@ -25,7 +25,9 @@
 
 namespace game {
 
+namespace UIElements {
 class LoadingScreen;
+}
 
 // The shared state of one start of the toolkit; it owns every manager and start-up object for the
 // rest of the run. Members are declared so that managers go before what they point at.
@@ -38,7 +40,7 @@ public:
 
     std::vector<std::shared_ptr<ISDKInit>> _sdksToInit;
     // The toolkit's loading screen, or null (always null in this edition).
-    engine::Ref<LoadingScreen> _loadingScreen;
+    engine::Ref<UIElements::LoadingScreen> _loadingScreen;
     std::function<void()> _onFirstSubscriptionClosed;
     // Raised by the last start-up step.
     engine::Signal<> Initialized;
