@@ -17,6 +17,7 @@
 #include "game/Scripts/Services/StateMachine/StateTransitionHolder.h"
 #include "game/Scripts/Services/StateMachine/States/PlayloadedState.h"
 #include "game/Scripts/Services/StateMachine/States/UpdatableState.h"
+#include "game/WexoToolKit/Runtime/Core/WexoToolKitSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -56,6 +57,7 @@ void RegisterGame() {
     RegisterBootTypes();
     RegisterLevelModulePrefabs();
     RegisterGameScenes();
+    RegisterWexoToolKit();
 }
 
 } // namespace game
