@@ -5,6 +5,8 @@
 #include "game/Scripts/Services/StateMachine/StateMachineService.h"
 #include "game/Scripts/Services/StateMachine/States/ExitableState.h"
 
+#include "game/WexoToolKit/Initialization/BaseInitializationStep.h"
+
 #include "engine/di/SceneContext.h"
 
 #include <nlohmann/json.hpp>
@@ -86,11 +88,15 @@ TEST_F(BootRoadTest, ADamagedShopFileIsKeptAsideAndTheGameStillReachesTheMainMen
     EXPECT_TRUE(nlohmann::json::accept(data.Read("ShopData")));
 }
 
-TEST_F(BootRoadTest, WithoutTheToolkitStartingTheGameStaysOnTheBootScene) {
-    // Entering the chain a second time before the boot object does makes its own call do nothing;
-    // here the chain is started first so that Initialized has already been raised unseen.
-    WexoToolKit::Instance().Initilize(nullptr).Forget();
-    Step(3);
+// A start-up step that never lets the chain go on.
+class RefusingStep : public BaseInitializationStep {
+public:
+    engine::Task<bool> Execute() override { co_return false; }
+    const char* TypeName() const override { return "RefusingStep"; }
+};
+
+TEST_F(BootRoadTest, WhenTheToolkitNeverStartsTheGameStaysOnTheBootScene) {
+    WexoToolKit::Instance().SetPipelineForNextStart(std::make_unique<RefusingStep>());
     Boot();
     Step(300);
     EXPECT_EQ(engine::SceneManager::sceneCount(), 1);

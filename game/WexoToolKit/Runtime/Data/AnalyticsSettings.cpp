@@ -1,9 +1,3 @@
-// GCC 12 at -O3 reports a false -Wrestrict inside the inlined std::string concatenation of
-// AssetReader's field labels (the same false report the engine's AtomicFile worked around).
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
-
 #include "game/WexoToolKit/Runtime/Data/AnalyticsSettings.h"
 
 #include "engine/assets/AssetReader.h"
