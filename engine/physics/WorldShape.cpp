@@ -144,8 +144,14 @@ Vector3 WorldShape::ClosestPoint(const Vector3& point) const {
         const Vector3 d = point - center;
         const float h[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
         Vector3 result = center;
-        for (int i = 0; i < 3; ++i) result += axes[i] * std::clamp(Vector3::Dot(d, axes[i]), -h[i], h[i]);
-        return result;
+        bool inside = true;
+        for (int i = 0; i < 3; ++i) {
+            const float along = Vector3::Dot(d, axes[i]);
+            inside = inside && std::fabs(along) <= h[i];
+            result += axes[i] * std::clamp(along, -h[i], h[i]);
+        }
+        // Rebuilding an inside point from its projections would move it by rounding.
+        return inside ? point : result;
     }
     const Vector3 core = ClosestOnSegment(point, segmentA, segmentB);
     const Vector3 away = point - core;
@@ -164,13 +170,18 @@ float WorldShape::DistanceToSegment(const Vector3& a, const Vector3& b) const {
     if ((b - a).SqrMagnitude() <= PARALLEL_EPSILON) return std::sqrt(distanceAt(0.0f));
     float lo = 0.0f;
     float hi = 1.0f;
-    for (int step = 0; step < SEGMENT_SEARCH_STEPS; ++step) {
+    // The least value met anywhere, so that a segment that passes through the box gives 0.
+    float best = std::min(distanceAt(0.0f), distanceAt(1.0f));
+    for (int step = 0; step < SEGMENT_SEARCH_STEPS && best > 0.0f; ++step) {
         const float m1 = lo + (hi - lo) / 3.0f;
         const float m2 = hi - (hi - lo) / 3.0f;
-        if (distanceAt(m1) <= distanceAt(m2)) hi = m2;
+        const float d1 = distanceAt(m1);
+        const float d2 = distanceAt(m2);
+        best = std::min(best, std::min(d1, d2));
+        if (d1 <= d2) hi = m2;
         else lo = m1;
     }
-    return std::sqrt(distanceAt((lo + hi) * 0.5f));
+    return std::sqrt(std::min(best, distanceAt((lo + hi) * 0.5f)));
 }
 
 bool WorldShape::Overlaps(const WorldShape& a, const WorldShape& b) {

@@ -41,7 +41,7 @@ private:
 
 // A fresh world on the fake clock whose frames run the physics phase.
 class PhysicsFixture : public ::testing::Test {
-protected:
+public:
     static constexpr float STEP = engine::Physics::FIXED_DELTA_TIME;
 
     void SetUp() override {
