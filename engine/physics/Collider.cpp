@@ -12,6 +12,10 @@ std::uint64_t g_nextCreationOrder = 1;
 
 Collider::Collider(ColliderShape shape) : _shape(shape), _creationOrder(g_nextCreationOrder++) {}
 
+Collider::~Collider() {
+    if (_registered) PhysicsWorld::Instance().Forget(this);
+}
+
 void Collider::SetIsTrigger(bool isTrigger) {
     _isTrigger = isTrigger;
     ShapeChanged();

@@ -25,7 +25,8 @@ class Rigidbody;
 // Shape values may change at any time; the physics world sees them at its next step or query.
 class Collider : public Component {
 public:
-    ~Collider() override = default;
+    // Normally the collider has left the world in OnDisable; if not, it is forgotten silently.
+    ~Collider() override;
 
     ColliderShape shape() const { return _shape; }
     bool isTrigger() const { return _isTrigger; }

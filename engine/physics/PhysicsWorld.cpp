@@ -33,13 +33,24 @@ void PhysicsWorld::Register(Collider* collider) {
 
 void PhysicsWorld::Unregister(Collider* collider) {
     if (!collider->_registered) return;
+    RemoveFromRegistry(collider);
+    EndContactsOf(collider);
+}
+
+void PhysicsWorld::Forget(Collider* collider) {
+    if (!collider->_registered) return;
+    RemoveFromRegistry(collider);
+    const std::uint64_t order = collider->_creationOrder;
+    std::erase_if(_contacts, [order](const Contact& c) { return c.lowOrder == order || c.highOrder == order; });
+}
+
+void PhysicsWorld::RemoveFromRegistry(Collider* collider) {
     Collider* last = _colliders.back();
     _colliders[collider->_registryIndex] = last;
     last->_registryIndex = collider->_registryIndex;
     _colliders.pop_back();
     collider->_registered = false;
     _dirty = true;
-    EndContactsOf(collider);
 }
 
 void PhysicsWorld::Register(Rigidbody* body) {

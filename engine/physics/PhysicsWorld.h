@@ -35,6 +35,8 @@ public:
     // Called by colliders and bodies from OnEnable / OnDisable.
     void Register(Collider* collider);
     void Unregister(Collider* collider);
+    // Drops a collider that is being freed without having left: no exits, its contacts vanish.
+    void Forget(Collider* collider);
     void Register(Rigidbody* body);
     void Unregister(Rigidbody* body);
     // A collider's volume, trigger flag or a body's pose changed: queries measure again.
@@ -103,6 +105,7 @@ private:
         Contact contact;
     };
 
+    void RemoveFromRegistry(Collider* collider);
     void MoveBodies(float step);
     void EnsureSynced();
     void FindContacts();

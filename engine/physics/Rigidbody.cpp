@@ -11,6 +11,10 @@ namespace {
 constexpr float RAD_TO_DEG = 180.0f / 3.14159265358979f;
 } // namespace
 
+Rigidbody::~Rigidbody() {
+    if (_registered) PhysicsWorld::Instance().Unregister(this);
+}
+
 void Rigidbody::SetMass(float mass) {
     if (!(mass > 0.0f)) {
         Log::Error("[Rigidbody] Mass {} on {} is not above zero; it stays {}", mass, name(), _mass);

@@ -20,6 +20,9 @@ enum class ForceMode {
 // those contacts too.
 class Rigidbody final : public Component {
 public:
+    // Normally the body has left the world in OnDisable; if not, it is forgotten here.
+    ~Rigidbody() override;
+
     // World units per second.
     const Vector3& velocity() const { return _velocity; }
     void SetVelocity(const Vector3& velocity) { _velocity = velocity; }
