@@ -20,6 +20,7 @@ void BroadPhaseGrid::SetCellSize(float size) {
 
 int BroadPhaseGrid::CellCoordinate(float value) const {
     const float cell = std::floor(value / _cellSize);
+    if (std::isnan(cell)) return 0;
     return static_cast<int>(std::clamp(cell, -MAX_CELL_COORDINATE, MAX_CELL_COORDINATE));
 }
 
