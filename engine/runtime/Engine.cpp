@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/di/SceneContext.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Prefab.h"
@@ -41,6 +42,7 @@ void AddSystems() {
     FrameLoop::AddSystem(FramePhase::Input, [&state] {
         if (!state.platform->PumpEvents()) Application::Quit();
     });
+    FrameLoop::AddSystem(FramePhase::Physics, [] { Physics::RunFixedSteps(); });
     FrameLoop::AddSystem(FramePhase::Routines, [] {
         RoutineScheduler::ResumeFrameRoutines();
         TaskScheduler::RunContinuations();
