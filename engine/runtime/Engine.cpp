@@ -66,6 +66,7 @@ bool Engine::Initialize(const EngineSettings& settings) {
     Time::Reset();
     Application::ClearQuitRequest();
     Random::InitState(settings.seed);
+    Physics::Reset();
     DataFolder::Set(settings.dataFolder);
     StoredSettings::ResetForTests();
     AssetRegistry::SetRoot(settings.assetsRoot);
@@ -111,6 +112,7 @@ void Engine::Shutdown() {
     TaskScheduler::Reset();
     AssetCatalogue::Reset();
     ProjectContext::Reset();
+    Physics::Reset();
     FrameLoop::ClearSystems();
     if (state.renderer) state.renderer->Shutdown();
     if (state.platform) state.platform->Shutdown();
