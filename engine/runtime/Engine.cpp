@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/di/SceneContext.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
@@ -41,6 +42,8 @@ void AddSystems() {
     FrameLoop::AddSystem(FramePhase::Input, [&state] {
         if (!state.platform->PumpEvents()) Application::Quit();
     });
+    InputSystem::AttachTo(*state.platform);
+    FrameLoop::AddSystem(FramePhase::Input, [] { InputSystem::Update(); });
     FrameLoop::AddSystem(FramePhase::Routines, [] {
         RoutineScheduler::ResumeFrameRoutines();
         TaskScheduler::RunContinuations();
@@ -110,6 +113,7 @@ void Engine::Shutdown() {
     AssetCatalogue::Reset();
     ProjectContext::Reset();
     FrameLoop::ClearSystems();
+    InputSystem::Reset();
     if (state.renderer) state.renderer->Shutdown();
     if (state.platform) state.platform->Shutdown();
     state.renderer.reset();
