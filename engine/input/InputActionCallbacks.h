@@ -50,10 +50,11 @@ public:
         _instances.clear();
         Add(instance);
     }
-    // Forgets everything without unsubscribing (the actions are going away).
+    // Unregisters every instance and forgets them and the actions (call before the actions go,
+    // so that tearing the set down calls no instance).
     void Forget() {
+        while (!_subscriptions.empty()) Unregister(_subscriptions.back().instance);
         _instances.clear();
-        _subscriptions.clear();
         _entries.clear();
     }
 
