@@ -2,6 +2,8 @@
 
 #include "engine/input/InputSystem.h"
 
+#include <fmt/format.h>
+
 namespace engine {
 
 const std::vector<std::string>& BuiltInLayouts::KeyNames() {
@@ -17,8 +19,8 @@ const std::vector<std::string>& BuiltInLayouts::KeyNames() {
                                 "numpadPeriod"}) {
             keys.emplace_back(key);
         }
-        for (int i = 0; i <= 9; ++i) keys.push_back("numpad" + std::to_string(i));
-        for (int i = 1; i <= 12; ++i) keys.push_back("f" + std::to_string(i));
+        for (int i = 0; i <= 9; ++i) keys.push_back(fmt::format("numpad{}", i));
+        for (int i = 1; i <= 12; ++i) keys.push_back(fmt::format("f{}", i));
         return keys;
     }();
     return names;
@@ -51,7 +53,7 @@ InputControlLayout BuiltInLayouts::Mouse() {
 InputControlLayout BuiltInLayouts::Touchscreen() {
     InputControlLayout layout("Touchscreen", FourCC("TSCR"), TOUCH_SIZE * TOUCH_COUNT, {"Pointer"});
     for (int i = 0; i < TOUCH_COUNT; ++i) {
-        const std::string name = "touch" + std::to_string(i);
+        const std::string name = fmt::format("touch{}", i);
         const std::uint32_t base = static_cast<std::uint32_t>(i) * TOUCH_SIZE;
         InputControlItem touch;
         touch.name = name;
@@ -103,7 +105,7 @@ InputControlLayout BuiltInLayouts::Joystick() {
     layout.AddButton("trigger", 8, 0, {"PrimaryTrigger", "PrimaryAction", "Submit"});
     for (int i = 2; i <= JOYSTICK_BUTTONS; ++i) {
         const int bit = i - 1;
-        layout.AddButton("button" + std::to_string(i), 8 + static_cast<std::uint32_t>(bit / 8),
+        layout.AddButton(fmt::format("button{}", i), 8 + static_cast<std::uint32_t>(bit / 8),
                          static_cast<std::uint32_t>(bit % 8));
     }
     layout.AddDpad("hat", 10, 0);

@@ -4,6 +4,7 @@
 #include "engine/input/InputParameters.h"
 #include "engine/log/Log.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -92,7 +93,7 @@ bool InputActionAsset::Load(const json& description, std::string& error) {
     }
     for (std::size_t m = 0; m < maps->size(); ++m) {
         const json& mapJson = (*maps)[m];
-        const std::string where = "maps[" + std::to_string(m) + "]";
+        const std::string where = fmt::format("maps[{}]", m);
         if (!mapJson.is_object()) {
             error = where + " is not an object";
             return fail();
@@ -105,7 +106,7 @@ bool InputActionAsset::Load(const json& description, std::string& error) {
             return fail();
         }
         if (FindActionMap(name)) {
-            error = "two maps are named '" + name + "'";
+            error = fmt::format("two maps are named '{}'", name);
             return fail();
         }
         auto map = std::make_unique<InputActionMap>(name, id);
@@ -119,7 +120,7 @@ bool InputActionAsset::Load(const json& description, std::string& error) {
         }
         for (std::size_t a = 0; a < actions.size(); ++a) {
             const json& actionJson = actions[a];
-            const std::string at = where + ".actions[" + std::to_string(a) + "]";
+            const std::string at = fmt::format("{}.actions[{}]", where, a);
             std::string actionName;
             std::string typeText = "Value";
             std::string actionId;
@@ -156,7 +157,7 @@ bool InputActionAsset::Load(const json& description, std::string& error) {
         }
         for (std::size_t b = 0; b < bindings.size(); ++b) {
             const json& bindingJson = bindings[b];
-            const std::string at = where + ".bindings[" + std::to_string(b) + "]";
+            const std::string at = fmt::format("{}.bindings[{}]", where, b);
             InputBinding binding;
             if (!bindingJson.is_object() || !Field(bindingJson, "name", binding.name, at, error) ||
                 !Field(bindingJson, "id", binding.id, at, error) || !Field(bindingJson, "path", binding.path, at, error) ||
@@ -185,7 +186,7 @@ bool InputActionAsset::Load(const json& description, std::string& error) {
         }
         for (std::size_t s = 0; s < schemes->size(); ++s) {
             const json& schemeJson = (*schemes)[s];
-            const std::string at = "controlSchemes[" + std::to_string(s) + "]";
+            const std::string at = fmt::format("controlSchemes[{}]", s);
             InputControlScheme scheme;
             if (!schemeJson.is_object() || !Field(schemeJson, "name", scheme.name, at, error) ||
                 !Field(schemeJson, "bindingGroup", scheme.bindingGroup, at, error)) {

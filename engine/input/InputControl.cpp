@@ -5,6 +5,8 @@
 #include "engine/input/InputProcessor.h"
 #include "engine/input/InputSystem.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -41,7 +43,7 @@ InputControl::InputControl(InputDevice& device, InputControl* parent, const Inpu
     const std::size_t slash = item.name.rfind('/');
     _name = slash == std::string::npos ? item.name : item.name.substr(slash + 1);
     _displayName = item.displayName.empty() ? _name : item.displayName;
-    _path = (parent ? parent->path() : "/" + device.name()) + "/" + _name;
+    _path = fmt::format("{}/{}", parent ? parent->path() : fmt::format("/{}", device.name()), _name);
 }
 
 bool InputControl::HasUsage(std::string_view usage) const {
@@ -85,7 +87,7 @@ bool InputControl::SetParameters(std::string_view parameters, std::string& error
         else if (is("scaleFactor")) ok = InputParameters::ToFloat(parameter, _scaleFactor);
         else if (is("pressPoint")) ok = InputParameters::ToFloat(parameter, _pressPoint);
         if (!ok) {
-            error = "unknown control parameter \"" + parameter.name + "\"";
+            error = fmt::format("unknown control parameter \"{}\"", parameter.name);
             return false;
         }
     }

@@ -1,5 +1,7 @@
 #include "engine/input/InputParameters.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -37,7 +39,7 @@ bool InputParameters::ParseList(std::string_view text, std::vector<InputParamete
         parameter.name = std::string(Trim(item.substr(0, equals)));
         if (equals != std::string_view::npos) parameter.value = std::string(Trim(item.substr(equals + 1)));
         if (parameter.name.empty()) {
-            error = "a parameter without a name in \"" + std::string(text) + "\"";
+            error = fmt::format("a parameter without a name in \"{}\"", text);
             return false;
         }
         parameters.push_back(std::move(parameter));
@@ -56,12 +58,12 @@ bool InputParameters::ParseCall(std::string_view text, std::string& name, std::v
         return !name.empty();
     }
     if (text.back() != ')') {
-        error = "\"" + std::string(text) + "\" lacks its closing parenthesis";
+        error = fmt::format("\"{}\" lacks its closing parenthesis", text);
         return false;
     }
     name = std::string(Trim(text.substr(0, open)));
     if (name.empty()) {
-        error = "\"" + std::string(text) + "\" has no name before its parameters";
+        error = fmt::format("\"{}\" has no name before its parameters", text);
         return false;
     }
     return ParseList(text.substr(open + 1, text.size() - open - 2), parameters, error);

@@ -2,6 +2,8 @@
 
 #include "engine/input/InputParameters.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -130,15 +132,15 @@ bool InputProcessorList::Parse(std::string_view text, InputProcessorList& list, 
             if (InputParameters::NameEquals(candidate.name, name)) known = &candidate;
         }
         if (!known) {
-            error = "unknown processor \"" + name + "\"";
+            error = fmt::format("unknown processor \"{}\"", name);
             return false;
         }
         InputProcessor processor;
         processor.kind = known->kind;
         for (const InputParameter& parameter : parameters) {
             if (!SetParameter(processor, parameter)) {
-                error = "processor \"" + name + "\" has no parameter \"" + parameter.name + "\" taking \"" +
-                        parameter.value + "\"";
+                error = fmt::format("processor \"{}\" has no parameter \"{}\" taking \"{}\"", name, parameter.name,
+                                    parameter.value);
                 return false;
             }
         }

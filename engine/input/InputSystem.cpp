@@ -38,7 +38,6 @@ struct SystemState {
     std::vector<std::unique_ptr<InputDevice>> owned;
     std::vector<InputDevice*> devices;
     std::vector<InputDevice*> deviceScratch;
-    std::vector<IInputUpdateCallbackReceiver*> receivers;
     int nextDeviceId = 1;
     std::vector<QueuedEvent> events;
     std::vector<std::uint8_t> eventData;
@@ -125,7 +124,7 @@ std::string UniqueName(const std::string& layout) {
     };
     if (!taken(layout)) return layout;
     for (int number = 2;; ++number) {
-        std::string name = layout + std::to_string(number);
+        std::string name = fmt::format("{}{}", layout, number);
         if (!taken(name)) return name;
     }
 }
@@ -184,7 +183,6 @@ InputDevice* InputSystem::AddDevice(std::string_view layoutName, InputDeviceDesc
     InputDevice* added = device.get();
     state.owned.push_back(std::move(device));
     state.devices.push_back(added);
-    if (auto* receiver = dynamic_cast<IInputUpdateCallbackReceiver*>(added)) state.receivers.push_back(receiver);
     added->_added = true;
     added->MakeCurrent();
     ResolveMaps();
@@ -197,7 +195,6 @@ void InputSystem::RemoveDevice(InputDevice* device) {
     auto it = std::find(state.devices.begin(), state.devices.end(), device);
     if (!device || it == state.devices.end()) return;
     state.devices.erase(it);
-    if (auto* receiver = dynamic_cast<IInputUpdateCallbackReceiver*>(device)) std::erase(state.receivers, receiver);
     device->_added = false;
     ResolveMaps();
     state.deviceChanged.Invoke(*device, InputDeviceChange::Removed);
@@ -361,7 +358,6 @@ void InputSystem::Reset() {
     state.enabledMaps.clear();
     while (!state.devices.empty()) RemoveDevice(state.devices.back());
     state.owned.clear();
-    state.receivers.clear();
     state.events.clear();
     state.eventData.clear();
     state.layouts.clear();

@@ -7,6 +7,8 @@
 #include "engine/input/PointerPolling.h"
 #include "engine/log/Log.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -94,11 +96,11 @@ void SdlInputBridge::Start(SDL_Window* window, int width, int height, bool openC
         for (int i = 0; i < 26; ++i) {
             _keys[SDL_SCANCODE_A + i] = _keyboard->GetControl(std::string(1, static_cast<char>('a' + i)));
         }
-        for (int i = 0; i < 9; ++i) _keys[SDL_SCANCODE_1 + i] = _keyboard->GetControl(std::to_string(i + 1));
+        for (int i = 0; i < 9; ++i) _keys[SDL_SCANCODE_1 + i] = _keyboard->GetControl(fmt::format("{}", i + 1));
         _keys[SDL_SCANCODE_0] = _keyboard->GetControl("0");
-        for (int i = 0; i < 9; ++i) _keys[SDL_SCANCODE_KP_1 + i] = _keyboard->GetControl("numpad" + std::to_string(i + 1));
+        for (int i = 0; i < 9; ++i) _keys[SDL_SCANCODE_KP_1 + i] = _keyboard->GetControl(fmt::format("numpad{}", i + 1));
         _keys[SDL_SCANCODE_KP_0] = _keyboard->GetControl("numpad0");
-        for (int i = 0; i < 12; ++i) _keys[SDL_SCANCODE_F1 + i] = _keyboard->GetControl("f" + std::to_string(i + 1));
+        for (int i = 0; i < 12; ++i) _keys[SDL_SCANCODE_F1 + i] = _keyboard->GetControl(fmt::format("f{}", i + 1));
         for (const KeyName& key : NAMED_KEYS) _keys[key.scancode] = _keyboard->GetControl(key.name);
     }
 }
@@ -248,7 +250,7 @@ void SdlInputBridge::HandleFinger(const SDL_TouchFingerEvent& finger, std::uint3
     }
     PointerPolling::QueueTouch(static_cast<int>(finger.fingerId), phase, position);
     if (slot < 0) return;
-    const std::string touch = "touch" + std::to_string(slot);
+    const std::string touch = fmt::format("touch{}", slot);
     Queue(_touchscreen->GetControl(touch + "/position"), InputValue::FromVector2(position));
     Queue(_touchscreen->GetControl(touch + "/touchId"), InputValue::FromFloat(static_cast<float>(finger.fingerId)));
     Queue(_touchscreen->GetControl(touch + "/phase"), InputValue::FromFloat(static_cast<float>(PhaseCode(phase))));
@@ -389,7 +391,7 @@ void SdlInputBridge::HandleJoystickAxis(const SDL_JoyAxisEvent& axis) {
 void SdlInputBridge::HandleJoystickButton(const SDL_JoyButtonEvent& button) {
     Controller* controller = Find(button.which);
     if (!controller || controller->isGamepad || button.button >= BuiltInLayouts::JOYSTICK_BUTTONS) return;
-    const std::string name = button.button == 0 ? "trigger" : "button" + std::to_string(button.button + 1);
+    const std::string name = button.button == 0 ? "trigger" : fmt::format("button{}", button.button + 1);
     QueueButton(controller->device, name.c_str(), button.state == SDL_PRESSED);
 }
 

@@ -32,8 +32,8 @@ engine::InputControlLayout MobileVirtualDeviceState::Layout(const char* layoutNa
     layout.AddControl(StickByte("x", 0, "", true));
     layout.AddControl(StickByte("y", 1, "", true));
     layout.AddControl(StickByte("up", 1, clamp, false));
-    layout.AddControl(StickByte("down", 1, ",invert" + clamp, false));
-    layout.AddControl(StickByte("left", 0, ",invert" + clamp, false));
+    layout.AddControl(StickByte("down", 1, std::string(",invert") + clamp, false));
+    layout.AddControl(StickByte("left", 0, std::string(",invert") + clamp, false));
     layout.AddControl(StickByte("right", 0, clamp, false));
     layout.AddVector2("swipe", offsetof(MobileVirtualDeviceState, swipe)).displayName = "Swipe Control";
     return layout;

@@ -2,7 +2,12 @@
 
 #include "game/AmazonFireTvHelper/Input/InputSet.h"
 #include "game/AmazonFireTvHelper/Input/InputSetOwner.h"
+#include "game/CustomInputSystem/CustomInputSetup.h"
 #include "game/CustomInputSystem/VirtualDevices/JoyStickHandler.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -135,6 +140,22 @@ TEST_F(InputSetTest, EmbeddedDescriptionIsTheInputSetResource) {
     nlohmann::json resource = nlohmann::json::parse(text.str());
     resource.erase("$type");
     EXPECT_EQ(nlohmann::json::parse(InputSet::EmbeddedDescription()), resource);
+}
+
+TEST_F(InputSetTest, ResourceInputSetLoadsAsAnActionSetWithMapsFoundWithoutRegardToCase) {
+    engine::AssetRegistry::SetRoot(COILFRAY_ASSETS_DIR);
+    game::RegisterCustomInputSystem();
+    engine::SceneManager::ClearRegistrations(); // drop the start-up hook it registered
+    auto* resource = engine::Resources::Load<engine::InputActionAsset>("InputSet");
+    ASSERT_NE(resource, nullptr);
+    engine::InputActionMap* gameplay = resource->FindActionMap("Gameplay");
+    ASSERT_NE(gameplay, nullptr);
+    EXPECT_EQ(gameplay->name(), "GamePlay");
+    gameplay->Enable();
+    Set(keyboard, "upArrow", 1.0f);
+    Frame();
+    EXPECT_EQ(gameplay->FindAction("Move")->ReadValue<Vector2>(), (Vector2{0, -1}));
+    engine::AssetRegistry::Clear();
 }
 
 TEST_F(InputSetTest, DescriptionWithoutANamedMapOrActionFailsConstruction) {
