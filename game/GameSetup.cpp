@@ -1,5 +1,6 @@
 #include "game/GameSetup.h"
 
+#include "game/CustomInputSystem/CustomInputSetup.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/LevelModule/LoadingScreen.h"
 #include "game/Modules/LevelModule/LoadingScreenConfig.h"
@@ -58,6 +59,7 @@ void RegisterGame() {
     RegisterLevelModulePrefabs();
     RegisterGameScenes();
     RegisterWexoToolKit();
+    RegisterCustomInputSystem();
 }
 
 } // namespace game

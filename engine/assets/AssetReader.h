@@ -89,7 +89,8 @@ private:
     bool ReadField(std::string_view field, T& value) const {
         auto it = _object.find(field);
         if (it == _object.end() || it->is_null()) return false;
-        const std::string label = _prefix + std::string(field);
+        std::string label = _prefix; // appended, not concatenated: GCC 12 warns falsely on prefix + field in release
+        label.append(field);
         return Element(*it, value, label);
     }
 

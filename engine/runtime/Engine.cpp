@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/di/SceneContext.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
@@ -43,6 +44,8 @@ void AddSystems() {
         if (!state.platform->PumpEvents()) Application::Quit();
     });
     FrameLoop::AddSystem(FramePhase::Physics, [] { Physics::RunFixedSteps(); });
+    InputSystem::AttachTo(*state.platform);
+    FrameLoop::AddSystem(FramePhase::Input, [] { InputSystem::Update(); });
     FrameLoop::AddSystem(FramePhase::Routines, [] {
         RoutineScheduler::ResumeFrameRoutines();
         TaskScheduler::RunContinuations();
@@ -114,6 +117,7 @@ void Engine::Shutdown() {
     ProjectContext::Reset();
     Physics::Reset();
     FrameLoop::ClearSystems();
+    InputSystem::Reset();
     if (state.renderer) state.renderer->Shutdown();
     if (state.platform) state.platform->Shutdown();
     state.renderer.reset();
