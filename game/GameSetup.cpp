@@ -1,5 +1,6 @@
 #include "game/GameSetup.h"
 
+#include "game/Components/Helpers/FrameworkSetup.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/LevelModule/LoadingScreen.h"
 #include "game/Modules/LevelModule/LoadingScreenConfig.h"
@@ -56,6 +57,7 @@ void RegisterGame() {
     RegisterBootTypes();
     RegisterLevelModulePrefabs();
     RegisterGameScenes();
+    RegisterFrameworkHelpers();
 }
 
 } // namespace game
