@@ -120,7 +120,10 @@ std::string Fixed(const Decimal& value, int fraction, bool grouped, int minimumI
     while (static_cast<int>(integer.size()) < minimumInteger) integer.insert(integer.begin(), '0');
     std::string text = (d.negative && !IsZero(d)) ? "-" : "";
     text += grouped ? Group(integer) : integer;
-    if (fraction > 0) text += "." + fractional;
+    if (fraction > 0) {
+        text.push_back('.');
+        text += fractional;
+    }
     return text;
 }
 
@@ -130,13 +133,17 @@ std::string Scientific(const Decimal& value, int fraction, char letter) {
     std::string digits = d.digits.empty() ? "0" : d.digits;
     digits.resize(static_cast<std::size_t>(fraction + 1), '0');
     text.push_back(digits[0]);
-    if (fraction > 0) text += "." + digits.substr(1);
+    if (fraction > 0) {
+        text.push_back('.');
+        text += digits.substr(1);
+    }
     const int exponent = IsZero(d) ? 0 : d.point - 1;
     std::string exponentText = std::to_string(std::abs(exponent));
     while (exponentText.size() < 3) exponentText.insert(exponentText.begin(), '0');
     text.push_back(letter);
     text.push_back(exponent < 0 ? '-' : '+');
-    return text + exponentText;
+    text += exponentText;
+    return text;
 }
 
 // Shortest text (or `significant` digits, 0: all), fixed unless the exponent is out of range.
@@ -148,17 +155,26 @@ std::string General(const Decimal& value, int significant) {
     std::string text = d.negative ? "-" : "";
     if (exponent >= limit || exponent < -5) {
         text.push_back(d.digits[0]);
-        if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+        if (d.digits.size() > 1) {
+            text.push_back('.');
+            text += d.digits.substr(1);
+        }
         std::string exponentText = std::to_string(std::abs(exponent));
         if (exponentText.size() < 2) exponentText.insert(exponentText.begin(), '0');
-        return text + "E" + (exponent < 0 ? "-" : "+") + exponentText;
+        text.push_back('E');
+        text.push_back(exponent < 0 ? '-' : '+');
+        text += exponentText;
+        return text;
     }
     const int fraction = std::max(0, static_cast<int>(d.digits.size()) - d.point);
     std::string integer;
     std::string fractional;
     SplitFixed(d, fraction, integer, fractional);
     text += integer.empty() ? "0" : integer;
-    if (!fractional.empty()) text += "." + fractional;
+    if (!fractional.empty()) {
+        text.push_back('.');
+        text += fractional;
+    }
     return text;
 }
 
@@ -338,7 +354,11 @@ std::string FormatDecimal(const Decimal& value, std::string_view format, bool is
     case 'F': return Fixed(value, precision < 0 ? 2 : precision, false);
     case 'N': return Fixed(value, precision < 0 ? 2 : precision, true);
     case 'D': return Fixed(value, 0, false, precision < 0 ? 1 : precision);
-    case 'P': return Fixed(Shift(value, 2), precision < 0 ? 2 : precision, true) + " %";
+    case 'P': {
+        std::string percent = Fixed(Shift(value, 2), precision < 0 ? 2 : precision, true);
+        percent += " %";
+        return percent;
+    }
     case 'E': return Scientific(value, precision < 0 ? 6 : precision, format[0] == 'e' ? 'e' : 'E');
     case 'R': return General(value, 0);
     default: return General(value, isInteger ? 0 : (precision < 0 ? 0 : precision));
