@@ -38,6 +38,26 @@ void MeshRenderer::SetFloat(std::string_view name, float value) {
     _floatOverrides.emplace_back(std::string(name), value);
 }
 
+bool MeshRenderer::FindColorOverride(std::string_view name, Color& value) const {
+    for (const auto& [key, stored] : _colorOverrides) {
+        if (key == name) {
+            value = stored;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MeshRenderer::FindFloatOverride(std::string_view name, float& value) const {
+    for (const auto& [key, stored] : _floatOverrides) {
+        if (key == name) {
+            value = stored;
+            return true;
+        }
+    }
+    return false;
+}
+
 Color MeshRenderer::GetColor(std::string_view name, const Color& fallback) const {
     for (const auto& [key, stored] : _colorOverrides) {
         if (key == name) return stored;

@@ -36,6 +36,9 @@ public:
     Color GetColor(std::string_view name, const Color& fallback = Color::white()) const;
     float GetFloat(std::string_view name, float fallback = 0.0f) const;
     bool HasOverride(std::string_view name) const;
+    // The renderer's own override only (the material is not consulted); false when it has none.
+    bool FindColorOverride(std::string_view name, Color& value) const;
+    bool FindFloatOverride(std::string_view name, float& value) const;
     // Drops every override.
     void ClearOverrides();
 

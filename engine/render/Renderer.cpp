@@ -712,11 +712,18 @@ void Renderer::DrawMeshBatches(const Matrix4x4& viewProjection, const Camera& ca
         }
         const GpuMesh* gpu = EnsureMesh(*first.mesh);
         _instanceData.clear();
+        // The material's values once per batch; each renderer's own overrides on top.
+        const Color materialColor = first.material ? first.material->GetColor("_BaseColor") : Color::white();
+        const float materialEmission = first.material ? first.material->GetFloat("_Emission", 0.0f) : 0.0f;
+        const float materialSmoothness = first.material ? first.material->GetFloat("_Smoothness", 0.3f) : 0.3f;
         for (std::size_t i = begin; i < end; ++i) {
             const DrawItem& item = _sortedItems[i];
-            const Color color = item.renderer->GetColor("_BaseColor");
-            const float emission = item.renderer->GetFloat("_Emission", 0.0f);
-            const float smoothness = item.renderer->GetFloat("_Smoothness", 0.3f);
+            Color color = materialColor;
+            float emission = materialEmission;
+            float smoothness = materialSmoothness;
+            item.renderer->FindColorOverride("_BaseColor", color);
+            item.renderer->FindFloatOverride("_Emission", emission);
+            item.renderer->FindFloatOverride("_Smoothness", smoothness);
             _instanceData.insert(_instanceData.end(), item.model.m.begin(), item.model.m.end());
             _instanceData.insert(_instanceData.end(), {color.r, color.g, color.b, color.a, emission, smoothness, 0.0f, 0.0f});
         }
