@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Registers the shared framework pieces: the curved-value and effect asset types, the scene
+// Registers the shared framework types and templates: the curved-value and effect asset types, the scene
 // updater template and the effect templates.
 void RegisterFrameworkHelpers();
 
