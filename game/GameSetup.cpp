@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "game/CustomInputSystem/CustomInputSetup.h"
+#include "game/Components/Helpers/FrameworkSetup.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/LevelModule/LoadingScreen.h"
 #include "game/Modules/LevelModule/LoadingScreenConfig.h"
@@ -60,6 +61,7 @@ void RegisterGame() {
     RegisterGameScenes();
     RegisterWexoToolKit();
     RegisterCustomInputSystem();
+    RegisterFrameworkHelpers();
 }
 
 } // namespace game

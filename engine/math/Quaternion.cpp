@@ -81,4 +81,57 @@ Vector3 Quaternion::EulerAngles() const {
     return {WrapDegrees(ex * RAD_TO_DEG), WrapDegrees(ey * RAD_TO_DEG), WrapDegrees(ez * RAD_TO_DEG)};
 }
 
+float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
+    const float dot = std::fabs(Dot(a.Normalized(), b.Normalized()));
+    if (dot > 1.0f - 1e-6f) return 0.0f;
+    return 2.0f * std::acos(dot) * RAD_TO_DEG;
+}
+
+Quaternion Quaternion::Normalized() const {
+    const float length = std::sqrt(Dot(*this, *this));
+    if (length < 1e-8f) return identity();
+    return {x / length, y / length, z / length, w / length};
+}
+
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    const float c = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    Quaternion end = b;
+    float cosine = Dot(a, b);
+    if (cosine < 0.0f) {
+        cosine = -cosine;
+        end = {-b.x, -b.y, -b.z, -b.w};
+    }
+    float weightA = 1.0f - c;
+    float weightB = c;
+    if (cosine < 0.9995f) {
+        const float angle = std::acos(cosine);
+        const float sine = std::sin(angle);
+        weightA = std::sin((1.0f - c) * angle) / sine;
+        weightB = std::sin(c * angle) / sine;
+    }
+    return Quaternion{a.x * weightA + end.x * weightB, a.y * weightA + end.y * weightB, a.z * weightA + end.z * weightB,
+                      a.w * weightA + end.w * weightB}
+        .Normalized();
+}
+
+Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {
+    const float angle = Angle(from, to);
+    if (angle < 1e-5f) return to;
+    return Slerp(from, to, maxDegreesDelta / angle >= 1.0f ? 1.0f : maxDegreesDelta / angle);
+}
+
+Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
+    const Vector3 a = from.Normalized();
+    const Vector3 b = to.Normalized();
+    const float dot = Vector3::Dot(a, b);
+    if (dot > 1.0f - 1e-6f) return identity();
+    if (dot < -1.0f + 1e-6f) {
+        Vector3 axis = Vector3::Cross(a, Vector3::right());
+        if (axis.SqrMagnitude() < 1e-6f) axis = Vector3::Cross(a, Vector3::up());
+        return AngleAxis(180.0f, axis);
+    }
+    const Vector3 axis = Vector3::Cross(a, b);
+    return Quaternion{axis.x, axis.y, axis.z, 1.0f + dot}.Normalized();
+}
+
 } // namespace engine

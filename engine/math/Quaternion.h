@@ -25,6 +25,20 @@ struct Quaternion {
     bool operator==(const Quaternion& o) const = default;
     // Euler angles in degrees, each in [0, 360).
     Vector3 EulerAngles() const;
+
+    static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+    // The angle in degrees between two rotations (0..180).
+    static float Angle(const Quaternion& a, const Quaternion& b);
+    // Unit length; identity for a (nearly) zero quaternion.
+    Quaternion Normalized() const;
+    // Spherical blend along the shorter arc; t is clamped to 0..1.
+    static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    // Turns `from` towards `to` by at most maxDegreesDelta.
+    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
+    // The rotation that turns direction `from` onto direction `to`.
+    static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 };
 
 } // namespace engine

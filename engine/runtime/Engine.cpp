@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
@@ -52,6 +53,7 @@ void AddSystems() {
         SceneManager::Update();
         AssetCatalogue::ProcessCompletions();
     });
+    FrameLoop::AddSystem(FramePhase::LateUpdate, [] { ParticleSystem::UpdateAll(); });
     FrameLoop::AddSystem(FramePhase::Render, [&state] {
         if (!state.platform->HasGraphics()) return;
         state.platform->BeginFrame();
@@ -88,7 +90,7 @@ bool Engine::Initialize(const EngineSettings& settings) {
         return false;
     }
     state.renderer = std::make_unique<Renderer>();
-    if (state.platform->HasGraphics() && !state.renderer->Init(*state.platform)) {
+    if (!state.renderer->Init(*state.platform)) {
         Log::Error("[Engine] The renderer could not start");
         state.platform->Shutdown();
         state.platform.reset();

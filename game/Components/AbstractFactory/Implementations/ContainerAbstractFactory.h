@@ -6,13 +6,18 @@
 #include "engine/di/TypeName.h"
 #include "engine/log/Log.h"
 
+#include <fmt/format.h>
+
 #include <string>
 #include <type_traits>
 
 namespace game {
 
-// Resolves the member of a family bound in the container under the parameter as its id. Whether
-// the caller gets a fresh or a shared object is up to the member's binding.
+// Resolves the member of a family bound in the container under the parameter as its id (an
+// enumeration value or a string). Whether the caller gets a fresh or a shared object is up to the
+// member's binding; each Create resolves again. Failures log and give null: a missing parameter
+// ("Param is null"), no binding (a warning "No binding found for <type> with param <name>") and a
+// binding that answers null (an error "Failed to resolve <type> with param <name>").
 template <typename TProduct, typename TParam>
 class ContainerAbstractFactory : public IAbstractFactory<TProduct, TParam> {
 public:
@@ -46,8 +51,10 @@ private:
             else return std::to_string(static_cast<long long>(param));
         } else if constexpr (std::is_same_v<TParam, std::string>) {
             return param;
+        } else if constexpr (std::is_convertible_v<TParam, const char*>) {
+            return std::string(param);
         } else {
-            return std::to_string(param);
+            return fmt::format("{}", param);
         }
     }
 

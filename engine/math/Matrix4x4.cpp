@@ -1,0 +1,135 @@
+#include "engine/math/Matrix4x4.h"
+
+#include <cmath>
+
+namespace engine {
+
+Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+    Matrix4x4 r = Rotate(rotation);
+    for (int row = 0; row < 3; ++row) {
+        r(row, 0) *= scale.x;
+        r(row, 1) *= scale.y;
+        r(row, 2) *= scale.z;
+    }
+    r(0, 3) = position.x;
+    r(1, 3) = position.y;
+    r(2, 3) = position.z;
+    return r;
+}
+
+Matrix4x4 Matrix4x4::Translate(const Vector3& offset) { return TRS(offset, Quaternion::identity(), Vector3::one()); }
+
+Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    Matrix4x4 r;
+    r(0, 0) = 1.0f - 2.0f * (yy + zz);
+    r(0, 1) = 2.0f * (xy - wz);
+    r(0, 2) = 2.0f * (xz + wy);
+    r(1, 0) = 2.0f * (xy + wz);
+    r(1, 1) = 1.0f - 2.0f * (xx + zz);
+    r(1, 2) = 2.0f * (yz - wx);
+    r(2, 0) = 2.0f * (xz - wy);
+    r(2, 1) = 2.0f * (yz + wx);
+    r(2, 2) = 1.0f - 2.0f * (xx + yy);
+    return r;
+}
+
+Matrix4x4 Matrix4x4::Scale(const Vector3& scale) { return TRS(Vector3::zero(), Quaternion::identity(), scale); }
+
+Matrix4x4 Matrix4x4::Perspective(float fieldOfViewDegrees, float aspect, float nearPlane, float farPlane) {
+    const float f = 1.0f / std::tan(fieldOfViewDegrees * 3.14159265358979f / 360.0f);
+    Matrix4x4 p = zero();
+    p(0, 0) = f / aspect;
+    p(1, 1) = f;
+    // Camera space looks down +z: depth -1 at the near plane, +1 at the far plane.
+    p(2, 2) = (farPlane + nearPlane) / (farPlane - nearPlane);
+    p(2, 3) = -2.0f * farPlane * nearPlane / (farPlane - nearPlane);
+    p(3, 2) = 1.0f;
+    return p;
+}
+
+Matrix4x4 Matrix4x4::Orthographic(float left, float right, float bottom, float top, float nearPlane, float farPlane) {
+    Matrix4x4 o;
+    o(0, 0) = 2.0f / (right - left);
+    o(1, 1) = 2.0f / (top - bottom);
+    o(2, 2) = 2.0f / (farPlane - nearPlane);
+    o(0, 3) = -(right + left) / (right - left);
+    o(1, 3) = -(top + bottom) / (top - bottom);
+    o(2, 3) = -(farPlane + nearPlane) / (farPlane - nearPlane);
+    return o;
+}
+
+Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+    Matrix4x4 r = zero();
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k) sum += (*this)(row, k) * o(k, column);
+            r(row, column) = sum;
+        }
+    }
+    return r;
+}
+
+Vector4 Matrix4x4::operator*(const Vector4& v) const {
+    const auto& a = *this;
+    return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z + a(0, 3) * v.w,
+            a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z + a(1, 3) * v.w,
+            a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z + a(2, 3) * v.w,
+            a(3, 0) * v.x + a(3, 1) * v.y + a(3, 2) * v.z + a(3, 3) * v.w};
+}
+
+Vector3 Matrix4x4::MultiplyPoint(const Vector3& point) const {
+    const Vector4 r = *this * Vector4(point, 1.0f);
+    if (r.w == 0.0f) return {r.x, r.y, r.z};
+    return {r.x / r.w, r.y / r.w, r.z / r.w};
+}
+
+Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& point) const {
+    const Vector4 r = *this * Vector4(point, 1.0f);
+    return {r.x, r.y, r.z};
+}
+
+Vector3 Matrix4x4::MultiplyVector(const Vector3& direction) const {
+    const Vector4 r = *this * Vector4(direction, 0.0f);
+    return {r.x, r.y, r.z};
+}
+
+Matrix4x4 Matrix4x4::Transposed() const {
+    Matrix4x4 t;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) t(row, column) = (*this)(column, row);
+    }
+    return t;
+}
+
+Matrix4x4 Matrix4x4::Inverse() const {
+    // Cofactor expansion over the column-major array.
+    const auto& a = m;
+    std::array<float, 16> inv{};
+    inv[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] + a[9] * a[7] * a[14] + a[13] * a[6] * a[11] - a[13] * a[7] * a[10];
+    inv[4] = -a[4] * a[10] * a[15] + a[4] * a[11] * a[14] + a[8] * a[6] * a[15] - a[8] * a[7] * a[14] - a[12] * a[6] * a[11] + a[12] * a[7] * a[10];
+    inv[8] = a[4] * a[9] * a[15] - a[4] * a[11] * a[13] - a[8] * a[5] * a[15] + a[8] * a[7] * a[13] + a[12] * a[5] * a[11] - a[12] * a[7] * a[9];
+    inv[12] = -a[4] * a[9] * a[14] + a[4] * a[10] * a[13] + a[8] * a[5] * a[14] - a[8] * a[6] * a[13] - a[12] * a[5] * a[10] + a[12] * a[6] * a[9];
+    inv[1] = -a[1] * a[10] * a[15] + a[1] * a[11] * a[14] + a[9] * a[2] * a[15] - a[9] * a[3] * a[14] - a[13] * a[2] * a[11] + a[13] * a[3] * a[10];
+    inv[5] = a[0] * a[10] * a[15] - a[0] * a[11] * a[14] - a[8] * a[2] * a[15] + a[8] * a[3] * a[14] + a[12] * a[2] * a[11] - a[12] * a[3] * a[10];
+    inv[9] = -a[0] * a[9] * a[15] + a[0] * a[11] * a[13] + a[8] * a[1] * a[15] - a[8] * a[3] * a[13] - a[12] * a[1] * a[11] + a[12] * a[3] * a[9];
+    inv[13] = a[0] * a[9] * a[14] - a[0] * a[10] * a[13] - a[8] * a[1] * a[14] + a[8] * a[2] * a[13] + a[12] * a[1] * a[10] - a[12] * a[2] * a[9];
+    inv[2] = a[1] * a[6] * a[15] - a[1] * a[7] * a[14] - a[5] * a[2] * a[15] + a[5] * a[3] * a[14] + a[13] * a[2] * a[7] - a[13] * a[3] * a[6];
+    inv[6] = -a[0] * a[6] * a[15] + a[0] * a[7] * a[14] + a[4] * a[2] * a[15] - a[4] * a[3] * a[14] - a[12] * a[2] * a[7] + a[12] * a[3] * a[6];
+    inv[10] = a[0] * a[5] * a[15] - a[0] * a[7] * a[13] - a[4] * a[1] * a[15] + a[4] * a[3] * a[13] + a[12] * a[1] * a[7] - a[12] * a[3] * a[5];
+    inv[14] = -a[0] * a[5] * a[14] + a[0] * a[6] * a[13] + a[4] * a[1] * a[14] - a[4] * a[2] * a[13] - a[12] * a[1] * a[6] + a[12] * a[2] * a[5];
+    inv[3] = -a[1] * a[6] * a[11] + a[1] * a[7] * a[10] + a[5] * a[2] * a[11] - a[5] * a[3] * a[10] - a[9] * a[2] * a[7] + a[9] * a[3] * a[6];
+    inv[7] = a[0] * a[6] * a[11] - a[0] * a[7] * a[10] - a[4] * a[2] * a[11] + a[4] * a[3] * a[10] + a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
+    inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] - a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] + a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    const float determinant = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
+    if (std::fabs(determinant) < 1e-20f) return zero();
+    Matrix4x4 r;
+    for (std::size_t i = 0; i < 16; ++i) r.m[i] = inv[i] / determinant;
+    return r;
+}
+
+} // namespace engine

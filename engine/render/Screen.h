@@ -1,0 +1,28 @@
+#pragma once
+
+namespace engine {
+
+// The screen the game draws to: its size in pixels and its dots per inch. The renderer keeps the
+// size up to date (headless too, with the configured size); the dpi is what the display reports,
+// 0 when it reports nothing (headless, or the offscreen driver), so callers guard it.
+class Screen {
+public:
+    static int width() { return _width; }
+    static int height() { return _height; }
+    // Dots per inch, 0 when unknown.
+    static float dpi() { return _dpi; }
+
+    // Set by the renderer (and by tests that need a given screen).
+    static void SetSize(int width, int height) {
+        _width = width > 0 ? width : 0;
+        _height = height > 0 ? height : 0;
+    }
+    static void SetDpi(float dpi) { _dpi = dpi > 0.0f ? dpi : 0.0f; }
+
+private:
+    static inline int _width = 1280;
+    static inline int _height = 720;
+    static inline float _dpi = 0.0f;
+};
+
+} // namespace engine

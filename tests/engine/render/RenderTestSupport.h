@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace rendertest {
+
+using Pixel = std::array<int, 4>;
+
+// A decoded screenshot; (x, y) counts from the top-left corner, as in the file.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data{nullptr, &stbi_image_free};
+
+    Pixel At(int x, int y) const {
+        x = x < 0 ? 0 : (x >= width ? width - 1 : x);
+        y = y < 0 ? 0 : (y >= height ? height - 1 : y);
+        const stbi_uc* p = data.get() + (static_cast<std::size_t>(y) * width + x) * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    // A pixel by screen coordinates (pixels from the bottom-left, as Camera answers them).
+    Pixel AtScreen(float x, float y) const { return At(static_cast<int>(x), height - 1 - static_cast<int>(y)); }
+};
+
+// Opens an offscreen window of the given size with a renderer; skips where there is no GL 3.3
+// core context. Screenshots are written to the temp folder (kept when COILFRAY_KEEP_SHOTS is set).
+class OffscreenFixture : public ::testing::Test {
+protected:
+    virtual int Width() const { return 160; }
+    virtual int Height() const { return 120; }
+
+    void SetUp() override {
+        engine::PlatformOptions options;
+        options.title = "RenderTest";
+        options.width = Width();
+        options.height = Height();
+        options.vsync = false;
+        if (!platform.Init(options)) GTEST_SKIP() << "no OpenGL 3.3 core context here (see the log above)";
+        ASSERT_TRUE(renderer.Init(platform));
+        ASSERT_TRUE(renderer.IsDrawing());
+        platform.SetClearColor({0, 0, 0, 1});
+        path = std::filesystem::temp_directory_path() /
+               ("coilfray_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+    }
+
+    void TearDown() override {
+        engine::World::Reset();
+        engine::RenderSettings::Reset();
+        renderer.Shutdown();
+        platform.Shutdown();
+        if (!std::getenv("COILFRAY_KEEP_SHOTS")) std::filesystem::remove(path);
+    }
+
+    Screenshot DrawAndCapture() {
+        platform.BeginFrame();
+        renderer.Render();
+        platform.EndFrame();
+        Screenshot shot;
+        if (!platform.SaveScreenshot(path.string())) {
+            ADD_FAILURE() << "no screenshot";
+            return shot;
+        }
+        int channels = 0;
+        shot.data.reset(stbi_load(path.string().c_str(), &shot.width, &shot.height, &channels, 4));
+        EXPECT_NE(shot.data, nullptr) << "the PNG does not decode";
+        return shot;
+    }
+
+    engine::Platform platform;
+    engine::Renderer renderer;
+    std::filesystem::path path;
+};
+
+} // namespace rendertest
