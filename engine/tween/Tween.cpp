@@ -98,6 +98,21 @@ void Tween::Fire(const Callback& callback) {
     }
 }
 
+void Tween::SetTargetObject(Object* target) {
+    _target = Ref<Object>(target);
+    _hasTarget = target != nullptr;
+    GameObject* owner = dynamic_cast<GameObject*>(target);
+    if (auto* component = dynamic_cast<Component*>(target)) owner = component->gameObject();
+    _targetOwner = Ref<GameObject>(owner);
+}
+
+bool Tween::TargetRefAlive() const {
+    if (!_hasTarget) return true;
+    if (!_target.IsAlive()) return false;
+    const GameObject* owner = _targetOwner.Get();
+    return !owner || !owner->IsDestroying();
+}
+
 bool Tween::LinkAlive() const {
     if (!_hasLink) return true;
     GameObject* object = _link.Get();

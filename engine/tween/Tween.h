@@ -137,12 +137,10 @@ protected:
 
     // The eased fraction (0..1, overshoots allowed) for `loopTime`.
     float EasedFraction(float loopTime) const;
-    // Records the object written into: once it is destroyed nothing more is written.
-    void SetTargetObject(Object* target) {
-        _target = Ref<Object>(target);
-        _hasTarget = target != nullptr;
-    }
-    bool TargetRefAlive() const { return !_hasTarget || _target.IsAlive(); }
+    // Records the object written into: once it is destroyed (or marked for destruction) nothing
+    // more is written.
+    void SetTargetObject(Object* target);
+    bool TargetRefAlive() const;
     bool Locked(const char* what) const;
 
 private:
@@ -172,6 +170,7 @@ private:
     bool _autoKill = true;
     std::string _id;
     Ref<Object> _target;
+    Ref<GameObject> _targetOwner;
     bool _hasTarget = false;
     Ref<GameObject> _link;
     bool _hasLink = false;
