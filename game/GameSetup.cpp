@@ -1,5 +1,6 @@
 #include "game/GameSetup.h"
 
+#include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/LevelModule/LoadingScreen.h"
 #include "game/Modules/LevelModule/LoadingScreenConfig.h"
@@ -53,6 +54,7 @@ void RegisterBootTypes() {
 
 void RegisterGame() {
     RegisterAssetTypes();
+    RegisterAudio();
     RegisterBootTypes();
     RegisterLevelModulePrefabs();
     RegisterGameScenes();

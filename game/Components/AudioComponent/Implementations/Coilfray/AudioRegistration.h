@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game {
+
+// Registers the audio asset types ("AudioComponent", "AudioPackConfig", "AudioClipConfig",
+// "SoundTypeVariable", "PlaySoundEvent", "AudioRunner", "AudioPitchCurve", "BaseAudioComponentInstaller",
+// "AudioComponentInstaller").
+void RegisterAudio();
+
+} // namespace game
