@@ -35,6 +35,7 @@ engine::GameObject* FindMainCamera() {
     std::vector<engine::Scene*> scenes;
     for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) scenes.push_back(engine::SceneManager::GetSceneAt(i));
     scenes.push_back(world.PersistentScene());
+    scenes.push_back(nullptr); // objects made while no scene was loaded
     for (engine::Scene* scene : scenes) {
         for (engine::GameObject* root : world.RootObjectsOf(scene)) {
             if (engine::GameObject* found = FindTagged(root)) return found;
