@@ -16,6 +16,8 @@ struct EasePoint {
     float expected;
 };
 
+void PrintTo(const EasePoint& p, std::ostream* os) { *os << EnumName(p.ease) << " at " << p.time; }
+
 class EaseAtKnownPoints : public ::testing::TestWithParam<EasePoint> {};
 
 TEST_P(EaseAtKnownPoints, MatchesTheFormula) {

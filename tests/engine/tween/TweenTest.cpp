@@ -62,6 +62,8 @@ struct LoopCase {
     int stepsDone;   // OnStepComplete calls by then
 };
 
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
 class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
 TEST_P(TweenLoops, PlayEachLoopAsItsTypeSays) {

@@ -133,6 +133,8 @@ struct RuleCase {
     int expected;   // one-shots played
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
 class AudioRules : public AudioComponentTest, public ::testing::WithParamInterface<RuleCase> {};
 
 TEST_P(AudioRules, DecideWhetherARequestPlays) {

@@ -73,6 +73,8 @@ struct LifecycleCase {
     std::vector<std::string> journal;            // behaviour events, in order
 };
 
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
+
 class TweenComponentLifecycle : public TweenComponentsTest, public ::testing::WithParamInterface<LifecycleCase> {};
 
 void Disable(TweenAnimation* a) { a->SetEnabled(false); }

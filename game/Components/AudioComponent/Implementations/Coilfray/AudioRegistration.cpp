@@ -9,8 +9,11 @@
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioComponentInstaller.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioPitchCurve.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRunner.h"
+#include "game/Components/AudioComponent/Implementations/Coilfray/PlaySoundOnEnable.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 
 namespace game {
 
@@ -25,6 +28,16 @@ void RegisterAudio() {
     AssetRegistry::RegisterType<AudioPitchCurve>("AudioPitchCurve");
     AssetRegistry::RegisterType<BaseAudioComponentInstaller>("BaseAudioComponentInstaller");
     AssetRegistry::RegisterType<AudioComponentInstaller>("AudioComponentInstaller");
+}
+
+void AddAudioToProjectContext(engine::GameObject* projectContext) {
+    auto* installer = engine::AssetRegistry::Load<AudioComponentInstaller>(AUDIO_INSTALLER_PATH);
+    if (!installer) {
+        engine::Log::Error("[AudioRegistration] No audio installer at {}: the game runs without sound", AUDIO_INSTALLER_PATH);
+        return;
+    }
+    projectContext->AddComponent<AudioInstallerHost>()->installer = installer;
+    projectContext->AddComponent<PlaySoundOnEnable>()->sounds = {SoundClipType::Music};
 }
 
 } // namespace game
