@@ -86,7 +86,10 @@ private:
     bool ReadField(std::string_view field, T& value) const {
         auto it = _object.find(field);
         if (it == _object.end() || it->is_null()) return false;
-        const std::string label = _prefix + std::string(field);
+        // Appended, not `_prefix + std::string(field)`: GCC 12 reports a false -Wrestrict on that in release.
+        std::string label;
+        label.reserve(_prefix.size() + field.size());
+        label.append(_prefix).append(field);
         return Element(*it, value, label);
     }
 
