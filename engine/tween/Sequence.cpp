@@ -72,7 +72,7 @@ Sequence& Sequence::AppendCallback(Callback callback) { return InsertCallback(_d
 Sequence& Sequence::InsertCallback(float time, Callback callback) {
     if (!CanAdd(nullptr)) return *this;
     time = std::max(time, 0.0f);
-    _items.push_back(Item{time, nullptr, std::move(callback)});
+    _items.push_back(Item{time, nullptr, Share(std::move(callback))});
     _lastStart = time;
     _duration = std::max(_duration, time);
     return *this;
@@ -86,7 +86,7 @@ void Sequence::ApplyAt(float loopTime, int) {
     if (loopTime >= previous) {
         // Forwards: elements in the order added, so later ones write last.
         for (std::size_t i = 0; i < _items.size() && IsActive(); ++i) {
-            const Item item = _items[i];
+            const Item& item = _items[i]; // the list is fixed once the sequence has started
             if (item.tween) {
                 if (loopTime >= item.start) item.tween->GotoFromSequence(loopTime - item.start);
             } else if (item.start > previous && item.start <= loopTime) {

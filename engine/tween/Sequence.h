@@ -47,7 +47,7 @@ private:
     struct Item {
         float start = 0.0f;
         std::shared_ptr<Tween> tween;
-        Callback callback;
+        SharedCallback callback;
     };
     bool CanAdd(const std::shared_ptr<Tween>* tween) const;
     void Place(float start, const std::shared_ptr<Tween>& tween);

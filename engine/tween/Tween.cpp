@@ -82,20 +82,23 @@ Tween& Tween::SetAutoKill(bool autoKill) {
     return *this;
 }
 
-Tween& Tween::OnStart(Callback callback) { _onStart = std::move(callback); return *this; }
-Tween& Tween::OnPlay(Callback callback) { _onPlay = std::move(callback); return *this; }
-Tween& Tween::OnPause(Callback callback) { _onPause = std::move(callback); return *this; }
-Tween& Tween::OnUpdate(Callback callback) { _onUpdate = std::move(callback); return *this; }
-Tween& Tween::OnStepComplete(Callback callback) { _onStepComplete = std::move(callback); return *this; }
-Tween& Tween::OnComplete(Callback callback) { _onComplete = std::move(callback); return *this; }
-Tween& Tween::OnKill(Callback callback) { _onKill = std::move(callback); return *this; }
-Tween& Tween::OnRewind(Callback callback) { _onRewind = std::move(callback); return *this; }
+Tween& Tween::OnStart(Callback callback) { _onStart = Share(std::move(callback)); return *this; }
+Tween& Tween::OnPlay(Callback callback) { _onPlay = Share(std::move(callback)); return *this; }
+Tween& Tween::OnPause(Callback callback) { _onPause = Share(std::move(callback)); return *this; }
+Tween& Tween::OnUpdate(Callback callback) { _onUpdate = Share(std::move(callback)); return *this; }
+Tween& Tween::OnStepComplete(Callback callback) { _onStepComplete = Share(std::move(callback)); return *this; }
+Tween& Tween::OnComplete(Callback callback) { _onComplete = Share(std::move(callback)); return *this; }
+Tween& Tween::OnKill(Callback callback) { _onKill = Share(std::move(callback)); return *this; }
+Tween& Tween::OnRewind(Callback callback) { _onRewind = Share(std::move(callback)); return *this; }
 
-void Tween::Fire(const Callback& callback) {
-    if (callback) {
-        const Callback copy = callback; // the handler may replace itself while it runs
-        copy();
-    }
+Tween::SharedCallback Tween::Share(Callback callback) {
+    return callback ? std::make_shared<const Callback>(std::move(callback)) : nullptr;
+}
+
+void Tween::Fire(const SharedCallback& callback) {
+    if (!callback) return;
+    const SharedCallback keep = callback; // no copy of the handler: no allocation per call
+    (*keep)();
 }
 
 void Tween::SetTargetObject(Object* target) {

@@ -154,7 +154,10 @@ private:
     // Sets the position within a sequence: `local` counts from the element's start, its delay included.
     void GotoFromSequence(float local);
     float Span() const;
-    static void Fire(const Callback& callback);
+    using SharedCallback = std::shared_ptr<const Callback>;
+    // Calls the handler; it may replace or clear itself while it runs.
+    static void Fire(const SharedCallback& callback);
+    static SharedCallback Share(Callback callback);
 
     float _delay = 0.0f;
     float _elapsedDelay = 0.0f;
@@ -185,14 +188,14 @@ private:
     int _completedLoops = 0;
     float _fullPosition = 0.0f;
 
-    Callback _onStart;
-    Callback _onPlay;
-    Callback _onPause;
-    Callback _onUpdate;
-    Callback _onStepComplete;
-    Callback _onComplete;
-    Callback _onKill;
-    Callback _onRewind;
+    SharedCallback _onStart;
+    SharedCallback _onPlay;
+    SharedCallback _onPause;
+    SharedCallback _onUpdate;
+    SharedCallback _onStepComplete;
+    SharedCallback _onComplete;
+    SharedCallback _onKill;
+    SharedCallback _onRewind;
 };
 
 } // namespace engine

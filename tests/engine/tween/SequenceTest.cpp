@@ -186,3 +186,31 @@ TEST_F(SequenceTest, ALinkedSequenceDiesWithItsObject) {
 }
 
 } // namespace
+
+#include "engine/async/AllocationCounter.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+
+namespace {
+
+TEST_F(SequenceTest, RunningTweensSequencesAndSoundsAllocateNothingPerFrame) {
+    FrameLoop::AddSystem(FramePhase::Render, [] { AudioDevice::Update(Time::unscaledDeltaTime()); });
+    int updates = 0;
+    std::vector<float> values(20, 0.0f);
+    for (float& v : values) Linear(v, 100.0f, 10.0f)->SetLoops(-1, LoopType::Yoyo).OnUpdate([&updates] { ++updates; });
+    auto sequence = Tweens::MakeSequence();
+    sequence->Append(Linear(a, 1.0f, 1.0f)).Join(Linear(b, 1.0f, 0.5f)).AppendCallback([&updates] { ++updates; });
+    sequence->SetLoops(-1);
+    auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    source->SetClip(AudioClip::FromSamples("tone", 100, 1, std::vector<std::int16_t>(1000, 0)));
+    source->SetLoop(true);
+    source->Play();
+    Step(0.1f, 2);
+    asynctest::AllocationCounter counter;
+    Step(0.1f, 30);
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_GT(updates, 600);
+}
+
+} // namespace
