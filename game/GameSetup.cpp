@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
+#include "game/CustomInputSystem/CustomInputSetup.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/LevelModule/LoadingScreen.h"
 #include "game/Modules/LevelModule/LoadingScreenConfig.h"
@@ -18,6 +19,7 @@
 #include "game/Scripts/Services/StateMachine/StateTransitionHolder.h"
 #include "game/Scripts/Services/StateMachine/States/PlayloadedState.h"
 #include "game/Scripts/Services/StateMachine/States/UpdatableState.h"
+#include "game/WexoToolKit/Runtime/Core/WexoToolKitSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -58,6 +60,8 @@ void RegisterGame() {
     RegisterBootTypes();
     RegisterLevelModulePrefabs();
     RegisterGameScenes();
+    RegisterWexoToolKit();
+    RegisterCustomInputSystem();
 }
 
 } // namespace game

@@ -105,6 +105,17 @@ bool AssetReader::Element(const nlohmann::json& json, Vector3& value, const std:
     return true;
 }
 
+bool AssetReader::Element(const nlohmann::json& json, Color& value, const std::string& label) const {
+    Color read = value;
+    if (!json.is_object() || !Component(json, "r", read.r) || !Component(json, "g", read.g) || !Component(json, "b", read.b) ||
+        !Component(json, "a", read.a)) {
+        FailAt(label, "expects a colour {\"r\": number, \"g\": number, \"b\": number, \"a\": number}");
+        return false;
+    }
+    value = read;
+    return true;
+}
+
 bool AssetReader::Element(const nlohmann::json& json, PrefabReference& value, const std::string& label) const {
     const std::string* name = TaggedString(json, "$prefab");
     if (!name) {

@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/PrefabReference.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,8 @@ public:
     bool Read(std::string_view field, Vector2& value) const { return ReadField(field, value); }
     // {"x":..,"y":..,"z":..}; a missing component stays as it was.
     bool Read(std::string_view field, Vector3& value) const { return ReadField(field, value); }
+    // {"r", "g", "b", "a"}; components left out stay as they were.
+    bool Read(std::string_view field, Color& value) const { return ReadField(field, value); }
     // {"$prefab": "name"}.
     bool Read(std::string_view field, PrefabReference& value) const { return ReadField(field, value); }
     // {"$ref": "path"}, {"$prefab": "name"} or a string; nothing is loaded.
@@ -86,10 +89,8 @@ private:
     bool ReadField(std::string_view field, T& value) const {
         auto it = _object.find(field);
         if (it == _object.end() || it->is_null()) return false;
-        // Appended, not `_prefix + std::string(field)`: GCC 12 reports a false -Wrestrict on that in release.
-        std::string label;
-        label.reserve(_prefix.size() + field.size());
-        label.append(_prefix).append(field);
+        std::string label = _prefix; // appended, not concatenated: GCC 12 warns falsely on prefix + field in release
+        label.append(field);
         return Element(*it, value, label);
     }
 
@@ -99,6 +100,7 @@ private:
     bool Element(const nlohmann::json& json, std::string& value, const std::string& label) const;
     bool Element(const nlohmann::json& json, Vector2& value, const std::string& label) const;
     bool Element(const nlohmann::json& json, Vector3& value, const std::string& label) const;
+    bool Element(const nlohmann::json& json, Color& value, const std::string& label) const;
     bool Element(const nlohmann::json& json, PrefabReference& value, const std::string& label) const;
     bool Element(const nlohmann::json& json, AssetReference& value, const std::string& label) const;
 

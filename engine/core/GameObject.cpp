@@ -9,14 +9,18 @@ GameObject::GameObject(std::string name) : _name(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Create(std::string name, Transform* parent) {
+GameObject* GameObject::Create(std::string name, Transform* parent) { return CreateWith<Transform>(std::move(name), parent); }
+
+GameObject* GameObject::Adopt(std::string name) {
     World& world = World::Instance();
     GameObject* object = world.Adopt(std::make_unique<GameObject>(std::move(name)));
     object->_scene = world.TargetScene();
     object->_awaitingWake = world.IsConstructing();
-    object->_transform = object->AddComponent<Transform>();
-    if (parent) object->_transform->SetParent(parent, false);
     return object;
+}
+
+void GameObject::FinishCreate(Transform* parent) {
+    if (parent) _transform->SetParent(parent, false);
 }
 
 void GameObject::Destroy(GameObject* object) {

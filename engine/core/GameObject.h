@@ -19,6 +19,15 @@ public:
     // Makes an active object with a Transform, owned by the World, in the scene that is being
     // built (else in the active scene), under `parent` when given.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
+    // The same, with a Transform of a derived kind (a RectTransform for interface objects).
+    template <typename TTransform>
+        requires std::is_base_of_v<Transform, TTransform>
+    static GameObject* CreateWith(std::string name, Transform* parent = nullptr) {
+        GameObject* object = Adopt(std::move(name));
+        object->_transform = object->AddComponent<TTransform>();
+        object->FinishCreate(parent);
+        return object;
+    }
     // Asks for the object (and its children) to be destroyed at the end of the frame.
     static void Destroy(GameObject* object);
     static void Destroy(Component* component);
@@ -114,6 +123,8 @@ private:
     }
 
     void Attach(std::unique_ptr<Component> component);
+    static GameObject* Adopt(std::string name);
+    void FinishCreate(Transform* parent);
 
     std::string _name;
     std::string _tag = "Untagged";

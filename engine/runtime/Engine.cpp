@@ -11,7 +11,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/di/SceneContext.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Prefab.h"
@@ -43,6 +45,9 @@ void AddSystems() {
     FrameLoop::AddSystem(FramePhase::Input, [&state] {
         if (!state.platform->PumpEvents()) Application::Quit();
     });
+    FrameLoop::AddSystem(FramePhase::Physics, [] { Physics::RunFixedSteps(); });
+    InputSystem::AttachTo(*state.platform);
+    FrameLoop::AddSystem(FramePhase::Input, [] { InputSystem::Update(); });
     FrameLoop::AddSystem(FramePhase::Routines, [] {
         RoutineScheduler::ResumeFrameRoutines();
         TaskScheduler::RunContinuations();
@@ -68,6 +73,7 @@ bool Engine::Initialize(const EngineSettings& settings) {
     Time::Reset();
     Application::ClearQuitRequest();
     Random::InitState(settings.seed);
+    Physics::Reset();
     DataFolder::Set(settings.dataFolder);
     StoredSettings::ResetForTests();
     AssetRegistry::SetRoot(settings.assetsRoot);
@@ -114,7 +120,9 @@ void Engine::Shutdown() {
     TaskScheduler::Reset();
     AssetCatalogue::Reset();
     ProjectContext::Reset();
+    Physics::Reset();
     FrameLoop::ClearSystems();
+    InputSystem::Reset();
     TweenManager::Reset();
     AudioDevice::Stop();
     if (state.renderer) state.renderer->Shutdown();

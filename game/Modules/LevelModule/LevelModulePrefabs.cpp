@@ -20,6 +20,8 @@ void LoadingScreenConfig::Deserialize(const engine::AssetReader& reader) {
     engine::Asset::Deserialize(reader);
     reader.ReadRef("loadingState", loadingState);
     reader.Read("fadeDuration", fadeDuration);
+    reader.Read("backgroundColor", backgroundColor);
+    reader.Read("fadeColor", fadeColor);
 }
 
 void LevelControllerConfig::Deserialize(const engine::AssetReader& reader) {
@@ -34,31 +36,30 @@ namespace {
 
 constexpr int LOADING_SORT_ORDER = 1000;
 
-engine::ScreenImage* AddImage(engine::GameObject* parent, const char* name, int sortOrder) {
+engine::ScreenImage* AddImage(engine::GameObject* parent, const char* name, int sortOrder, const engine::Color& color) {
     engine::GameObject* object = engine::GameObject::Create(name, parent->transform());
     auto* image = object->AddComponent<engine::ScreenImage>();
-    image->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
+    image->SetColor(color);
     image->SetSortOrder(sortOrder);
     return image;
 }
 
 engine::GameObject* BuildLoadingScreen(engine::Transform* parent) {
-    auto* config = engine::Resources::Load<LoadingScreenConfig>("Infrastructure/LoadingScreenConfig");
+    static const LoadingScreenConfig DEFAULTS;
+    auto* loaded = engine::Resources::Load<LoadingScreenConfig>("Infrastructure/LoadingScreenConfig");
+    const LoadingScreenConfig* config = loaded ? loaded : &DEFAULTS;
     engine::GameObject* root = engine::GameObject::Create("LoadingScreen", parent);
-    engine::ScreenImage* background = AddImage(root, "Background", LOADING_SORT_ORDER);
-    background->SetColor(engine::Color{0.05f, 0.07f, 0.1f, 1.0f});
-    engine::ScreenImage* fade = AddImage(root, "Fade", LOADING_SORT_ORDER + 1);
+    engine::ScreenImage* background = AddImage(root, "Background", LOADING_SORT_ORDER, config->backgroundColor);
+    engine::ScreenImage* fade = AddImage(root, "Fade", LOADING_SORT_ORDER + 1, config->fadeColor);
     auto material = std::make_shared<engine::Material>();
     material->SetShaderName(engine::ScreenImage::LOADING_FADE_SHADER);
     fade->SetMaterial(material);
     auto* screen = root->AddComponent<LoadingScreen>();
     screen->BackgroundImage = background;
     screen->FadeImage = fade;
-    if (config) {
-        screen->_loadingState = config->loadingState;
-        screen->LoadingState = config->loadingState;
-        screen->FadeDuration = config->fadeDuration;
-    }
+    screen->_loadingState = config->loadingState;
+    screen->LoadingState = config->loadingState;
+    screen->FadeDuration = config->fadeDuration;
     return root;
 }
 

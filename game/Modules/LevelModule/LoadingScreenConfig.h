@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetReader.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 class IntVariable;
@@ -16,6 +17,8 @@ class LoadingScreenConfig : public engine::Asset {
 public:
     AssetState* loadingState = nullptr;
     float fadeDuration = 2.0f;
+    engine::Color backgroundColor{0.06f, 0.16f, 0.2f, 1.0f};
+    engine::Color fadeColor{0.01f, 0.01f, 0.02f, 1.0f};
 
     void Deserialize(const engine::AssetReader& reader) override;
 };

@@ -8,7 +8,7 @@ namespace game {
 
 class WexoToolKitContext;
 
-// One step of the toolkit's start-up chain.
+// One step of the toolkit's start-up chain; every result goes into the shared context.
 class BaseInitializationStep {
 public:
     virtual ~BaseInitializationStep() = default;
@@ -16,6 +16,8 @@ public:
     void SetContext(WexoToolKitContext* context) { _context = context; }
     // True lets the chain go on; false ends it.
     virtual engine::Task<bool> Execute() = 0;
+    // The step's class name, for the start-up log.
+    virtual const char* TypeName() const = 0;
 
     std::unique_ptr<BaseInitializationStep> NextStep;
 

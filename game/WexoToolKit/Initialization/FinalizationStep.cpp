@@ -1,17 +1,20 @@
 #include "game/WexoToolKit/Initialization/FinalizationStep.h"
 
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
-
-#include "engine/async/NextFrame.h"
+#include "game/WexoToolKit/Runtime/Data/AnalyticsSettings.h"
+#include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
+#include "game/WexoToolKit/UIElements/LoadingScreen.h"
 
 namespace game {
 
 engine::Task<bool> FinalizationStep::Execute() {
-    // The chain's earlier steps wait for outside services over several frames; this edition
-    // completes on the next frame.
-    co_await engine::NextFrame();
-    _context->IsInitializeCompleted = true;
-    _context->InitializeInvoke();
+    WexoToolKitContext& context = *_context;
+    context.IsInitializeCompleted = true;
+    context.PushNotificationManager->Init();
+    context.InitializeInvoke();
+    SDKSettings::SetInstance(nullptr);
+    AnalyticsSettings::SetInstance(nullptr);
+    if (UIElements::LoadingScreen* screen = context._loadingScreen.Get()) screen->Hide();
     co_return true;
 }
 

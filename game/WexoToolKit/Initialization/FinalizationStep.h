@@ -4,10 +4,11 @@
 
 namespace game {
 
-// Marks start-up complete and raises Initialized.
+// Step 7: marks start-up complete, starts push notifications and raises Initialized.
 class FinalizationStep : public BaseInitializationStep {
 public:
     engine::Task<bool> Execute() override;
+    const char* TypeName() const override { return "FinalizationStep"; }
 };
 
 } // namespace game

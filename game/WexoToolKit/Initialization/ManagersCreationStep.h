@@ -4,10 +4,11 @@
 
 namespace game {
 
-// Creates every manager, so that from here on every accessor of the toolkit answers one.
+// Step 2: creates every manager on its placeholder, so that from here on every accessor answers a manager.
 class ManagersCreationStep : public BaseInitializationStep {
 public:
     engine::Task<bool> Execute() override;
+    const char* TypeName() const override { return "ManagersCreationStep"; }
 };
 
 } // namespace game

@@ -50,10 +50,13 @@ void ShopSaver::ActualizeData(std::vector<ShopData::CategoryData>& categories) {
                 item.ApplySavedState(model->isPurchased, model->alreadyPayed, model->isEquipped);
             }
         }
+        // Chosen from the file as read: equipping rewrites the category's records.
+        std::vector<ItemData*> equippedInFile;
         for (ItemData& item : items) {
             const SaveModel* model = _tempData->GetSaveModelByHash(item.Hash());
-            if (model && model->isEquipped && ShopData::Instance()) ShopData::Instance()->EquipItem(category, item);
+            if (model && model->isEquipped) equippedInFile.push_back(&item);
         }
+        for (ItemData* item : equippedInFile) item->SetEquip(true, true);
         const bool anyPurchased = std::any_of(items.begin(), items.end(), [](const ItemData& item) { return item.GetPurchased(); });
         if (!anyPurchased && !items.empty()) items.front().ApplySavedState(true, items.front().AlreadyPayed(), items.front().IsEquipped());
     }

@@ -2,8 +2,21 @@
 
 namespace game {
 
-void WexoGamesLoger::DebugLog(std::string_view) {}
+namespace {
+WexoGamesLoger::Hook& CurrentHook() {
+    static WexoGamesLoger::Hook hook;
+    return hook;
+}
+} // namespace
 
-void WexoGamesLoger::DebugError(std::string_view) {}
+void WexoGamesLoger::DebugLog(std::string_view text) {
+    if (CurrentHook()) CurrentHook()(false, text);
+}
+
+void WexoGamesLoger::DebugError(std::string_view text) {
+    if (CurrentHook()) CurrentHook()(true, text);
+}
+
+void WexoGamesLoger::SetHook(Hook hook) { CurrentHook() = std::move(hook); }
 
 } // namespace game

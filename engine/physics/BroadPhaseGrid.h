@@ -1,0 +1,137 @@
+#pragma once
+
+#include "engine/physics/Bounds.h"
+#include "engine/physics/WorldShape.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+// A uniform grid over the ground plane (x, z) for finding shapes near a box or along a ray.
+// Cells are hashed into a table of buckets, so the grid needs no fixed extent; shapes that cover
+// too many cells (the ground, long walls) go to an "oversized" list that every query visits.
+// Build reuses its buffers: after the first builds at a given load it allocates nothing.
+class BroadPhaseGrid {
+public:
+    static constexpr float DEFAULT_CELL_SIZE = 4.0f;
+    // A shape covering more cells than this is kept in the oversized list.
+    static constexpr int MAX_CELLS_PER_SHAPE = 64;
+
+    // Cell edge in world units; a size that is not above zero is ignored. Takes effect at the
+    // next Build.
+    void SetCellSize(float size);
+    float cellSize() const { return _cellSize; }
+
+    // Indexes the shapes; the indices handed to visitors are positions in `shapes`.
+    void Build(std::span<const WorldShape> shapes);
+
+    // Calls visit(index) once for every shape whose cells meet the box (a superset of the shapes
+    // whose bounds meet it), oversized shapes included.
+    template <typename Visit>
+    void ForEachNear(const Bounds& box, Visit&& visit) {
+        const std::uint32_t stamp = NextStamp();
+        for (std::uint32_t index : _oversized) VisitOnce(index, stamp, visit);
+        const CellRange range = RangeOf(box);
+        if (range.CellCount() > MAX_CELLS_PER_SHAPE * 4) {
+            for (std::uint32_t index = 0; index < _stamps.size(); ++index) VisitOnce(index, stamp, visit);
+            return;
+        }
+        for (int ix = range.x0; ix <= range.x1; ++ix) {
+            for (int iz = range.z0; iz <= range.z1; ++iz) VisitBucket(Bucket(ix, iz), stamp, visit);
+        }
+    }
+
+    // Walks the cells the ray crosses from its origin, nearest first, calling visit(index) once
+    // per shape met; visit returns the distance of the best hit so far, and the walk stops at
+    // cells that begin beyond it (or beyond maxDistance).
+    template <typename Visit>
+    void ForEachAlongRay(const Vector3& origin, const Vector3& direction, float maxDistance, Visit&& visit) {
+        const std::uint32_t stamp = NextStamp();
+        float limit = maxDistance;
+        for (std::uint32_t index : _oversized) limit = VisitOnce(index, stamp, visit, limit);
+        if (!_hasExtent) return;
+        float tStart = 0.0f;
+        float tEnd = limit;
+        if (!ClipToExtent(origin, direction, tStart, tEnd)) return;
+        const Vector3 start = origin + direction * tStart;
+        int ix = CellCoordinate(start.x);
+        int iz = CellCoordinate(start.z);
+        const int stepX = direction.x > 0.0f ? 1 : -1;
+        const int stepZ = direction.z > 0.0f ? 1 : -1;
+        const float inf = std::numeric_limits<float>::infinity();
+        const float deltaX = std::fabs(direction.x) > 1e-9f ? _cellSize / std::fabs(direction.x) : inf;
+        const float deltaZ = std::fabs(direction.z) > 1e-9f ? _cellSize / std::fabs(direction.z) : inf;
+        float nextX = deltaX == inf ? inf : tStart + (BoundaryAhead(ix, stepX) - start.x) / direction.x;
+        float nextZ = deltaZ == inf ? inf : tStart + (BoundaryAhead(iz, stepZ) - start.z) / direction.z;
+        float cellEnter = tStart;
+        for (int guard = 0; guard < MAX_RAY_CELLS; ++guard) {
+            if (cellEnter > limit || cellEnter > tEnd) return;
+            const std::uint32_t bucket = Bucket(ix, iz);
+            for (std::uint32_t i = _bucketStart[bucket]; i < _bucketStart[bucket + 1]; ++i) {
+                limit = VisitOnce(_entries[i], stamp, visit, limit);
+            }
+            if (nextX < nextZ) {
+                cellEnter = nextX;
+                nextX += deltaX;
+                ix += stepX;
+            } else {
+                if (nextZ == inf) return;
+                cellEnter = nextZ;
+                nextZ += deltaZ;
+                iz += stepZ;
+            }
+        }
+    }
+
+private:
+    static constexpr int MAX_RAY_CELLS = 1 << 16;
+    static constexpr float BOUNDS_PADDING = 1e-3f;
+    static constexpr float MAX_CELL_COORDINATE = 1e6f;
+
+    struct CellRange {
+        int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+        long long CellCount() const { return static_cast<long long>(x1 - x0 + 1) * (z1 - z0 + 1); }
+    };
+
+    int CellCoordinate(float value) const;
+    CellRange RangeOf(const Bounds& box) const;
+    std::uint32_t Bucket(int ix, int iz) const;
+    float BoundaryAhead(int cell, int step) const { return static_cast<float>(step > 0 ? cell + 1 : cell) * _cellSize; }
+    bool ClipToExtent(const Vector3& origin, const Vector3& direction, float& tStart, float& tEnd) const;
+    std::uint32_t NextStamp();
+
+    template <typename Visit>
+    void VisitBucket(std::uint32_t bucket, std::uint32_t stamp, Visit& visit) {
+        for (std::uint32_t i = _bucketStart[bucket]; i < _bucketStart[bucket + 1]; ++i) VisitOnce(_entries[i], stamp, visit);
+    }
+    template <typename Visit>
+    void VisitOnce(std::uint32_t index, std::uint32_t stamp, Visit& visit) {
+        if (_stamps[index] == stamp) return;
+        _stamps[index] = stamp;
+        visit(index);
+    }
+    template <typename Visit>
+    float VisitOnce(std::uint32_t index, std::uint32_t stamp, Visit& visit, float limit) {
+        if (_stamps[index] == stamp) return limit;
+        _stamps[index] = stamp;
+        const float best = visit(index);
+        return best < limit ? best : limit;
+    }
+
+    float _cellSize = DEFAULT_CELL_SIZE;
+    std::vector<CellRange> _ranges;
+    std::vector<std::uint32_t> _bucketStart = std::vector<std::uint32_t>(2, 0);
+    std::vector<std::uint32_t> _entries;
+    std::vector<std::uint32_t> _oversized;
+    std::vector<std::uint32_t> _stamps;
+    std::uint32_t _stamp = 0;
+    std::uint32_t _bucketMask = 0;
+    bool _hasExtent = false;
+    float _extentMinX = 0.0f, _extentMaxX = 0.0f, _extentMinZ = 0.0f, _extentMaxZ = 0.0f;
+};
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/WorldShape.h"
+
+#include <cstdint>
+
+namespace engine {
+
+class Rigidbody;
+
+// A volume on a GameObject that the physics world knows while the collider is enabled on an
+// active object. Triggers report contacts (TriggerListener) and solid colliders are what ray
+// casts and overlap queries usually look for; there is no contact response between solids.
+//
+// A contact is only looked for when at least one of the two colliders is a trigger, at least
+// one is attached to an enabled Rigidbody (on its object or a parent), they are not attached to
+// the same body and their layers collide (Physics::IgnoreLayerCollision). Static colliders
+// therefore never report contacts with each other.
+//
+// Shape values may change at any time; the physics world sees them at its next step or query.
+class Collider : public Component {
+public:
+    // Normally the collider has left the world in OnDisable; if not, it is forgotten silently.
+    ~Collider() override;
+
+    ColliderShape shape() const { return _shape; }
+    bool isTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool isTrigger);
+    // Offset of the volume's centre in the object's local space.
+    const Vector3& center() const { return _center; }
+    void SetCenter(const Vector3& center);
+
+    // The nearest enabled Rigidbody on this object or a parent, or null.
+    Rigidbody* attachedRigidbody() const;
+    // The volume in world space, from the object's current transform.
+    WorldShape BuildWorldShape() const;
+    // The world-space box around the volume, from the object's current transform.
+    Bounds bounds() const { return BuildWorldShape().bounds; }
+    // The point of the volume nearest to `point` (the point itself when it is inside).
+    Vector3 ClosestPoint(const Vector3& point) const { return BuildWorldShape().ClosestPoint(point); }
+    // Rank of this collider among all colliders ever made; contacts are delivered in this order.
+    std::uint64_t creationOrder() const { return _creationOrder; }
+
+protected:
+    explicit Collider(ColliderShape shape);
+
+    // Registers with the physics world; contacts are looked for from the next step.
+    void OnEnable() override;
+    // Leaves the physics world; an exit is raised at once for every contact it was in.
+    void OnDisable() override;
+    bool WantsUpdate() const override { return false; }
+
+    // Builds the volume from the object's world position, rotation and scale.
+    virtual WorldShape MakeWorldShape(const Vector3& worldCenter, const Quaternion& rotation, const Vector3& scale) const = 0;
+    // Tells the physics world that the volume changed.
+    void ShapeChanged();
+
+private:
+    friend class PhysicsWorld;
+
+    ColliderShape _shape = ColliderShape::Sphere;
+    bool _isTrigger = false;
+    Vector3 _center;
+    std::uint64_t _creationOrder = 0;
+    // Physics world bookkeeping.
+    bool _registered = false;
+    std::uint32_t _registration = 0;
+    std::size_t _registryIndex = 0;
+    std::uint32_t _bodyVersion = 0;
+    Ref<Rigidbody> _body;
+};
+
+} // namespace engine

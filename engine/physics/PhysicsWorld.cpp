@@ -1,0 +1,386 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerListener.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    // Never freed: colliders may leave the world while statics are torn down.
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
+}
+
+// ---- registry ----
+
+void PhysicsWorld::Register(Collider* collider) {
+    if (collider->_registered) return;
+    collider->_registered = true;
+    collider->_registration = _nextRegistration++;
+    collider->_registryIndex = _colliders.size();
+    collider->_bodyVersion = 0;
+    _colliders.push_back(collider);
+    _dirty = true;
+}
+
+void PhysicsWorld::Unregister(Collider* collider) {
+    if (!collider->_registered) return;
+    RemoveFromRegistry(collider);
+    EndContactsOf(collider);
+}
+
+void PhysicsWorld::Forget(Collider* collider) {
+    if (!collider->_registered) return;
+    RemoveFromRegistry(collider);
+    const std::uint64_t order = collider->_creationOrder;
+    std::erase_if(_contacts, [order](const Contact& c) { return c.lowOrder == order || c.highOrder == order; });
+}
+
+void PhysicsWorld::RemoveFromRegistry(Collider* collider) {
+    Collider* last = _colliders.back();
+    _colliders[collider->_registryIndex] = last;
+    last->_registryIndex = collider->_registryIndex;
+    _colliders.pop_back();
+    collider->_registered = false;
+    _dirty = true;
+}
+
+void PhysicsWorld::Register(Rigidbody* body) {
+    if (body->_registered) return;
+    body->_registered = true;
+    _bodies.push_back(body);
+    ++_bodyVersion;
+    _dirty = true;
+}
+
+void PhysicsWorld::Unregister(Rigidbody* body) {
+    if (!body->_registered) return;
+    body->_registered = false;
+    std::erase(_bodies, body);
+    ++_bodyVersion;
+    _dirty = true;
+}
+
+void PhysicsWorld::ResetState() {
+    _contacts.clear();
+    _nextContacts.clear();
+    _stepEvents.clear();
+    _exitQueue.clear();
+    _collisionMatrix = MakeFullMatrix();
+    _gravity = DEFAULT_GRAVITY;
+    _queriesHitTriggers = true;
+    _accumulator = 0.0;
+    _grid.SetCellSize(BroadPhaseGrid::DEFAULT_CELL_SIZE);
+    _dirty = true;
+}
+
+// ---- stepping ----
+
+void PhysicsWorld::RunFixedSteps() {
+    _accumulator += Time::deltaTime();
+    int steps = 0;
+    while (_accumulator + STEP_TOLERANCE >= Physics::FIXED_DELTA_TIME && steps < MAX_STEPS_PER_FRAME) {
+        Simulate(Physics::FIXED_DELTA_TIME);
+        _accumulator -= Physics::FIXED_DELTA_TIME;
+        ++steps;
+    }
+    // A frame longer than the steps allowed drops the rest rather than falling further behind.
+    if (_accumulator >= Physics::FIXED_DELTA_TIME) _accumulator = 0.0;
+}
+
+void PhysicsWorld::Simulate(float step) {
+    if (_stepping) {
+        Log::Error("[PhysicsWorld] A step was asked for from inside a step's callbacks; it is skipped");
+        return;
+    }
+    _stepping = true;
+    MoveBodies(step);
+    SyncTransforms();
+    FindContacts();
+    CompareContacts();
+    DeliverStepEvents();
+    _stepping = false;
+}
+
+void PhysicsWorld::MoveBodies(float step) {
+    for (Rigidbody* body : _bodies) body->Advance(step, _gravity);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    const std::size_t count = _colliders.size();
+    _proxies.resize(count);
+    _shapes.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Collider* collider = _colliders[i];
+        if (collider->_bodyVersion != _bodyVersion) {
+            collider->_body = collider->attachedRigidbody();
+            collider->_bodyVersion = _bodyVersion;
+        }
+        _proxies[i] = {collider, collider->_body.Get(), collider->_creationOrder, collider->gameObject()->layer(), collider->_isTrigger};
+        _shapes[i] = collider->BuildWorldShape();
+    }
+    _grid.Build(_shapes);
+    _dirty = false;
+    _syncedFrame = Time::frameCount();
+}
+
+void PhysicsWorld::EnsureSynced() {
+    if (_dirty || _syncedFrame != Time::frameCount()) SyncTransforms();
+}
+
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
+    if (layerA < 0 || layerA >= LayerMask::LAYER_COUNT || layerB < 0 || layerB >= LayerMask::LAYER_COUNT) return true;
+    return (_collisionMatrix[static_cast<std::size_t>(layerA)] & (1u << static_cast<unsigned>(layerB))) != 0;
+}
+
+// Only colliders with a body look for partners, so static colliders never pair with each other.
+void PhysicsWorld::FindContacts() {
+    _nextContacts.clear();
+    for (std::uint32_t i = 0; i < _proxies.size(); ++i) {
+        const Proxy& self = _proxies[i];
+        if (!self.body) continue;
+        _grid.ForEachNear(_shapes[i].bounds, [&](std::uint32_t j) {
+            if (j == i) return;
+            const Proxy& other = _proxies[j];
+            // A pair of two bodies' colliders is found once, from the earlier-made collider.
+            if (other.body && (other.body == self.body || other.order < self.order)) return;
+            if (!self.trigger && !other.trigger) return;
+            if (!LayersCollide(self.layer, other.layer)) return;
+            if (!WorldShape::Overlaps(_shapes[i], _shapes[j])) return;
+            AddContact(self, other);
+        });
+    }
+    std::sort(_nextContacts.begin(), _nextContacts.end());
+}
+
+void PhysicsWorld::AddContact(const Proxy& a, const Proxy& b) {
+    const bool aFirst = a.order < b.order;
+    const Proxy& low = aFirst ? a : b;
+    const Proxy& high = aFirst ? b : a;
+    Contact contact;
+    contact.low = low.collider;
+    contact.high = high.collider;
+    contact.lowOrder = low.order;
+    contact.highOrder = high.order;
+    contact.lowRegistration = low.collider->_registration;
+    contact.highRegistration = high.collider->_registration;
+    _nextContacts.push_back(contact);
+}
+
+// Both lists are sorted, so one merge gives every Enter, Stay and Exit in delivery order.
+void PhysicsWorld::CompareContacts() {
+    _stepEvents.clear();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < _contacts.size() || j < _nextContacts.size()) {
+        if (j == _nextContacts.size() || (i < _contacts.size() && _contacts[i] < _nextContacts[j])) {
+            _stepEvents.push_back({Phase::Exit, _contacts[i++]});
+        } else if (i == _contacts.size() || _nextContacts[j] < _contacts[i]) {
+            _stepEvents.push_back({Phase::Enter, _nextContacts[j++]});
+        } else {
+            _nextContacts[j].notified = _contacts[i].notified;
+            _stepEvents.push_back({Phase::Stay, _nextContacts[j]});
+            ++i;
+            ++j;
+        }
+    }
+    _contacts.swap(_nextContacts);
+    _nextContacts.clear();
+}
+
+void PhysicsWorld::DeliverStepEvents() {
+    for (std::size_t i = 0; i < _stepEvents.size(); ++i) {
+        const Event event = _stepEvents[i];
+        Deliver(event);
+    }
+    _stepEvents.clear();
+}
+
+// ---- leaving ----
+
+void PhysicsWorld::EndContactsOf(const Collider* collider) {
+    const std::uint64_t order = collider->_creationOrder;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _contacts.size(); ++i) {
+        const Contact& contact = _contacts[i];
+        if (contact.lowOrder == order || contact.highOrder == order) {
+            _exitQueue.push_back({Phase::Exit, contact});
+        } else {
+            _contacts[kept++] = contact;
+        }
+    }
+    _contacts.resize(kept);
+    DrainExits();
+}
+
+// Exits raised while others are being delivered join the queue and follow them.
+void PhysicsWorld::DrainExits() {
+    if (_drainingExits) return;
+    _drainingExits = true;
+    for (std::size_t i = 0; i < _exitQueue.size(); ++i) {
+        const Event event = _exitQueue[i];
+        Deliver(event);
+    }
+    _exitQueue.clear();
+    _drainingExits = false;
+}
+
+// ---- delivery ----
+
+bool PhysicsWorld::StillTouching(const Contact& contact) const {
+    const Collider* low = contact.low.Get();
+    const Collider* high = contact.high.Get();
+    return low && high && low->_registered && high->_registered && low->_registration == contact.lowRegistration &&
+           high->_registration == contact.highRegistration;
+}
+
+PhysicsWorld::Contact* PhysicsWorld::FindContact(const Contact& key) {
+    auto it = std::lower_bound(_contacts.begin(), _contacts.end(), key);
+    if (it == _contacts.end() || it->lowOrder != key.lowOrder || it->highOrder != key.highOrder) return nullptr;
+    return &*it;
+}
+
+void PhysicsWorld::Deliver(const Event& event) {
+    for (int side = 0; side < 2; ++side) {
+        const auto bit = static_cast<std::uint8_t>(1u << side);
+        if (event.phase == Phase::Enter) {
+            if (!StillTouching(event.contact)) return;
+            Contact* live = FindContact(event.contact);
+            if (!live) return;
+            live->notified |= bit;
+        } else {
+            if ((event.contact.notified & bit) == 0) continue;
+            if (event.phase == Phase::Stay && !StillTouching(event.contact)) return;
+        }
+        Collider* low = event.contact.low.Get();
+        Collider* high = event.contact.high.Get();
+        if (!low || !high) return;
+        if (side == 0) Notify(*low, *high, event.phase, event.contact);
+        else Notify(*high, *low, event.phase, event.contact);
+    }
+}
+
+void PhysicsWorld::Notify(Collider& self, Collider& other, Phase phase, const Contact& contact) {
+    GameObject* own = self.gameObject();
+    Rigidbody* body = self._body.Get();
+    const Ref<GameObject> bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
+    const Ref<Collider> otherRef(&other);
+    NotifyObject(own, other, phase, contact);
+    if (GameObject* object = bodyObject.Get(); object && otherRef.IsAlive()) NotifyObject(object, other, phase, contact);
+}
+
+void PhysicsWorld::NotifyObject(GameObject* object, Collider& other, Phase phase, const Contact& contact) {
+    const Ref<GameObject> objectRef(object);
+    const Ref<Collider> otherRef(&other);
+    // By index: a listener may add components while it runs.
+    for (std::size_t i = 0;; ++i) {
+        GameObject* live = objectRef.Get();
+        if (!live || i >= live->components().size() || !otherRef.IsAlive()) return;
+        auto* listener = dynamic_cast<TriggerListener*>(live->components()[i].get());
+        if (!listener) continue;
+        if (phase != Phase::Exit && !StillTouching(contact)) return;
+        switch (phase) {
+        case Phase::Enter: listener->OnTriggerEnter(&other); break;
+        case Phase::Stay: listener->OnTriggerStay(&other); break;
+        case Phase::Exit: listener->OnTriggerExit(&other); break;
+        }
+    }
+}
+
+// ---- queries ----
+
+bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction triggers) const {
+    return triggers == QueryTriggerInteraction::Collide || (triggers == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask layerMask,
+                           RaycastHit& hit, QueryTriggerInteraction triggers) {
+    hit = RaycastHit{};
+    const Vector3 unit = direction.Normalized();
+    if (!(maxDistance > 0.0f) || unit.SqrMagnitude() == 0.0f) return false;
+    EnsureSynced();
+    const bool hitTriggers = HitsTriggers(triggers);
+    float best = maxDistance;
+    int bestIndex = -1;
+    Vector3 bestNormal;
+    _grid.ForEachAlongRay(origin, unit, maxDistance, [&](std::uint32_t j) {
+        const Proxy& proxy = _proxies[j];
+        if (!layerMask.Contains(proxy.layer) || (proxy.trigger && !hitTriggers)) return best;
+        float distance = 0.0f;
+        Vector3 normal;
+        if (!_shapes[j].Raycast(origin, unit, best, distance, normal)) return best;
+        // Equal distances go to the earlier-made collider, whatever the order of the cells.
+        if (bestIndex < 0 || distance < best || proxy.order < _proxies[static_cast<std::size_t>(bestIndex)].order) {
+            best = distance;
+            bestIndex = static_cast<int>(j);
+            bestNormal = normal;
+        }
+        return best;
+    });
+    if (bestIndex < 0) return false;
+    hit.point = origin + unit * best;
+    hit.normal = bestNormal;
+    hit.distance = best;
+    hit.collider = _proxies[static_cast<std::size_t>(bestIndex)].collider;
+    return true;
+}
+
+void PhysicsWorld::CollectOverlaps(const Vector3& center, float radius, LayerMask layerMask, QueryTriggerInteraction triggers) {
+    _queryScratch.clear();
+    EnsureSynced();
+    const bool hitTriggers = HitsTriggers(triggers);
+    const WorldShape probe = WorldShape::Sphere(center, std::max(radius, 0.0f));
+    _grid.ForEachNear(probe.bounds, [&](std::uint32_t j) {
+        const Proxy& proxy = _proxies[j];
+        if (!layerMask.Contains(proxy.layer) || (proxy.trigger && !hitTriggers)) return;
+        if (WorldShape::Overlaps(probe, _shapes[j])) _queryScratch.push_back(j);
+    });
+    std::sort(_queryScratch.begin(), _queryScratch.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return _proxies[a].order < _proxies[b].order; });
+}
+
+int PhysicsWorld::OverlapSphere(const Vector3& center, float radius, LayerMask layerMask, std::span<Collider*> results,
+                                QueryTriggerInteraction triggers) {
+    CollectOverlaps(center, radius, layerMask, triggers);
+    const std::size_t count = std::min(results.size(), _queryScratch.size());
+    for (std::size_t i = 0; i < count; ++i) results[i] = _proxies[_queryScratch[i]].collider;
+    return static_cast<int>(count);
+}
+
+int PhysicsWorld::OverlapSphere(const Vector3& center, float radius, LayerMask layerMask, std::vector<Collider*>& results,
+                                QueryTriggerInteraction triggers) {
+    CollectOverlaps(center, radius, layerMask, triggers);
+    results.clear();
+    for (std::uint32_t index : _queryScratch) results.push_back(_proxies[index].collider);
+    return static_cast<int>(results.size());
+}
+
+// ---- settings ----
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA >= LayerMask::LAYER_COUNT || layerB < 0 || layerB >= LayerMask::LAYER_COUNT) {
+        Log::Error("[PhysicsWorld] Layers {} and {} are not both in 0..31; the collision matrix is unchanged", layerA, layerB);
+        return;
+    }
+    const auto a = static_cast<std::size_t>(layerA);
+    const auto b = static_cast<std::size_t>(layerB);
+    if (ignore) {
+        _collisionMatrix[a] &= ~(1u << b);
+        _collisionMatrix[b] &= ~(1u << a);
+    } else {
+        _collisionMatrix[a] |= 1u << b;
+        _collisionMatrix[b] |= 1u << a;
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { return !LayersCollide(layerA, layerB); }
+
+} // namespace engine

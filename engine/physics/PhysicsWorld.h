@@ -1,0 +1,155 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/BroadPhaseGrid.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/WorldShape.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+// The state behind Physics: the enabled colliders and bodies, the contacts found by the last
+// step, and the indexed shapes that queries read. Game code uses Physics; colliders and bodies
+// register themselves here.
+//
+// A step moves the bodies, measures every collider, finds the touching pairs and compares them
+// with the previous step's: new pairs raise Enter, kept pairs Stay, lost pairs Exit. Pairs are
+// delivered in the order of the lower collider's creation, then the other's; within a pair the
+// earlier-made collider's side hears first. A collider that leaves (disabled, its object
+// deactivated or destroyed) ends its pairs at once with one Exit each, on both sides, while both
+// objects still exist. A callback never reaches a destroyed object.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Instance();
+
+    // Called by colliders and bodies from OnEnable / OnDisable.
+    void Register(Collider* collider);
+    void Unregister(Collider* collider);
+    // Drops a collider that is being freed without having left: no exits, its contacts vanish.
+    void Forget(Collider* collider);
+    void Register(Rigidbody* body);
+    void Unregister(Rigidbody* body);
+    // A collider's volume, trigger flag or a body's pose changed: queries measure again.
+    void MarkDirty() { _dirty = true; }
+
+    // Runs the fixed steps that the scaled time of this frame makes due.
+    void RunFixedSteps();
+    // Runs one step of `step` seconds; refused (logged) from inside a step's callbacks.
+    void Simulate(float step);
+    // Measures every collider now, so that queries see where things are.
+    void SyncTransforms();
+
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask layerMask,
+                 RaycastHit& hit, QueryTriggerInteraction triggers);
+    int OverlapSphere(const Vector3& center, float radius, LayerMask layerMask, std::span<Collider*> results,
+                      QueryTriggerInteraction triggers);
+    int OverlapSphere(const Vector3& center, float radius, LayerMask layerMask, std::vector<Collider*>& results,
+                      QueryTriggerInteraction triggers);
+
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+    bool queriesHitTriggers() const { return _queriesHitTriggers; }
+    void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
+    const Vector3& gravity() const { return _gravity; }
+    void SetGravity(const Vector3& gravity) { _gravity = gravity; }
+    BroadPhaseGrid& grid() { return _grid; }
+
+    // Pairs touching as of the last step.
+    std::size_t ContactCount() const { return _contacts.size(); }
+    std::size_t ColliderCount() const { return _colliders.size(); }
+    // Default settings, no time left over and no contacts (none raises an exit); registered
+    // colliders and bodies stay.
+    void ResetState();
+
+private:
+    static constexpr int MAX_STEPS_PER_FRAME = 16;
+    static constexpr double STEP_TOLERANCE = 1e-6;
+
+    enum class Phase : std::uint8_t { Enter, Stay, Exit };
+
+    struct Proxy {
+        Collider* collider = nullptr;
+        Rigidbody* body = nullptr;
+        std::uint64_t order = 0;
+        int layer = 0;
+        bool trigger = false;
+    };
+
+    struct Contact {
+        Ref<Collider> low;
+        Ref<Collider> high;
+        std::uint64_t lowOrder = 0;
+        std::uint64_t highOrder = 0;
+        std::uint32_t lowRegistration = 0;
+        std::uint32_t highRegistration = 0;
+        // Bit 0: the low side heard Enter; bit 1: the high side did.
+        std::uint8_t notified = 0;
+
+        bool operator<(const Contact& other) const {
+            return lowOrder != other.lowOrder ? lowOrder < other.lowOrder : highOrder < other.highOrder;
+        }
+    };
+
+    struct Event {
+        Phase phase = Phase::Enter;
+        Contact contact;
+    };
+
+    void RemoveFromRegistry(Collider* collider);
+    void MoveBodies(float step);
+    void EnsureSynced();
+    void FindContacts();
+    void AddContact(const Proxy& a, const Proxy& b);
+    void CompareContacts();
+    void DeliverStepEvents();
+    void EndContactsOf(const Collider* collider);
+    void DrainExits();
+    void Deliver(const Event& event);
+    bool StillTouching(const Contact& contact) const;
+    Contact* FindContact(const Contact& key);
+    void Notify(Collider& self, Collider& other, Phase phase, const Contact& contact);
+    void NotifyObject(GameObject* object, Collider& other, Phase phase, const Contact& contact);
+    bool LayersCollide(int layerA, int layerB) const;
+    bool HitsTriggers(QueryTriggerInteraction triggers) const;
+    void CollectOverlaps(const Vector3& center, float radius, LayerMask layerMask, QueryTriggerInteraction triggers);
+
+    std::vector<Collider*> _colliders;
+    std::vector<Rigidbody*> _bodies;
+    std::vector<Proxy> _proxies;
+    std::vector<WorldShape> _shapes;
+    BroadPhaseGrid _grid;
+    std::vector<Contact> _contacts;
+    std::vector<Contact> _nextContacts;
+    std::vector<Event> _stepEvents;
+    std::vector<Event> _exitQueue;
+    std::vector<std::uint32_t> _queryScratch;
+    std::array<std::uint32_t, LayerMask::LAYER_COUNT> _collisionMatrix = MakeFullMatrix();
+    Vector3 _gravity = DEFAULT_GRAVITY;
+    double _accumulator = 0.0;
+    std::int64_t _syncedFrame = -1;
+    std::uint32_t _nextRegistration = 1;
+    std::uint32_t _bodyVersion = 1;
+    bool _dirty = true;
+    bool _stepping = false;
+    bool _drainingExits = false;
+    bool _queriesHitTriggers = true;
+
+    static constexpr Vector3 DEFAULT_GRAVITY{0.0f, -9.81f, 0.0f};
+    static constexpr std::array<std::uint32_t, LayerMask::LAYER_COUNT> MakeFullMatrix() {
+        std::array<std::uint32_t, LayerMask::LAYER_COUNT> matrix{};
+        for (auto& row : matrix) row = 0xFFFFFFFFu;
+        return matrix;
+    }
+};
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/CustomInputSystem/VirtualDevices/BaseVirtualDevice.h"
+
+#include "engine/math/Vector3.h"
+
+#include <cmath>
+
+namespace game {
+
+// A virtual device that turns a press and release on the screen into a swipe: a release at
+// least MIN_SWIPE_DISTANCE pixels from the press is a swipe along its longer axis (a tie is
+// vertical); any release first clears the previous swipe.
+template <typename TState>
+class ScreenVirtualDevice : public BaseVirtualDevice<TState> {
+public:
+    static constexpr float MIN_SWIPE_DISTANCE = 25.0f;
+
+    // True between a press and its release.
+    bool IsSwiping() const { return _isSwiping; }
+
+protected:
+    virtual void ClearSwipe() = 0;
+    virtual void CalculateHorizontalSwipe(const engine::Vector2& direction) = 0;
+    virtual void CalculateVerticalSwipe(const engine::Vector2& direction) = 0;
+
+    void OnMouseDown(const engine::Vector2& position) {
+        _swipeStartPosition = position;
+        _isSwiping = true;
+    }
+    void OnMouseUp(const engine::Vector2& position) {
+        ClearSwipe();
+        if (_isSwiping) {
+            const engine::Vector2 direction = position - _swipeStartPosition;
+            if (direction.Magnitude() >= MIN_SWIPE_DISTANCE) {
+                if (std::fabs(direction.x) > std::fabs(direction.y)) {
+                    CalculateHorizontalSwipe(direction);
+                } else {
+                    CalculateVerticalSwipe(direction);
+                }
+            }
+        }
+        _isSwiping = false;
+    }
+
+    engine::Vector2 _swipeStartPosition;
+
+private:
+    bool _isSwiping = false;
+};
+
+} // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/WexoToolKit/Runtime/Core/Ads/IAdImplementations.h"
+#include "game/WexoToolKit/Runtime/Core/IReadyCheck.h"
+
+#include <memory>
+
+namespace game {
+
+class AdsLimiter;
+class GameStatistic;
+
+// Ads by placement. Created in start-up on the placeholders; the real implementation (one object for
+// all three kinds) arrives with SetImplementation.
+class AdManager : public IReadyCheck {
+public:
+    AdManager(std::shared_ptr<IInterstial> interstitial, std::shared_ptr<IRewardedAd> rewarded, AdsLimiter* limiter,
+              std::shared_ptr<IBannerAd> banner, GameStatistic* gameStatistic);
+
+    // Installs the real implementations; the manager is ready from then on.
+    void SetImplementation(std::shared_ptr<IInterstial> interstitial, std::shared_ptr<IRewardedAd> rewarded, std::shared_ptr<IBannerAd> banner);
+    // Replaces the limiter in force (not owned).
+    void SetLimiter(AdsLimiter* limiter) { _limiter = limiter; }
+    // Asks the banner implementation to show the banner.
+    void ShowBanner();
+
+    bool IsReady() const override { return _isReady; }
+    AdsLimiter* Limiter() const { return _limiter; }
+    IInterstial* Interstitial() const { return _interstitial.get(); }
+    IRewardedAd* Rewarded() const { return _rewarded.get(); }
+    IBannerAd* Banner() const { return _banner.get(); }
+
+private:
+    std::shared_ptr<IInterstial> _interstitial;
+    std::shared_ptr<IRewardedAd> _rewarded;
+    std::shared_ptr<IBannerAd> _banner;
+    AdsLimiter* _limiter = nullptr;
+    GameStatistic* _gameStatistic = nullptr;
+    bool _isReady = false;
+};
+
+} // namespace game

@@ -1,0 +1,70 @@
+#include "game/WexoToolKit/Runtime/Core/ImplementationsFactory.h"
+
+#include "game/WexoToolKit/Runtime/Core/Ads/NoInternetAds.h"
+#include "game/WexoToolKit/Runtime/Core/Consent/ConsentImplementations.h"
+#include "game/WexoToolKit/Runtime/Core/RateUs/RateUsImplementations.h"
+#include "game/WexoToolKit/Runtime/Core/RemoteConfig/DummyRemoteConfig.h"
+#include "game/WexoToolKit/Runtime/Core/Subscriptions/SubscriptionImplementations.h"
+#include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
+#include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingInit.h"
+#include "game/WexoToolKit/SDKImplementations/AppsFlyer/AppsFlyerInit.h"
+#include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineGameServicesInit.h"
+#include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineSDKInit.h"
+#include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineStoreHandler.h"
+#include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineStoreListener.h"
+
+#include "engine/log/Log.h"
+
+namespace game {
+
+namespace {
+
+// One object serves all three ad kinds.
+std::shared_ptr<IInterstial> MakeAds(bool enabled) {
+    if (enabled) return std::make_shared<ApplovingAds>();
+    return std::make_shared<DummyAdsImplementation>();
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<ISDKInit>> ImplementationsFactory::CreateSDKinits() {
+    return {std::make_shared<ApplovingInit>(), std::make_shared<AppsFlyerInit>(), std::make_shared<EngineGameServicesInit>(),
+            std::make_shared<EngineSDKInit>(std::make_shared<EngineStoreListener>())};
+}
+
+std::shared_ptr<IInterstial> ImplementationsFactory::CreateInterstitialImplementation(std::shared_ptr<IInterstial> possible) {
+    if (possible) return possible;
+    return MakeAds(SDKSettings::Instance().adsSettings().isEnabled);
+}
+
+std::shared_ptr<IRewardedAd> ImplementationsFactory::CreateRewardedImplementation(std::shared_ptr<IInterstial> possible) {
+    if (auto rewarded = std::dynamic_pointer_cast<IRewardedAd>(possible)) return rewarded;
+    return std::dynamic_pointer_cast<IRewardedAd>(MakeAds(SDKSettings::Instance().adsSettings().isEnabled));
+}
+
+std::shared_ptr<IBannerAd> ImplementationsFactory::CreateBannerImplementation(std::shared_ptr<IInterstial> possible) {
+    if (auto banner = std::dynamic_pointer_cast<IBannerAd>(possible)) return banner;
+    return std::make_shared<ApplovingAds>();
+}
+
+std::unique_ptr<ISubscription> ImplementationsFactory::CreateSubscriptionImplementation() {
+    // The offer views are not connected yet; until they are, both settings give the dummy offers.
+    return std::make_unique<DummySubscription>();
+}
+
+std::unique_ptr<IRateUs> ImplementationsFactory::CreateRateUsImplementation() { return std::make_unique<DummyRateUs>(); }
+
+std::unique_ptr<IRemoteConfig> ImplementationsFactory::CreateRemoteConfigImplementation() { return std::make_unique<DummyRemoteConfig>(); }
+
+std::shared_ptr<IStoreHandler> ImplementationsFactory::CreateStoreHandlerImplementation(std::shared_ptr<IStoreEventListener> storeListener) {
+    auto listener = std::dynamic_pointer_cast<EngineStoreListener>(storeListener);
+    if (!listener) {
+        engine::Log::Error("[ImplementationsFactory] No store listener to make a store handler on");
+        return nullptr;
+    }
+    return std::make_shared<EngineStoreHandler>(listener);
+}
+
+std::unique_ptr<IConsent> ImplementationsFactory::CreateConsentImplementation(ConsentInit*) { return std::make_unique<DummyConsent>(); }
+
+} // namespace game

@@ -1,0 +1,21 @@
+#include "game/WexoToolKit/Runtime/Core/WexoToolKitSetup.h"
+
+#include "game/WexoToolKit/Runtime/Core/MainThreadDispatcher.h"
+#include "game/WexoToolKit/Runtime/Data/AnalyticsSettings.h"
+#include "game/WexoToolKit/Runtime/Data/EncryptedKeys.h"
+#include "game/WexoToolKit/Runtime/Data/KeyStoreCipherSettings.h"
+#include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
+
+#include "engine/assets/AssetRegistry.h"
+
+namespace game {
+
+void RegisterWexoToolKit() {
+    engine::AssetRegistry::RegisterType<SDKSettings>("SDKSettings");
+    engine::AssetRegistry::RegisterType<AnalyticsSettings>("AnalyticsSettings");
+    engine::AssetRegistry::RegisterType<EncryptedKeys>("EncryptedKeys");
+    engine::AssetRegistry::RegisterType<KeyStoreCipherSettings>("KeyStoreCipherSettings");
+    MainThreadDispatcher::CaptureMainThread();
+}
+
+} // namespace game

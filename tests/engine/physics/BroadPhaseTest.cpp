@@ -1,0 +1,213 @@
+#include "PhysicsFixture.h"
+
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/WorldShape.h"
+
+#include "../async/AllocationCounter.h"
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <utility>
+
+using namespace engine;
+using namespace physicstest;
+
+namespace {
+
+using PairSet = std::set<std::pair<std::uint64_t, std::uint64_t>>;
+
+// Collects every pair it enters, by the creation order of the two colliders.
+class PairRecorder : public Component, public TriggerListener {
+public:
+    PairRecorder(Collider* own, PairSet* pairs) : _own(own), _pairs(pairs) {}
+    void OnTriggerEnter(Collider* other) override {
+        _pairs->insert(std::minmax(_own->creationOrder(), other->creationOrder()));
+    }
+protected:
+    bool WantsUpdate() const override { return false; }
+private:
+    Collider* _own;
+    PairSet* _pairs;
+};
+
+class BroadPhaseTest : public PhysicsFixture {
+protected:
+    // A random arena: small and large shapes of every kind (some far larger than a cell), turned
+    // and scaled, half of them triggers and a third of them on bodies.
+    void BuildArena(std::uint32_t seed, int count) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        for (int i = 0; i < count; ++i) {
+            const Vector3 at{unit(random) * 120 - 60, unit(random) * 4 - 2, unit(random) * 120 - 60};
+            const float size = unit(random) < 0.05f ? 30 + unit(random) * 40 : 0.2f + unit(random) * 4;
+            const bool trigger = unit(random) < 0.5f;
+            Collider* collider = nullptr;
+            switch (i % 3) {
+            case 0: collider = Sphere("s" + std::to_string(i), at, size * 0.5f, trigger); break;
+            case 1: collider = Box("b" + std::to_string(i), at, {size, 0.5f + unit(random), size * unit(random)}, trigger); break;
+            default:
+                collider = Capsule("c" + std::to_string(i), at, 0.2f + unit(random) * 0.5f, size, i % 2 ? 0 : 2, trigger);
+                break;
+            }
+            collider->transform()->SetEulerAngles({unit(random) * 360, unit(random) * 360, 0});
+            collider->transform()->SetLocalScale({0.5f + unit(random), 0.5f + unit(random), 0.5f + unit(random)});
+            if (unit(random) < 0.33f) Body(collider);
+            collider->gameObject()->AddComponent<PairRecorder>(collider, &found);
+            colliders.push_back(collider);
+        }
+    }
+
+    void MeasureAll() {
+        shapes.clear();
+        for (const Collider* collider : colliders) shapes.push_back(collider->BuildWorldShape());
+    }
+
+    PairSet BruteForcePairs() const {
+        PairSet pairs;
+        for (std::size_t i = 0; i < colliders.size(); ++i) {
+            for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+                const Collider* a = colliders[i];
+                const Collider* b = colliders[j];
+                if (!a->attachedRigidbody() && !b->attachedRigidbody()) continue;
+                if (!a->isTrigger() && !b->isTrigger()) continue;
+                if (WorldShape::Overlaps(shapes[i], shapes[j])) {
+                    pairs.insert(std::minmax(a->creationOrder(), b->creationOrder()));
+                }
+            }
+        }
+        return pairs;
+    }
+
+    std::vector<Collider*> colliders;
+    std::vector<WorldShape> shapes;
+    PairSet found;
+};
+
+TEST_F(BroadPhaseTest, TheGridFindsTheSameContactsRaysAndOverlapsAsCheckingEveryCollider) {
+    for (float cellSize : {1.0f, 4.0f, 25.0f}) {
+        SetUp();
+        colliders.clear();
+        found.clear();
+        Physics::SetGridCellSize(cellSize);
+        BuildArena(11, 400);
+        Physics::Simulate();
+        MeasureAll();
+        const PairSet expected = BruteForcePairs();
+        EXPECT_GT(expected.size(), 20u);
+        EXPECT_EQ(found, expected) << "cell " << cellSize;
+        EXPECT_EQ(Physics::ContactCount(), expected.size()) << "cell " << cellSize;
+
+        std::mt19937 random(5);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        int hits = 0;
+        for (int r = 0; r < 300; ++r) {
+            const Vector3 origin{unit(random) * 160 - 80, unit(random) * 10 - 5, unit(random) * 160 - 80};
+            Vector3 direction{unit(random) * 2 - 1, (unit(random) * 2 - 1) * 0.3f, unit(random) * 2 - 1};
+            if (r % 25 == 0) direction = {0, -1, 0};
+            const float reach = r % 4 == 0 ? Physics::INFINITE_DISTANCE : 5 + unit(random) * 150;
+            const Vector3 unitDirection = direction.Normalized();
+            Collider* nearest = nullptr;
+            float best = reach;
+            for (std::size_t i = 0; i < colliders.size(); ++i) {
+                float distance = 0;
+                Vector3 normal;
+                if (shapes[i].Raycast(origin, unitDirection, best, distance, normal) && (!nearest || distance < best)) {
+                    nearest = colliders[i];
+                    best = distance;
+                }
+            }
+            RaycastHit hit;
+            const bool any = Physics::Raycast(origin, direction, reach, Physics::ALL_LAYERS, hit);
+            EXPECT_EQ(any, nearest != nullptr) << "ray " << r << " cell " << cellSize;
+            EXPECT_EQ(hit.collider, nearest) << "ray " << r << " cell " << cellSize;
+            if (nearest) {
+                EXPECT_NEAR(hit.distance, best, 1e-3f) << "ray " << r;
+            }
+            hits += any ? 1 : 0;
+        }
+        EXPECT_GT(hits, 50);
+
+        std::vector<Collider*> overlaps;
+        for (int q = 0; q < 100; ++q) {
+            const Vector3 center{unit(random) * 140 - 70, 0, unit(random) * 140 - 70};
+            const float radius = q % 10 == 0 ? 30.0f : unit(random) * 6;
+            std::vector<Collider*> expectedOverlaps;
+            for (std::size_t i = 0; i < colliders.size(); ++i) {
+                if (WorldShape::Overlaps(WorldShape::Sphere(center, radius), shapes[i])) expectedOverlaps.push_back(colliders[i]);
+            }
+            Physics::OverlapSphere(center, radius, Physics::ALL_LAYERS, overlaps);
+            EXPECT_EQ(overlaps, expectedOverlaps) << "sphere " << q << " cell " << cellSize;
+        }
+        World::Reset();
+    }
+}
+
+// Counts contacts without allocating.
+class ContactCounter : public Component, public TriggerListener {
+public:
+    void OnTriggerEnter(Collider*) override { ++enters; }
+    void OnTriggerStay(Collider*) override { ++stays; }
+    void OnTriggerExit(Collider*) override { ++exits; }
+    int enters = 0, stays = 0, exits = 0;
+protected:
+    bool WantsUpdate() const override { return false; }
+};
+
+TEST_F(BroadPhaseTest, StepsQueriesAndPoolingAllocateNothingOnceWarm) {
+    // A field of food triggers, snake heads sweeping back and forth over it, and food that is
+    // switched off and on as if eaten and respawned.
+    std::vector<Collider*> food;
+    for (int x = 0; x < 20; ++x) {
+        for (int z = 0; z < 15; ++z) food.push_back(Sphere("food", {x * 3.0f - 30, 0, z * 3.0f - 22}, 0.5f, true));
+    }
+    Box("ground", {0, -0.5f, 0}, {200, 1, 200});
+    std::vector<Rigidbody*> heads;
+    std::vector<ContactCounter*> counters;
+    for (int i = 0; i < 20; ++i) {
+        SphereCollider* head = Sphere("head", {0, 0, i * 2.0f - 20}, 0.8f);
+        heads.push_back(Body(head, {15.0f + i, 0, 0}));
+        counters.push_back(head->gameObject()->AddComponent<ContactCounter>());
+    }
+    std::vector<Collider*> results;
+    results.reserve(food.size() + 64);
+    Collider* buffer[16];
+    auto run = [&](int steps, int offset) {
+        for (int s = 0; s < steps; ++s) {
+            const int step = s + offset;
+            // Swings of 9 to 21 units either side of x = 0.
+            if (step % 60 == 30) {
+                for (Rigidbody* head : heads) head->SetVelocity(head->velocity() * -1.0f);
+            }
+            food[static_cast<std::size_t>(step * 7) % food.size()]->SetEnabled(step % 2 == 0);
+            FrameLoop::Step(STEP);
+            RaycastHit hit;
+            Physics::Raycast({0, 10, 0}, {0.1f, -1, 0.2f}, hit);
+            Physics::Raycast({-40, 0, 0}, {1, 0, 0}, 100, Physics::ALL_LAYERS, hit);
+            Physics::OverlapSphere(heads[0]->position(), 5, Physics::ALL_LAYERS, results);
+            Physics::OverlapSphere(heads[1]->position(), 5, Physics::ALL_LAYERS, std::span<Collider*>(buffer));
+        }
+    };
+    run(400, 0);
+    int entersBefore = 0;
+    for (ContactCounter* counter : counters) entersBefore += counter->enters;
+
+    std::size_t allocations = 0;
+    {
+        asynctest::AllocationCounter counter;
+        run(400, 400);
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    int enters = 0, exits = 0, stays = 0;
+    for (ContactCounter* counter : counters) {
+        enters += counter->enters;
+        exits += counter->exits;
+        stays += counter->stays;
+    }
+    EXPECT_GT(enters - entersBefore, 100);
+    EXPECT_GT(exits, 100);
+    EXPECT_GT(stays, 100);
+}
+
+} // namespace

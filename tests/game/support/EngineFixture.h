@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/support/TestFolders.h"
+
+#include "game/GameSetup.h"
+#include "game/Scripts/Core/Shop/ShopData.h"
+#include "game/Scripts/Core/Shop/ShopSaver.h"
+#include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// A headless engine on the fake clock with a fresh data folder; the game's types, templates and
+// scenes are registered. Every test starts from a new run.
+class EngineFixture : public ::testing::Test {
+protected:
+    static constexpr float FRAME = 0.016f;
+
+    void SetUp() override {
+        engine::EngineSettings settings;
+        settings.headless = true;
+        settings.assetsRoot = COILFRAY_ASSETS_DIR;
+        settings.dataFolder = data.path();
+        ASSERT_TRUE(engine::Engine::Initialize(settings));
+        game::RegisterGame();
+    }
+
+    void TearDown() override {
+        engine::Engine::Shutdown();
+        engine::SceneManager::ClearRegistrations();
+        engine::Prefab::Clear();
+        engine::AssetRegistry::Clear();
+        game::WexoToolKit::ResetInstance();
+        game::ShopSaver::ResetForTests();
+        game::ShopData::ResetInstance();
+    }
+
+    static void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine::Engine::Step(FRAME);
+    }
+
+    // Steps until the condition holds; false when it still fails after `maxFrames`.
+    template <typename Condition>
+    static bool StepUntil(Condition condition, int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (condition()) return true;
+            engine::Engine::Step(FRAME);
+        }
+        return condition();
+    }
+
+    TempFolder data;
+};
+
+} // namespace testsupport
