@@ -1,5 +1,6 @@
 #include "game/GameSetup.h"
 
+#include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
 #include "game/CustomInputSystem/CustomInputSetup.h"
 #include "game/Components/Helpers/FrameworkSetup.h"
 #include "game/Modules/LevelModule/LevelController.h"
@@ -56,6 +57,7 @@ void RegisterBootTypes() {
 
 void RegisterGame() {
     RegisterAssetTypes();
+    RegisterAudio();
     RegisterBootTypes();
     RegisterLevelModulePrefabs();
     RegisterGameScenes();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/async/RoutineScheduler.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Application.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/signals/SignalAssetTypes.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/StoredSettings.h"
 
@@ -54,6 +56,8 @@ void AddSystems() {
         AssetCatalogue::ProcessCompletions();
     });
     FrameLoop::AddSystem(FramePhase::LateUpdate, [] { ParticleSystem::UpdateAll(); });
+    FrameLoop::AddSystem(FramePhase::Tweens, [] { TweenManager::Update(); });
+    FrameLoop::AddSystem(FramePhase::Render, [] { AudioDevice::Update(Time::unscaledDeltaTime()); });
     FrameLoop::AddSystem(FramePhase::Render, [&state] {
         if (!state.platform->HasGraphics()) return;
         state.platform->BeginFrame();
@@ -97,6 +101,7 @@ bool Engine::Initialize(const EngineSettings& settings) {
         state.renderer.reset();
         return false;
     }
+    AudioDevice::Start(!settings.headless);
     AddSystems();
     state.initialized = true;
     return true;
@@ -120,6 +125,8 @@ void Engine::Shutdown() {
     Physics::Reset();
     FrameLoop::ClearSystems();
     InputSystem::Reset();
+    TweenManager::Reset();
+    AudioDevice::Stop();
     if (state.renderer) state.renderer->Shutdown();
     if (state.platform) state.platform->Shutdown();
     state.renderer.reset();

@@ -1,5 +1,6 @@
 #include "game/Scenes/GameScenes.h"
 
+#include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
 #include "game/Modules/LevelModule/MainScenesEnum.h"
 #include "game/Scenes/BootSceneConfig.h"
@@ -37,6 +38,7 @@ void BuildBootstrap(engine::Scene&) {
     engine::GameObject* project = engine::GameObject::Create("ProjectContext");
     project->AddComponent<engine::ProjectContext>();
     auto* bootInstaller = project->AddComponent<BootInstaller>();
+    AddAudioToProjectContext(project);
 
     engine::GameObject* context = engine::GameObject::Create("SceneContext");
     context->AddComponent<engine::SceneContext>();

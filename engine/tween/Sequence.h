@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// A tween made of tweens, intervals and callbacks placed on one timeline. Elements are added
+// before the sequence starts (later additions are refused with a warning); a tween added to a
+// sequence is driven by it (it no longer updates by itself, its own delay and loops play inside
+// the sequence, endless loops count as one, and it is killed with the sequence). An element reads
+// its start value when the sequence first reaches it. Callbacks fire when the sequence passes their
+// time playing forwards.
+class Sequence : public Tween {
+public:
+    Sequence() = default;
+
+    // Adds the tween after everything added so far.
+    Sequence& Append(const std::shared_ptr<Tween>& tween);
+    // Adds the tween at the start time of the element added last (they run together).
+    Sequence& Join(const std::shared_ptr<Tween>& tween);
+    // Adds the tween at `time` seconds.
+    Sequence& Insert(float time, const std::shared_ptr<Tween>& tween);
+    // Adds an empty stretch after everything added so far.
+    Sequence& AppendInterval(float seconds);
+    // Shifts everything added so far by `seconds` and leaves that much empty time at the start.
+    Sequence& PrependInterval(float seconds);
+    // Adds a callback after everything added so far.
+    Sequence& AppendCallback(Callback callback);
+    // Adds a callback at `time` seconds.
+    Sequence& InsertCallback(float time, Callback callback);
+    // Adds a callback at the start time of the element added last.
+    Sequence& JoinCallback(Callback callback);
+
+    // Elements added (tweens and callbacks).
+    std::size_t ElementCount() const { return _items.size(); }
+
+protected:
+    void Startup() override {}
+    void ApplyAt(float loopTime, int loopIndex) override;
+    float LoopDuration() const override { return _duration; }
+    void OnLoopRestarted() override { _lastTime = -1.0f; }
+
+private:
+    struct Item {
+        float start = 0.0f;
+        std::shared_ptr<Tween> tween;
+        SharedCallback callback;
+    };
+    bool CanAdd(const std::shared_ptr<Tween>* tween) const;
+    void Place(float start, const std::shared_ptr<Tween>& tween);
+
+    std::vector<Item> _items;
+    float _duration = 0.0f;
+    float _lastStart = 0.0f;
+    float _lastTime = -1.0f;
+};
+
+} // namespace engine

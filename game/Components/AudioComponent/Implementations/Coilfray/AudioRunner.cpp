@@ -1,0 +1,73 @@
+#include "game/Components/AudioComponent/Implementations/Coilfray/AudioRunner.h"
+
+#include "game/Components/AudioComponent/Core/IAudioPlayer.h"
+#include "game/Components/AudioComponent/Core/IUpdateCallbacks.h"
+#include "game/Components/AudioComponent/Implementations/Coilfray/AudioPitchCurve.h"
+
+#include "engine/assets/AssetReader.h"
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
+
+#include <algorithm>
+
+namespace game {
+
+void AudioPitchCurve::Deserialize(const engine::AssetReader& reader) {
+    engine::Asset::Deserialize(reader);
+    reader.Read("curve", curve);
+    reader.Read("range", range);
+}
+
+void AudioRunner::Deserialize(const engine::AssetReader& reader) {
+    engine::Asset::Deserialize(reader);
+    reader.ReadRef("killCountVariable", killCountVariable);
+    reader.ReadRef("localPlayerDeathEvent", localPlayerDeathEvent);
+    reader.ReadRef("eatenEvent", eatenEvent);
+    reader.Read("eatSoundClipType", eatSoundClipType);
+    reader.Read("eatPieceCountDecreaseDelay", eatPieceCountDecreaseDelay);
+    reader.ReadRef("pitchChangeOnEatCurve", pitchChangeOnEatCurve);
+}
+
+void AudioRunner::Construct(IAudioPlayer* audioPlayer, engine::Optional<IUpdateCallbacks, "OnlyRound"> updater) {
+    Dispose();
+    _audioPlayer = audioPlayer;
+    _updater = updater.Get();
+    if (killCountVariable) {
+        _killToken = killCountVariable->OnValueChanged.Subscribe([this](const int&) {
+            if (_audioPlayer) _audioPlayer->PlaySound(SoundPlaybackData(SoundClipType::Eat_Enemy));
+        });
+    }
+    if (localPlayerDeathEvent) {
+        _deathToken = localPlayerDeathEvent->Subscribe([this] {
+            if (_audioPlayer) _audioPlayer->PlaySound(SoundPlaybackData(SoundClipType::Lose));
+        });
+    }
+    if (eatenEvent) _eatenToken = eatenEvent->Subscribe([this] { OnEaten(); });
+    if (_updater) _frameToken = _updater->AddCallback([this] { OnRoundFrame(); });
+    else engine::Log::Warning("[AudioRunner] No round updater: the eating pitch never drops back");
+}
+
+void AudioRunner::Dispose() {
+    if (killCountVariable && _killToken) killCountVariable->OnValueChanged.Unsubscribe(_killToken);
+    if (localPlayerDeathEvent && _deathToken) localPlayerDeathEvent->Unsubscribe(_deathToken);
+    if (eatenEvent && _eatenToken) eatenEvent->Unsubscribe(_eatenToken);
+    if (_updater && _frameToken) _updater->RemoveCallback(_frameToken);
+    _killToken = _deathToken = _eatenToken = 0;
+    _frameToken = 0;
+    _updater = nullptr;
+}
+
+void AudioRunner::OnEaten() {
+    const float top = pitchChangeOnEatCurve ? pitchChangeOnEatCurve->InputMax() : 0.0f;
+    _eatenPiecesCount = std::min(std::max(_eatenPiecesCount + 1.0f, 0.0f), top);
+    _lastEatenTime = engine::Time::time();
+    SoundPlaybackData request(eatSoundClipType);
+    if (pitchChangeOnEatCurve) request.pitch = pitchChangeOnEatCurve->GetValue(_eatenPiecesCount);
+    if (_audioPlayer) _audioPlayer->PlaySound(request);
+}
+
+void AudioRunner::OnRoundFrame() {
+    if (engine::Time::time() - _lastEatenTime > eatPieceCountDecreaseDelay && _eatenPiecesCount > 0.0f) _eatenPiecesCount = 0.0f;
+}
+
+} // namespace game
