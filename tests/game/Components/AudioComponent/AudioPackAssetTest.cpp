@@ -3,8 +3,8 @@
 #include "game/Components/AudioComponent/Core/AudioPackConfig.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioComponentInstaller.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
-#include "game/Components/AudioComponent/Implementations/Coilfray/AudioPitchCurve.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRunner.h"
+#include "game/Components/CurvedLerp/CurvedValue.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioClip.h"
@@ -23,6 +23,7 @@ namespace {
 TEST(ShippedAudioPack, ConfiguresEveryKindWithSmallMonoClips) {
     engine::RegisterSignalAssetTypes();
     RegisterAudio();
+    engine::AssetRegistry::RegisterType<CurvedValue>("CurvedValue");
     engine::AssetRegistry::SetRoot(COILFRAY_ASSETS_DIR);
     testsupport::LogCapture log(engine::LogLevel::Warning);
     auto* installer = engine::AssetRegistry::Load<AudioComponentInstaller>(AUDIO_INSTALLER_PATH);
@@ -49,7 +50,13 @@ TEST(ShippedAudioPack, ConfiguresEveryKindWithSmallMonoClips) {
     const AudioClipConfig* music = pack->GetAudioClipConfig(SoundClipType::Music);
     EXPECT_TRUE(music->needSeparatedSource && music->looped);
     EXPECT_EQ(music->soundType, SoundType::Music);
-    EXPECT_GT(installer->audioRunner->pitchChangeOnEatCurve->InputMax(), 1.0f);
+    // The eating pitch climbs with every quick bite up to the cap, where it reaches the range's top.
+    const CurvedValue* pitch = installer->audioRunner->pitchChangeOnEatCurve;
+    ASSERT_TRUE(pitch);
+    EXPECT_GT(pitch->inRange.y, 1.0f);
+    EXPECT_LT(pitch->GetValue(1.0f), pitch->GetValue(2.0f));
+    EXPECT_LT(pitch->GetValue(pitch->inRange.y - 1.0f), pitch->GetValue(pitch->inRange.y));
+    EXPECT_FLOAT_EQ(pitch->GetValue(pitch->inRange.y), pitch->outRange.y);
     EXPECT_TRUE(log.lines.empty());
     engine::AssetRegistry::Clear();
     engine::AudioClips::Clear();

@@ -2,11 +2,12 @@
 #include "game/Components/AudioComponent/Core/AudioPackConfig.h"
 #include "game/Components/AudioComponent/Core/BindSoundOnClick.h"
 #include "game/Components/AudioComponent/Core/IAudioPlayer.h"
-#include "game/Components/AudioComponent/Core/IUpdateCallbacks.h"
 #include "game/Components/AudioComponent/Core/PlaySoundEvent.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioComponentInstaller.h"
-#include "game/Components/AudioComponent/Implementations/Coilfray/AudioPitchCurve.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRunner.h"
+#include "game/Components/CurvedLerp/CurvedValue.h"
+#include "game/Components/Updater/IUpdater.h"
+#include "game/Components/Updater/UpdaterType.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -30,12 +31,12 @@ public:
     std::vector<SoundPlaybackData> stopped;
 };
 
-// A round updater driven by hand.
-class ManualUpdater : public IUpdateCallbacks {
+// An updater whose ticks the test runs by hand.
+class ManualUpdater : public IUpdater {
 public:
-    std::uint64_t AddCallback(std::function<void()> callback) override { return frame.Subscribe(std::move(callback)); }
-    void RemoveCallback(std::uint64_t token) override { frame.Unsubscribe(token); }
-    engine::Signal<> frame;
+    UpdateCallbackList& OnUpdate() override { return ticks; }
+    void SetState(bool) override {}
+    UpdateCallbackList ticks;
 };
 
 class AudioRunnerTest : public ::testing::Test {
@@ -43,8 +44,9 @@ protected:
     void SetUp() override {
         engine::Time::Reset();
         // Pitch 1 at the first piece, rising by 0.1 per piece up to 5 pieces.
-        curve.curve = engine::EaseCurve::Linear(0.0f, 0.0f, 5.0f, 0.5f);
-        curve.range = {0.9f, 1.9f};
+        curve.inRange = {0.0f, 5.0f};
+        curve.outRange = {0.9f, 1.4f};
+        curve.curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
         runner.killCountVariable = &kills;
         runner.localPlayerDeathEvent = &death;
         runner.eatenEvent = &eaten;
@@ -58,7 +60,7 @@ protected:
     // A frame of `delta` seconds while the round runs.
     void RoundFrame(float delta) {
         engine::Time::BeginFrame(delta);
-        updater.frame.Invoke();
+        updater.ticks.Invoke();
     }
     float EatPitch(std::size_t index) const { return player.played.at(index).pitch; }
 
@@ -67,7 +69,7 @@ protected:
     engine::IntVariable kills;
     engine::VoidEvent death;
     engine::VoidEvent eaten;
-    AudioPitchCurve curve;
+    CurvedValue curve;
     AudioRunner runner;
 };
 
@@ -89,7 +91,7 @@ TEST_F(AudioRunnerTest, QuickBitesClimbTheCurveAndAPauseStartsAgain) {
     EXPECT_EQ(player.played[0].volume, -1.0f);
 }
 
-TEST_F(AudioRunnerTest, TheCountStopsAtTheTopOfTheCurve) {
+TEST_F(AudioRunnerTest, TheCountStopsAtTheTopOfTheCurvesInputRange) {
     for (int i = 0; i < 12; ++i) {
         RoundFrame(0.02f);
         eaten.Raise();
@@ -121,7 +123,7 @@ TEST_F(AudioRunnerTest, DisposeRemovesEverySubscription) {
     death.Raise();
     eaten.Raise();
     EXPECT_TRUE(player.played.empty());
-    EXPECT_FALSE(updater.frame.HasHandlers());
+    EXPECT_FALSE(updater.ticks.HasTicks());
 }
 
 TEST(BindSoundOnClick, PlaysItsKindThroughThePlayerOrTheEvent) {
@@ -161,8 +163,10 @@ TEST(AudioComponentInstaller, BindsBothAssetsConstructsThemAndDisposesThemWithTh
     {
         testsupport::LogCapture log(engine::LogLevel::Info);
         engine::DiContainer container;
+        ManualUpdater always;
         ManualUpdater updater;
-        container.Bind<IUpdateCallbacks>().WithId("OnlyRound").FromInstance(&updater);
+        container.Bind<IUpdater>().FromInstance(&always);
+        container.Bind<IUpdater>().WithId(UpdaterType::OnlyRound).FromInstance(&updater);
         container.Install(installer);
         container.ResolveNonLazy();
         EXPECT_TRUE(log.Has({"[AudioComponent] Constructed"}));
@@ -171,11 +175,12 @@ TEST(AudioComponentInstaller, BindsBothAssetsConstructsThemAndDisposesThemWithTh
         EXPECT_EQ(container.Resolve<AudioRunner>(), &runner);
         EXPECT_EQ(event.SubscriberCount(), 1u);
         EXPECT_EQ(eaten.SubscriberCount(), 1u);
-        EXPECT_TRUE(updater.frame.HasHandlers());
+        EXPECT_TRUE(updater.ticks.HasTicks());
+        EXPECT_FALSE(always.ticks.HasTicks()); // the runner listens to the round updater only
         container.Dispose();
         EXPECT_EQ(event.SubscriberCount(), 0u);
         EXPECT_EQ(eaten.SubscriberCount(), 0u);
-        EXPECT_FALSE(updater.frame.HasHandlers());
+        EXPECT_FALSE(updater.ticks.HasTicks());
     }
     engine::World::Reset();
 }

@@ -2,8 +2,8 @@
 
 #include "game/Components/AudioComponent/Core/AssetLifetime.h"
 #include "game/Components/AudioComponent/Core/IAudioPlayer.h"
-#include "game/Components/AudioComponent/Core/IUpdateCallbacks.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRunner.h"
+#include "game/Components/Updater/IUpdater.h"
 
 #include "engine/assets/AssetReader.h"
 #include "engine/log/Log.h"

@@ -7,7 +7,6 @@
 #include "game/Components/AudioComponent/Core/PlaySoundEvent.h"
 #include "game/Components/AudioComponent/Core/SoundTypeVariable.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioComponentInstaller.h"
-#include "game/Components/AudioComponent/Implementations/Coilfray/AudioPitchCurve.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRunner.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/PlaySoundOnEnable.h"
 
@@ -25,7 +24,6 @@ void RegisterAudio() {
     AssetRegistry::RegisterType<SoundTypeVariable>("SoundTypeVariable");
     AssetRegistry::RegisterType<PlaySoundEvent>("PlaySoundEvent");
     AssetRegistry::RegisterType<AudioRunner>("AudioRunner");
-    AssetRegistry::RegisterType<AudioPitchCurve>("AudioPitchCurve");
     AssetRegistry::RegisterType<BaseAudioComponentInstaller>("BaseAudioComponentInstaller");
     AssetRegistry::RegisterType<AudioComponentInstaller>("AudioComponentInstaller");
 }

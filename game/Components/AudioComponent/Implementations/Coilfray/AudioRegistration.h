@@ -7,8 +7,8 @@ class GameObject;
 namespace game {
 
 // Registers the audio asset types ("AudioComponent", "AudioPackConfig", "AudioClipConfig",
-// "SoundTypeVariable", "PlaySoundEvent", "AudioRunner", "AudioPitchCurve", "BaseAudioComponentInstaller",
-// "AudioComponentInstaller").
+// "SoundTypeVariable", "PlaySoundEvent", "AudioRunner", "BaseAudioComponentInstaller",
+// "AudioComponentInstaller"). The runner's pitch curve is a "CurvedValue" (RegisterFrameworkHelpers).
 void RegisterAudio();
 
 // Puts the game's sound on the project context's object: the audio installer (from the asset

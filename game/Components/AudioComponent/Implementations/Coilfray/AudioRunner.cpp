@@ -1,8 +1,8 @@
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRunner.h"
 
 #include "game/Components/AudioComponent/Core/IAudioPlayer.h"
-#include "game/Components/AudioComponent/Core/IUpdateCallbacks.h"
-#include "game/Components/AudioComponent/Implementations/Coilfray/AudioPitchCurve.h"
+#include "game/Components/CurvedLerp/CurvedValue.h"
+#include "game/Components/Updater/IUpdater.h"
 
 #include "engine/assets/AssetReader.h"
 #include "engine/core/Time.h"
@@ -11,12 +11,6 @@
 #include <algorithm>
 
 namespace game {
-
-void AudioPitchCurve::Deserialize(const engine::AssetReader& reader) {
-    engine::Asset::Deserialize(reader);
-    reader.Read("curve", curve);
-    reader.Read("range", range);
-}
 
 void AudioRunner::Deserialize(const engine::AssetReader& reader) {
     engine::Asset::Deserialize(reader);
@@ -28,7 +22,7 @@ void AudioRunner::Deserialize(const engine::AssetReader& reader) {
     reader.ReadRef("pitchChangeOnEatCurve", pitchChangeOnEatCurve);
 }
 
-void AudioRunner::Construct(IAudioPlayer* audioPlayer, engine::Optional<IUpdateCallbacks, "OnlyRound"> updater) {
+void AudioRunner::Construct(IAudioPlayer* audioPlayer, engine::Optional<IUpdater, UpdaterType::OnlyRound> updater) {
     Dispose();
     _audioPlayer = audioPlayer;
     _updater = updater.Get();
@@ -43,7 +37,7 @@ void AudioRunner::Construct(IAudioPlayer* audioPlayer, engine::Optional<IUpdateC
         });
     }
     if (eatenEvent) _eatenToken = eatenEvent->Subscribe([this] { OnEaten(); });
-    if (_updater) _frameToken = _updater->AddCallback([this] { OnRoundFrame(); });
+    if (_updater) _frameToken = _updater->OnUpdate().Add([this] { OnRoundFrame(); });
     else engine::Log::Warning("[AudioRunner] No round updater: the eating pitch never drops back");
 }
 
@@ -51,14 +45,14 @@ void AudioRunner::Dispose() {
     if (killCountVariable && _killToken) killCountVariable->OnValueChanged.Unsubscribe(_killToken);
     if (localPlayerDeathEvent && _deathToken) localPlayerDeathEvent->Unsubscribe(_deathToken);
     if (eatenEvent && _eatenToken) eatenEvent->Unsubscribe(_eatenToken);
-    if (_updater && _frameToken) _updater->RemoveCallback(_frameToken);
+    if (_updater && _frameToken) _updater->OnUpdate().Remove(_frameToken);
     _killToken = _deathToken = _eatenToken = 0;
     _frameToken = 0;
     _updater = nullptr;
 }
 
 void AudioRunner::OnEaten() {
-    const float top = pitchChangeOnEatCurve ? pitchChangeOnEatCurve->InputMax() : 0.0f;
+    const float top = pitchChangeOnEatCurve ? pitchChangeOnEatCurve->inRange.y : 0.0f;
     _eatenPiecesCount = std::min(std::max(_eatenPiecesCount + 1.0f, 0.0f), top);
     _lastEatenTime = engine::Time::time();
     SoundPlaybackData request(eatSoundClipType);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/Components/AudioComponent/Core/SoundClipType.h"
+#include "game/Components/Updater/UpdateCallbackList.h"
+#include "game/Components/Updater/UpdaterType.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/di/IDisposable.h"
@@ -12,13 +14,14 @@
 
 namespace game {
 
-class AudioPitchCurve;
+class CurvedValue;
 class IAudioPlayer;
-class IUpdateCallbacks;
+class IUpdater;
 
 // The game's sound reactions: a kill sound when the player's kill count changes, the lose sound
-// when the player's snake dies, and the eating sound whose pitch climbs along a curve while pieces
-// are eaten in quick succession (reset by the round updater after a pause).
+// when the player's snake dies, and the eating sound whose pitch climbs along a curved value while
+// pieces are eaten in quick succession (the count stops at the curve's inRange.y and is reset by
+// the round updater after a pause).
 // Fields: "killCountVariable", "localPlayerDeathEvent", "eatenEvent", "eatSoundClipType",
 // "eatPieceCountDecreaseDelay", "pitchChangeOnEatCurve".
 class AudioRunner : public engine::Asset, public engine::IDisposable {
@@ -28,11 +31,12 @@ public:
     engine::VoidEvent* eatenEvent = nullptr;
     SoundClipType eatSoundClipType = SoundClipType::Eat;
     float eatPieceCountDecreaseDelay = 0.1f;
-    AudioPitchCurve* pitchChangeOnEatCurve = nullptr;
+    CurvedValue* pitchChangeOnEatCurve = nullptr;
 
-    // Injection: keeps the player and the round updater and subscribes to the kill count, the death
-    // event, the eaten event and the round updater's frames.
-    void Construct(IAudioPlayer* audioPlayer, engine::Optional<IUpdateCallbacks, "OnlyRound"> updater);
+    // Injection: keeps the player and the round updater (bound with the id UpdaterType::OnlyRound)
+    // and subscribes to the kill count, the death event, the eaten event and the updater's ticks.
+    // Without the updater it logs a warning and the count never drops back.
+    void Construct(IAudioPlayer* audioPlayer, engine::Optional<IUpdater, UpdaterType::OnlyRound> updater);
     // Removes the four subscriptions.
     void Dispose() override;
 
@@ -48,11 +52,11 @@ private:
     float _eatenPiecesCount = 0.0f;
     double _lastEatenTime = 0.0;
     IAudioPlayer* _audioPlayer = nullptr;
-    IUpdateCallbacks* _updater = nullptr;
+    IUpdater* _updater = nullptr;
     engine::SubscriptionToken _killToken = 0;
     engine::SubscriptionToken _deathToken = 0;
     engine::SubscriptionToken _eatenToken = 0;
-    std::uint64_t _frameToken = 0;
+    UpdateCallbackList::Token _frameToken = 0;
 };
 
 } // namespace game
