@@ -17,6 +17,7 @@
 #include "game/Scripts/Infrastructure/RoutineRunner.h"
 #include "game/Scripts/Infrastructure/TypeSearcher.h"
 #include "game/Scripts/Services/StateMachine/StateMachineService.h"
+#include "game/Scripts/Systems/CurrencySystem/CurrencyRegistration.h"
 #include "game/Scripts/Services/StateMachine/StateTransitionHolder.h"
 #include "game/Scripts/Services/StateMachine/States/PlayloadedState.h"
 #include "game/Scripts/Services/StateMachine/States/UpdatableState.h"
@@ -64,6 +65,7 @@ void RegisterGame() {
     RegisterWexoToolKit();
     RegisterCustomInputSystem();
     RegisterFrameworkHelpers();
+    RegisterCurrencySystem();
 }
 
 } // namespace game

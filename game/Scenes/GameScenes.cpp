@@ -11,6 +11,7 @@
 #include "game/Scripts/Infrastructure/RoutineRunner.h"
 #include "game/Scripts/Infrastructure/SceneInstaller.h"
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
+#include "game/Scripts/Systems/CurrencySystem/Currency.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,7 @@ void BootSceneConfig::Deserialize(const engine::AssetReader& reader) {
     reader.ReadRef("moduleSearcher", moduleSearcher);
     reader.ReadRef("bootState", bootState);
     reader.ReadRef("shopData", shopData);
+    reader.ReadRef("currency", currency);
 }
 
 namespace {
@@ -54,6 +56,7 @@ void BuildBootstrap(engine::Scene&) {
     bootInstaller->moduleSearcher = config->moduleSearcher;
     bootstrapper->BootState = config->bootState;
     saver->_shopdata = config->shopData;
+    saver->_currency = config->currency;
 }
 
 // A scene with nothing but its (empty) container, for the scenes whose content comes later.

@@ -11,6 +11,7 @@ class DiContainer;
 
 namespace game {
 
+class Currency;
 class ShopData;
 
 // Prepares the skin shop model at boot: gives its items their purchase processors when injected,
@@ -18,6 +19,8 @@ class ShopData;
 class GameDataSaver : public engine::Component {
 public:
     ShopData* _shopdata = nullptr;
+    // Set from the boot configuration and kept; nothing reads it.
+    Currency* _currency = nullptr;
 
     void Construct(IAbstractFactory<IPurchaseProcessor, PurchaseRuleType>* purchaseRuleFactory);
     void InjectDependencies(engine::DiContainer& container) override;
