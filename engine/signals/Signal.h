@@ -12,9 +12,9 @@ namespace engine {
 using SubscriptionToken = std::uint64_t;
 
 // An event with typed arguments. Handlers run in subscription order; the same callable may be
-// added twice; Unsubscribe takes the token Subscribe returned. Each Invoke walks a snapshot, so
-// a handler may subscribe or unsubscribe others while it runs: a handler removed during a call
-// is not called later in that call, one added during a call first runs on the next call.
+// added twice; Unsubscribe takes the token Subscribe returned. A handler may subscribe or
+// unsubscribe others while the signal runs: one removed during a call is not called later in that
+// call, one added during a call first runs on the next call. Raising allocates nothing.
 template <typename... Args>
 class Signal {
 public:
@@ -28,10 +28,10 @@ public:
 
     // Removes the handler with this token; false when no handler has it.
     bool Unsubscribe(SubscriptionToken token) {
-        for (auto it = _entries.begin(); it != _entries.end(); ++it) {
-            if ((*it)->token == token) {
-                (*it)->live = false;
-                _entries.erase(it);
+        for (const auto& entry : _entries) {
+            if (entry->token == token && entry->live) {
+                entry->live = false;
+                RemoveDead();
                 return true;
             }
         }
@@ -39,20 +39,29 @@ public:
     }
 
     void Invoke(Args... args) const {
-        if (_entries.empty()) return;
-        const std::vector<std::shared_ptr<Entry>> snapshot = _entries;
-        for (const auto& entry : snapshot) {
+        ++_depth;
+        // Entries added during the call sit past `count`; removed ones stay in place, marked dead,
+        // until the outermost call ends.
+        const std::size_t count = _entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::shared_ptr<Entry> entry = _entries[i]; // kept alive while its handler runs
             if (entry->live) entry->handler(args...);
         }
+        --_depth;
+        RemoveDead();
     }
 
     void Clear() {
         for (auto& entry : _entries) entry->live = false;
-        _entries.clear();
+        RemoveDead();
     }
 
-    bool HasHandlers() const { return !_entries.empty(); }
-    std::size_t HandlerCount() const { return _entries.size(); }
+    bool HasHandlers() const { return HandlerCount() > 0; }
+    std::size_t HandlerCount() const {
+        std::size_t count = 0;
+        for (const auto& entry : _entries) count += entry->live ? 1 : 0;
+        return count;
+    }
 
 private:
     struct Entry {
@@ -61,7 +70,12 @@ private:
         bool live;
     };
 
-    std::vector<std::shared_ptr<Entry>> _entries;
+    void RemoveDead() const {
+        if (_depth == 0) std::erase_if(_entries, [](const std::shared_ptr<Entry>& entry) { return !entry->live; });
+    }
+
+    mutable std::vector<std::shared_ptr<Entry>> _entries;
+    mutable int _depth = 0;
     SubscriptionToken _nextToken = 1;
 };
 

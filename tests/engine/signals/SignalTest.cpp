@@ -1,0 +1,60 @@
+#include "engine/signals/Signal.h"
+
+#include "engine/async/AllocationCounter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+TEST(SignalTest, HandlersChangedDuringACallTakeEffectAsDocumented) {
+    Signal<int> signal;
+    std::vector<std::string> heard;
+    SubscriptionToken second = 0;
+    signal.Subscribe([&](int value) {
+        heard.push_back("first " + std::to_string(value));
+        signal.Unsubscribe(second);
+        signal.Subscribe([&](int later) { heard.push_back("added " + std::to_string(later)); });
+    });
+    second = signal.Subscribe([&](int) { heard.push_back("second"); });
+    signal.Subscribe([&](int value) { heard.push_back("third " + std::to_string(value)); });
+
+    signal.Invoke(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "third 1"}));
+    heard.clear();
+    signal.Invoke(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 2", "third 2", "added 2"}));
+    EXPECT_EQ(signal.HandlerCount(), 4u);
+}
+
+TEST(SignalTest, ANestedCallRunsEveryLiveHandlerAndRemovalWaitsForTheOuterCall) {
+    Signal<> signal;
+    int depth = 0;
+    int calls = 0;
+    SubscriptionToken self = 0;
+    self = signal.Subscribe([&] {
+        ++calls;
+        if (depth++ == 0) signal.Invoke();
+        signal.Unsubscribe(self);
+    });
+    signal.Subscribe([&] { ++calls; });
+    signal.Invoke();
+    EXPECT_EQ(calls, 4) << "outer first, nested first, nested second, outer second";
+    EXPECT_EQ(signal.HandlerCount(), 1u);
+}
+
+TEST(SignalTest, RaisingAllocatesNothing) {
+    Signal<int> signal;
+    int sum = 0;
+    for (int i = 0; i < 8; ++i) signal.Subscribe([&sum](int value) { sum += value; });
+    asynctest::AllocationCounter counter;
+    for (int i = 0; i < 100; ++i) signal.Invoke(1);
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(sum, 800);
+}
+
+} // namespace
