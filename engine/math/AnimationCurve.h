@@ -21,6 +21,7 @@ struct Keyframe {
 
 // A keyframed curve evaluated by cubic Hermite interpolation between neighbouring keys. Before
 // the first key it holds the first value, after the last the last value; an empty curve is 0.
+// Tweens also take one as a custom ease (the fraction of the loop's time in, the eased fraction out).
 //
 // As a configuration field: {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 1}, ...]}.
 class AnimationCurve {
@@ -43,7 +44,14 @@ public:
     int AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0.0f, 0.0f}); }
     const std::vector<Keyframe>& keys() const { return _keys; }
     int length() const { return static_cast<int>(_keys.size()); }
+    // The time of the first key (0 without keys).
+    float StartTime() const { return _keys.empty() ? 0.0f : _keys.front().time; }
+    // The time of the last key (0 without keys).
+    float EndTime() const { return _keys.empty() ? 0.0f : _keys.back().time; }
+    // Equal when both hold the same keys in the same order.
+    bool operator==(const AnimationCurve&) const = default;
 
+    // Reads "keys", a list of key objects, and sorts them; without "keys" the curve is unchanged.
     void Deserialize(const AssetReader& reader);
 
 private:

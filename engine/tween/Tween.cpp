@@ -47,7 +47,7 @@ Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
     return *this;
 }
 
-Tween& Tween::SetEase(const EaseCurve& curve) {
+Tween& Tween::SetEase(const AnimationCurve& curve) {
     if (Locked("SetEase")) return *this;
     _curve = curve;
     _useCurve = true;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/EaseCurve.h"
 
 #include <functional>
 #include <memory>
@@ -47,7 +47,7 @@ public:
     // A standard ease; Unset keeps a curve set earlier, or the default ease without one.
     Tween& SetEase(Ease ease, float overshoot = EaseFunctions::DEFAULT_OVERSHOOT, float period = 0.0f);
     // A curve ease: the curve maps the fraction of the loop's time (0..1) to the eased fraction.
-    Tween& SetEase(const EaseCurve& curve);
+    Tween& SetEase(const AnimationCurve& curve);
     // With true the end value is an offset added to the start value read when the tween starts.
     Tween& SetRelative(bool relative = true);
     // With true the tween runs on unscaled time (ignores Time::timeScale, keeps running at 0).
@@ -167,7 +167,7 @@ private:
     float _overshoot = EaseFunctions::DEFAULT_OVERSHOOT;
     float _period = 0.0f;
     bool _useCurve = false;
-    EaseCurve _curve;
+    AnimationCurve _curve;
     bool _relative = false;
     bool _unscaled = false;
     bool _autoKill = true;

@@ -20,7 +20,7 @@ void Call(const IAnimation::Handler& handler) {
 TweenSettings TweenAnimationBase::CreateNewSettings() {
     TweenSettings settings;
     settings.ease = engine::Ease::Linear;
-    settings.curve = engine::EaseCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    settings.curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     settings.colorValue = engine::Color(1, 1, 1, 1);
     settings.loopsCount = 1;
     settings.loopType = engine::LoopType::Restart;

@@ -4,8 +4,8 @@ namespace game {
 
 TweenSettings TweenSettings::GetCopy() const {
     TweenSettings copy = *this;
-    copy.curve = engine::EaseCurve();
-    for (const engine::EaseCurve::Key& key : curve.keys()) copy.curve.AddKey(key);
+    copy.curve = engine::AnimationCurve();
+    for (const engine::Keyframe& key : curve.keys()) copy.curve.AddKey(key);
     copy.onStartEvent = nullptr;
     copy.onCompleteEvent = nullptr;
     return copy;

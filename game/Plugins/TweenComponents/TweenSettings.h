@@ -2,11 +2,11 @@
 
 #include "game/Plugins/TweenComponents/AnimationType.h"
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/signals/Signal.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/EaseCurve.h"
 #include "engine/tween/TweenTargets.h"
 
 #include <memory>
@@ -35,7 +35,7 @@ struct TweenSettings {
     // Unset: `curve` is the ease.
     engine::Ease ease = engine::Ease::Unset;
     bool isRelative = false;
-    engine::EaseCurve curve;
+    engine::AnimationCurve curve;
     AnimationType animation = AnimationType::Move;
     engine::RotateMode rotateMode = engine::RotateMode::Fast;
     // End value of moves, scale, rotations (Euler angles) and jumps.

@@ -56,6 +56,21 @@ TEST(AnimationCurveTest, KeysStaySortedAndReadFromJson) {
     EXPECT_NEAR(read.Evaluate(0.3f), 0.3f, 1e-5f);
 }
 
+TEST(AnimationCurveTest, EndsAreTheFirstAndLastKeyTimesAndEqualityComparesKeys) {
+    const AnimationCurve curve({{2.0f, 1, 0, 0}, {-1.0f, 0, 0, 0}, {0.5f, 3, 0, 0}});
+    EXPECT_EQ(curve.StartTime(), -1.0f);
+    EXPECT_EQ(curve.EndTime(), 2.0f);
+    EXPECT_EQ(AnimationCurve().StartTime(), 0.0f);
+    EXPECT_EQ(AnimationCurve().EndTime(), 0.0f);
+    EXPECT_EQ(AnimationCurve({{0.3f, 7, 0, 0}}).EndTime(), 0.3f);
+
+    // The same keys given in another order make an equal curve; any field of a key tells them apart.
+    EXPECT_EQ(curve, AnimationCurve({{0.5f, 3, 0, 0}, {2.0f, 1, 0, 0}, {-1.0f, 0, 0, 0}}));
+    EXPECT_NE(curve, AnimationCurve({{-1.0f, 0, 0, 0}, {0.5f, 3, 0, 1}, {2.0f, 1, 0, 0}}));
+    EXPECT_NE(curve, AnimationCurve({{-1.0f, 0, 0, 0}, {2.0f, 1, 0, 0}}));
+    EXPECT_EQ(AnimationCurve(), AnimationCurve());
+}
+
 TEST(GradientTest, BlendsColourAndAlphaKeysSeparately) {
     const Gradient gradient({{Color::red(), 0.0f}, {Color::blue(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 0.5f}});
     const Color middle = gradient.Evaluate(0.5f);

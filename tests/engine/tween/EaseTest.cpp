@@ -1,5 +1,5 @@
+#include "engine/math/AnimationCurve.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/EaseCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -69,23 +69,23 @@ TEST(Ease, FlashEndsAtOneForAnOddCountAndAtZeroForAnEvenCount) {
 
 TEST(Ease, ZeroDurationIsAtTheEnd) { EXPECT_EQ(EaseFunctions::Evaluate(Ease::InQuad, 0.0f, 0.0f), 1.0f); }
 
-TEST(EaseCurve, LinearCurveIsAStraightLineAndHoldsItsEnds) {
-    const engine::EaseCurve curve = engine::EaseCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+TEST(CurveEase, LinearCurveIsAStraightLineAndHoldsItsEnds) {
+    const engine::AnimationCurve curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     EXPECT_NEAR(curve.Evaluate(0.3f), 0.3f, 1e-5f);
     EXPECT_EQ(curve.Evaluate(-1.0f), 0.0f);
     EXPECT_EQ(curve.Evaluate(2.0f), 1.0f);
 }
 
-TEST(EaseCurve, HermiteSegmentsFollowTheirTangents) {
+TEST(CurveEase, HermiteSegmentsFollowTheirTangents) {
     // Flat tangents: a smooth step, 0.5 in the middle, below the line before it.
-    const engine::EaseCurve smooth({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    const engine::AnimationCurve smooth({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     EXPECT_NEAR(smooth.Evaluate(0.5f), 0.5f, 1e-5f);
     EXPECT_NEAR(smooth.Evaluate(0.25f), 0.15625f, 1e-5f);
     // Keys given out of order are sorted; three keys make two segments.
-    const engine::EaseCurve peak({{1.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 2.0f, 0.0f, 0.0f}});
+    const engine::AnimationCurve peak({{1.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 2.0f, 0.0f, 0.0f}});
     EXPECT_NEAR(peak.Evaluate(0.5f), 2.0f, 1e-5f);
     EXPECT_NEAR(peak.Evaluate(0.75f), 1.0f, 1e-5f);
-    EXPECT_EQ(engine::EaseCurve().Evaluate(0.5f), 0.0f);
+    EXPECT_EQ(engine::AnimationCurve().Evaluate(0.5f), 0.0f);
 }
 
 } // namespace

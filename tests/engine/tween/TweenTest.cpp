@@ -135,7 +135,7 @@ TEST_F(TweenTest, VectorAndColourTweensMoveEveryComponent) {
 
 TEST_F(TweenTest, CurveEaseReplacesTheStandardEase) {
     // Reaches the end at half time and holds it.
-    Linear(10.0f, 1.0f)->SetEase(EaseCurve({{0, 0, 2, 2}, {0.5f, 1, 2, 0}, {1, 1, 0, 0}}));
+    Linear(10.0f, 1.0f)->SetEase(AnimationCurve({{0, 0, 2, 2}, {0.5f, 1, 2, 0}, {1, 1, 0, 0}}));
     Step(0.25f);
     EXPECT_NEAR(value, 5.0f, 1e-4f);
     Step(0.25f);

@@ -197,7 +197,7 @@ TEST_F(TweenComponentsTest, TheComponentsNotificationsReplaceTheSettingsOwnEvent
 TEST_F(TweenComponentsTest, UnsetEaseFollowsTheCurve) {
     TweenSettings settings = MoveX();
     settings.ease = engine::Ease::Unset;
-    settings.curve = engine::EaseCurve({{0, 0, 0, 0}, {0.25f, 1, 0, 0}, {1, 1, 0, 0}});
+    settings.curve = engine::AnimationCurve({{0, 0, 0, 0}, {0.25f, 1, 0, 0}, {1, 1, 0, 0}});
     Make([](AnimationBehaviour&) {}, settings);
     Step(0.25f);
     EXPECT_NEAR(X(), 10.0f, 1e-4f);
@@ -292,7 +292,7 @@ TEST_F(TweenComponentsTest, CopiesKeepEverythingButTheEvents) {
     EXPECT_EQ(sequence->_tweens[0].ease, engine::Ease::Linear);
     TweenSettings& last = sequence->_tweens[0];
     last.duration = 2.5f;
-    last.curve = engine::EaseCurve({{0, 0, 1, 1}, {1, 2, 0, 0}});
+    last.curve = engine::AnimationCurve({{0, 0, 1, 1}, {1, 2, 0, 0}});
     last.onStartEvent = std::make_shared<engine::Signal<>>();
     last.onCompleteEvent = std::make_shared<engine::Signal<>>();
     sequence->AddNew(true);
