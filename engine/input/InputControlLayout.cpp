@@ -35,17 +35,23 @@ InputControlItem& InputControlLayout::AddAxis(std::string name, std::uint32_t of
     return AddControl(std::move(item));
 }
 
-InputControlItem& InputControlLayout::AddStick(std::string name, std::uint32_t offset, std::vector<std::string> usages) {
-    InputControlItem stick;
-    stick.name = name;
-    stick.kind = InputControlKind::Stick;
-    stick.format = StateFormat::VEC2;
-    stick.offset = offset;
-    stick.usages = std::move(usages);
+std::size_t InputControlLayout::AddTwoAxisControl(const std::string& name, InputControlKind kind, std::uint32_t offset,
+                                                  std::vector<std::string> usages) {
+    InputControlItem item;
+    item.name = name;
+    item.kind = kind;
+    item.format = StateFormat::VEC2;
+    item.offset = offset;
+    item.usages = std::move(usages);
     const std::size_t index = _controls.size();
-    AddControl(std::move(stick));
+    AddControl(std::move(item));
     AddAxis(name + "/x", offset);
     AddAxis(name + "/y", offset + 4);
+    return index;
+}
+
+InputControlItem& InputControlLayout::AddStick(std::string name, std::uint32_t offset, std::vector<std::string> usages) {
+    const std::size_t index = AddTwoAxisControl(name, InputControlKind::Stick, offset, std::move(usages));
     AddAxis(name + "/up", offset + 4, DIRECTION_CLAMP);
     AddAxis(name + "/down", offset + 4, std::string("invert,") + DIRECTION_CLAMP);
     AddAxis(name + "/left", offset, std::string("invert,") + DIRECTION_CLAMP);
@@ -54,17 +60,7 @@ InputControlItem& InputControlLayout::AddStick(std::string name, std::uint32_t o
 }
 
 InputControlItem& InputControlLayout::AddVector2(std::string name, std::uint32_t offset, std::vector<std::string> usages) {
-    InputControlItem vector;
-    vector.name = name;
-    vector.kind = InputControlKind::Vector2;
-    vector.format = StateFormat::VEC2;
-    vector.offset = offset;
-    vector.usages = std::move(usages);
-    const std::size_t index = _controls.size();
-    AddControl(std::move(vector));
-    AddAxis(name + "/x", offset);
-    AddAxis(name + "/y", offset + 4);
-    return _controls[index];
+    return _controls[AddTwoAxisControl(name, InputControlKind::Vector2, offset, std::move(usages))];
 }
 
 InputControlItem& InputControlLayout::AddDpad(std::string name, std::uint32_t offset, std::uint32_t firstBit) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/FourCC.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,6 +66,10 @@ public:
     const std::vector<InputControlItem>& controls() const { return _controls; }
 
 private:
+    // Adds a two-float control of `kind` at `offset` with its "x" and "y" axes; returns its index.
+    std::size_t AddTwoAxisControl(const std::string& name, InputControlKind kind, std::uint32_t offset,
+                                  std::vector<std::string> usages);
+
     std::string _name;
     std::vector<std::string> _baseLayouts;
     FourCC _stateFormat;

@@ -1,7 +1,5 @@
 #include "game/AmazonFireTvHelper/Input/InputSet.h"
 
-#include "engine/log/Log.h"
-
 namespace game {
 
 namespace {
@@ -748,8 +746,6 @@ constexpr std::string_view DESCRIPTION = R"json({
     ]
 })json";
 
-const std::vector<engine::InputControlScheme> NO_SCHEMES;
-
 } // namespace
 
 std::string_view InputSet::EmbeddedDescription() { return DESCRIPTION; }
@@ -758,124 +754,12 @@ std::unique_ptr<InputSet> InputSet::Create() { return Create(DESCRIPTION); }
 
 std::unique_ptr<InputSet> InputSet::Create(std::string_view description) {
     std::unique_ptr<InputSet> wrapper(new InputSet());
-    if (!wrapper->Build(description)) {
-        engine::Log::Error("[InputSet] The action set could not be built; see the error above");
-        return nullptr;
-    }
+    if (!wrapper->Build(description)) return nullptr;
     return wrapper;
 }
 
-InputSet::~InputSet() { Dispose(); }
-
-bool InputSet::Build(std::string_view description) {
-    _asset = engine::InputActionAsset::FromJson(description, "InputSet");
-    if (!_asset) return false;
-    _gamePlay = _asset->FindActionMap("GamePlay", true);
-    if (!_gamePlay) return false;
-    _gamePlayMove = _gamePlay->FindAction("Move", true);
-    if (!_gamePlayMove) return false;
-    _gamePlaySubmit = _gamePlay->FindAction("Submit", true);
-    if (!_gamePlaySubmit) return false;
-    _gamePlayCallbacks.SetEntries({{_gamePlayMove, &IGamePlayActions::OnMove}, {_gamePlaySubmit, &IGamePlayActions::OnSubmit}});
-    _ui = _asset->FindActionMap("UI", true);
-    if (!_ui) return false;
-    _uiNavigate = _ui->FindAction("Navigate", true);
-    if (!_uiNavigate) return false;
-    _uiSubmit = _ui->FindAction("Submit", true);
-    if (!_uiSubmit) return false;
-    _uiCancel = _ui->FindAction("Cancel", true);
-    if (!_uiCancel) return false;
-    _uiPoint = _ui->FindAction("Point", true);
-    if (!_uiPoint) return false;
-    _uiClick = _ui->FindAction("Click", true);
-    if (!_uiClick) return false;
-    _uiScrollWheel = _ui->FindAction("ScrollWheel", true);
-    if (!_uiScrollWheel) return false;
-    _uiMiddleClick = _ui->FindAction("MiddleClick", true);
-    if (!_uiMiddleClick) return false;
-    _uiRightClick = _ui->FindAction("RightClick", true);
-    if (!_uiRightClick) return false;
-    _uiTrackedDevicePosition = _ui->FindAction("TrackedDevicePosition", true);
-    if (!_uiTrackedDevicePosition) return false;
-    _uiTrackedDeviceOrientation = _ui->FindAction("TrackedDeviceOrientation", true);
-    if (!_uiTrackedDeviceOrientation) return false;
-    _uiCallbacks.SetEntries({{_uiNavigate, &IUIActions::OnNavigate}, {_uiSubmit, &IUIActions::OnSubmit}, {_uiCancel, &IUIActions::OnCancel}, {_uiPoint, &IUIActions::OnPoint}, {_uiClick, &IUIActions::OnClick}, {_uiScrollWheel, &IUIActions::OnScrollWheel}, {_uiMiddleClick, &IUIActions::OnMiddleClick}, {_uiRightClick, &IUIActions::OnRightClick}, {_uiTrackedDevicePosition, &IUIActions::OnTrackedDevicePosition}, {_uiTrackedDeviceOrientation, &IUIActions::OnTrackedDeviceOrientation}});
-    return true;
-}
-
-void InputSet::Dispose() {
-    _gamePlayCallbacks.Forget();
-    _gamePlay = nullptr;
-    _gamePlayMove = nullptr;
-    _gamePlaySubmit = nullptr;
-    _uiCallbacks.Forget();
-    _ui = nullptr;
-    _uiNavigate = nullptr;
-    _uiSubmit = nullptr;
-    _uiCancel = nullptr;
-    _uiPoint = nullptr;
-    _uiClick = nullptr;
-    _uiScrollWheel = nullptr;
-    _uiMiddleClick = nullptr;
-    _uiRightClick = nullptr;
-    _uiTrackedDevicePosition = nullptr;
-    _uiTrackedDeviceOrientation = nullptr;
-    _asset.reset();
-}
-
-std::optional<engine::InputBinding> InputSet::bindingMask() const {
-    return _asset ? _asset->bindingMask() : std::nullopt;
-}
-
-void InputSet::SetBindingMask(std::optional<engine::InputBinding> mask) {
-    if (_asset) _asset->SetBindingMask(std::move(mask));
-}
-
-std::optional<std::vector<engine::InputDevice*>> InputSet::devices() const {
-    return _asset ? _asset->devices() : std::nullopt;
-}
-
-void InputSet::SetDevices(std::optional<std::vector<engine::InputDevice*>> devices) {
-    if (_asset) _asset->SetDevices(std::move(devices));
-}
-
-const std::vector<engine::InputControlScheme>& InputSet::controlSchemes() const {
-    return _asset ? _asset->controlSchemes() : NO_SCHEMES;
-}
-
-bool InputSet::Contains(const engine::InputAction* action) const { return _asset && _asset->Contains(action); }
-
-std::vector<engine::InputAction*> InputSet::actions() const {
-    return _asset ? _asset->actions() : std::vector<engine::InputAction*>{};
-}
-
-void InputSet::Enable() {
-    if (_asset) _asset->Enable();
-}
-
-void InputSet::Disable() {
-    if (_asset) _asset->Disable();
-}
-
-std::vector<const engine::InputBinding*> InputSet::bindings() const {
-    return _asset ? _asset->bindings() : std::vector<const engine::InputBinding*>{};
-}
-
-engine::InputAction* InputSet::FindAction(std::string_view actionNameOrId, bool throwIfNotFound) const {
-    return _asset ? _asset->FindAction(actionNameOrId, throwIfNotFound) : nullptr;
-}
-
-int InputSet::FindBinding(const engine::InputBinding& bindingMask, engine::InputAction*& action) const {
-    action = nullptr;
-    return _asset ? _asset->FindBinding(bindingMask, action) : -1;
-}
-
 const engine::InputControlScheme* InputSet::NewcontrolschemeScheme() {
-    if (!_asset) return nullptr;
-    if (_newcontrolschemeSchemeIndex == -1) _newcontrolschemeSchemeIndex = _asset->FindControlSchemeIndex("New control scheme");
-    const std::vector<engine::InputControlScheme>& schemes = _asset->controlSchemes();
-    if (_newcontrolschemeSchemeIndex < 0 || _newcontrolschemeSchemeIndex >= static_cast<int>(schemes.size())) return nullptr;
-    return &schemes[static_cast<std::size_t>(_newcontrolschemeSchemeIndex)];
+    return CachedScheme("New control scheme", _newcontrolschemeSchemeIndex);
 }
 
 } // namespace game

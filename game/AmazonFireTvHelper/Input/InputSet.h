@@ -1,19 +1,11 @@
 #pragma once
+
 #include "engine/input/InputAction.h"
-#include "engine/input/InputActionAsset.h"
-#include "engine/input/InputActionCallbacks.h"
-#include "engine/input/InputActionMap.h"
-#include "engine/input/InputBinding.h"
+#include "engine/input/InputActionSetWrapper.h"
 #include "engine/input/InputControlScheme.h"
 
 #include <memory>
-#include <optional>
 #include <string_view>
-#include <vector>
-
-namespace engine {
-class InputDevice;
-} // namespace engine
 
 namespace game {
 
@@ -42,8 +34,10 @@ public:
 };
 
 // The action set "InputSet": map "GamePlay" (Move, the snake's steering, and Submit) and map "UI"
-// (the ten interface actions). Owns its set; every wrapper is a set of its own.
-class InputSet {
+// (the ten interface actions). Owns its set; every wrapper is a set of its own. The set-level
+// operations (asset, Dispose, bindingMask, devices, controlSchemes, Contains, actions, Enable,
+// Disable, bindings, FindAction, FindBinding) come from engine::InputActionSetWrapper.
+class InputSet : public engine::InputActionSetWrapper {
 public:
     // Builds the set from its embedded description; null (logged) when the description lacks
     // one of the maps or actions named here.
@@ -53,124 +47,55 @@ public:
     // The description the set is built from: the text of the action-set asset "InputSet".
     static std::string_view EmbeddedDescription();
     // Destroys the owned set (Dispose).
-    ~InputSet();
-    InputSet(const InputSet&) = delete;
-    InputSet& operator=(const InputSet&) = delete;
+    ~InputSet() = default;
 
-    // The owned set; null once disposed.
-    engine::InputActionAsset* asset() const { return _asset.get(); }
-    // Destroys the owned set; the wrapper answers nothing afterwards.
-    void Dispose();
-
-    std::optional<engine::InputBinding> bindingMask() const;
-    void SetBindingMask(std::optional<engine::InputBinding> mask);
-    std::optional<std::vector<engine::InputDevice*>> devices() const;
-    void SetDevices(std::optional<std::vector<engine::InputDevice*>> devices);
-    // The set's control schemes (empty once disposed).
-    const std::vector<engine::InputControlScheme>& controlSchemes() const;
-    bool Contains(const engine::InputAction* action) const;
-    // Every action of every map, in order.
-    std::vector<engine::InputAction*> actions() const;
-    void Enable();
-    void Disable();
-    std::vector<const engine::InputBinding*> bindings() const;
-    // The action by "Map/Action", name or id; null when missing (logged with throwIfNotFound).
-    engine::InputAction* FindAction(std::string_view actionNameOrId, bool throwIfNotFound = false) const;
-    // The first binding matching `bindingMask`: its index among its action's bindings, or -1.
-    int FindBinding(const engine::InputBinding& bindingMask, engine::InputAction*& action) const;
     // The control scheme "New control scheme"; its index is looked up on first use and kept. Null when the set
     // has no such scheme.
     const engine::InputControlScheme* NewcontrolschemeScheme();
 
     // The actions of map "GamePlay"; a small value referring to this wrapper.
-    class GamePlayActions {
+    class GamePlayActions : public MapActions<IGamePlayActions> {
     public:
-        explicit GamePlayActions(InputSet& wrapper) : _wrapper(&wrapper) {}
-        engine::InputAction* Move() const { return _wrapper->_gamePlayMove; }
-        engine::InputAction* Submit() const { return _wrapper->_gamePlaySubmit; }
-        engine::InputActionMap* Get() const { return _wrapper->_gamePlay; }
-        void Enable() const {
-            if (Get()) Get()->Enable();
-        }
-        void Disable() const {
-            if (Get()) Get()->Disable();
-        }
-        bool enabled() const { return Get() && Get()->enabled(); }
-        operator engine::InputActionMap*() const { return Get(); }
-        // Subscribes the instance's methods to every action's started, performed and canceled
-        // notifications; nothing for null or an instance already added.
-        void AddCallbacks(IGamePlayActions* instance) const { _wrapper->_gamePlayCallbacks.Add(instance); }
-        // Removes the instance's subscriptions; it stays in the list of added instances.
-        void UnregisterCallbacks(IGamePlayActions* instance) const { _wrapper->_gamePlayCallbacks.Unregister(instance); }
-        // Takes an added instance out and unregisters it; nothing for any other.
-        void RemoveCallbacks(IGamePlayActions* instance) const { _wrapper->_gamePlayCallbacks.Remove(instance); }
-        // Unregisters every added instance and empties the list, then adds this one.
-        void SetCallbacks(IGamePlayActions* instance) const { _wrapper->_gamePlayCallbacks.Set(instance); }
-
-    private:
-        InputSet* _wrapper;
+        explicit GamePlayActions(InputSet& wrapper) : MapActions(wrapper._gamePlay) {}
+        engine::InputAction* Move() const { return Action(0); }
+        engine::InputAction* Submit() const { return Action(1); }
     };
     GamePlayActions GamePlay() { return GamePlayActions(*this); }
 
     // The actions of map "UI"; a small value referring to this wrapper.
-    class UIActions {
+    class UIActions : public MapActions<IUIActions> {
     public:
-        explicit UIActions(InputSet& wrapper) : _wrapper(&wrapper) {}
-        engine::InputAction* Navigate() const { return _wrapper->_uiNavigate; }
-        engine::InputAction* Submit() const { return _wrapper->_uiSubmit; }
-        engine::InputAction* Cancel() const { return _wrapper->_uiCancel; }
-        engine::InputAction* Point() const { return _wrapper->_uiPoint; }
-        engine::InputAction* Click() const { return _wrapper->_uiClick; }
-        engine::InputAction* ScrollWheel() const { return _wrapper->_uiScrollWheel; }
-        engine::InputAction* MiddleClick() const { return _wrapper->_uiMiddleClick; }
-        engine::InputAction* RightClick() const { return _wrapper->_uiRightClick; }
-        engine::InputAction* TrackedDevicePosition() const { return _wrapper->_uiTrackedDevicePosition; }
-        engine::InputAction* TrackedDeviceOrientation() const { return _wrapper->_uiTrackedDeviceOrientation; }
-        engine::InputActionMap* Get() const { return _wrapper->_ui; }
-        void Enable() const {
-            if (Get()) Get()->Enable();
-        }
-        void Disable() const {
-            if (Get()) Get()->Disable();
-        }
-        bool enabled() const { return Get() && Get()->enabled(); }
-        operator engine::InputActionMap*() const { return Get(); }
-        // Subscribes the instance's methods to every action's started, performed and canceled
-        // notifications; nothing for null or an instance already added.
-        void AddCallbacks(IUIActions* instance) const { _wrapper->_uiCallbacks.Add(instance); }
-        // Removes the instance's subscriptions; it stays in the list of added instances.
-        void UnregisterCallbacks(IUIActions* instance) const { _wrapper->_uiCallbacks.Unregister(instance); }
-        // Takes an added instance out and unregisters it; nothing for any other.
-        void RemoveCallbacks(IUIActions* instance) const { _wrapper->_uiCallbacks.Remove(instance); }
-        // Unregisters every added instance and empties the list, then adds this one.
-        void SetCallbacks(IUIActions* instance) const { _wrapper->_uiCallbacks.Set(instance); }
-
-    private:
-        InputSet* _wrapper;
+        explicit UIActions(InputSet& wrapper) : MapActions(wrapper._ui) {}
+        engine::InputAction* Navigate() const { return Action(0); }
+        engine::InputAction* Submit() const { return Action(1); }
+        engine::InputAction* Cancel() const { return Action(2); }
+        engine::InputAction* Point() const { return Action(3); }
+        engine::InputAction* Click() const { return Action(4); }
+        engine::InputAction* ScrollWheel() const { return Action(5); }
+        engine::InputAction* MiddleClick() const { return Action(6); }
+        engine::InputAction* RightClick() const { return Action(7); }
+        engine::InputAction* TrackedDevicePosition() const { return Action(8); }
+        engine::InputAction* TrackedDeviceOrientation() const { return Action(9); }
     };
     UIActions UI() { return UIActions(*this); }
 
 private:
-    InputSet() = default;
-    bool Build(std::string_view description);
+    InputSet() : InputActionSetWrapper("InputSet", "InputSet") {}
 
-    std::unique_ptr<engine::InputActionAsset> _asset;
-    engine::InputActionMap* _gamePlay = nullptr;
-    engine::InputAction* _gamePlayMove = nullptr;
-    engine::InputAction* _gamePlaySubmit = nullptr;
-    engine::InputActionCallbacks<IGamePlayActions> _gamePlayCallbacks;
-    engine::InputActionMap* _ui = nullptr;
-    engine::InputAction* _uiNavigate = nullptr;
-    engine::InputAction* _uiSubmit = nullptr;
-    engine::InputAction* _uiCancel = nullptr;
-    engine::InputAction* _uiPoint = nullptr;
-    engine::InputAction* _uiClick = nullptr;
-    engine::InputAction* _uiScrollWheel = nullptr;
-    engine::InputAction* _uiMiddleClick = nullptr;
-    engine::InputAction* _uiRightClick = nullptr;
-    engine::InputAction* _uiTrackedDevicePosition = nullptr;
-    engine::InputAction* _uiTrackedDeviceOrientation = nullptr;
-    engine::InputActionCallbacks<IUIActions> _uiCallbacks;
+    // In the order the accessors above index them.
+    Map<IGamePlayActions> _gamePlay{*this, "GamePlay", {{"Move", &IGamePlayActions::OnMove}, {"Submit", &IGamePlayActions::OnSubmit}}};
+    Map<IUIActions> _ui{*this,
+                        "UI",
+                        {{"Navigate", &IUIActions::OnNavigate},
+                         {"Submit", &IUIActions::OnSubmit},
+                         {"Cancel", &IUIActions::OnCancel},
+                         {"Point", &IUIActions::OnPoint},
+                         {"Click", &IUIActions::OnClick},
+                         {"ScrollWheel", &IUIActions::OnScrollWheel},
+                         {"MiddleClick", &IUIActions::OnMiddleClick},
+                         {"RightClick", &IUIActions::OnRightClick},
+                         {"TrackedDevicePosition", &IUIActions::OnTrackedDevicePosition},
+                         {"TrackedDeviceOrientation", &IUIActions::OnTrackedDeviceOrientation}}};
     int _newcontrolschemeSchemeIndex = -1;
 };
 

@@ -1,7 +1,5 @@
 #include "game/CustomInputSystem/Sample/PlayerControlls.h"
 
-#include "engine/log/Log.h"
-
 namespace game {
 
 namespace {
@@ -183,8 +181,6 @@ constexpr std::string_view DESCRIPTION = R"json({
     "controlSchemes": []
 })json";
 
-const std::vector<engine::InputControlScheme> NO_SCHEMES;
-
 } // namespace
 
 std::string_view PlayerControlls::EmbeddedDescription() { return DESCRIPTION; }
@@ -193,81 +189,8 @@ std::unique_ptr<PlayerControlls> PlayerControlls::Create() { return Create(DESCR
 
 std::unique_ptr<PlayerControlls> PlayerControlls::Create(std::string_view description) {
     std::unique_ptr<PlayerControlls> wrapper(new PlayerControlls());
-    if (!wrapper->Build(description)) {
-        engine::Log::Error("[PlayerControlls] The action set could not be built; see the error above");
-        return nullptr;
-    }
+    if (!wrapper->Build(description)) return nullptr;
     return wrapper;
-}
-
-PlayerControlls::~PlayerControlls() { Dispose(); }
-
-bool PlayerControlls::Build(std::string_view description) {
-    _asset = engine::InputActionAsset::FromJson(description, "UIControlls");
-    if (!_asset) return false;
-    _player = _asset->FindActionMap("Player", true);
-    if (!_player) return false;
-    _playerMove = _player->FindAction("Move", true);
-    if (!_playerMove) return false;
-    _playerMoveBySwipe = _player->FindAction("MoveBySwipe", true);
-    if (!_playerMoveBySwipe) return false;
-    _playerCallbacks.SetEntries({{_playerMove, &IPlayerActions::OnMove}, {_playerMoveBySwipe, &IPlayerActions::OnMoveBySwipe}});
-    return true;
-}
-
-void PlayerControlls::Dispose() {
-    _playerCallbacks.Forget();
-    _player = nullptr;
-    _playerMove = nullptr;
-    _playerMoveBySwipe = nullptr;
-    _asset.reset();
-}
-
-std::optional<engine::InputBinding> PlayerControlls::bindingMask() const {
-    return _asset ? _asset->bindingMask() : std::nullopt;
-}
-
-void PlayerControlls::SetBindingMask(std::optional<engine::InputBinding> mask) {
-    if (_asset) _asset->SetBindingMask(std::move(mask));
-}
-
-std::optional<std::vector<engine::InputDevice*>> PlayerControlls::devices() const {
-    return _asset ? _asset->devices() : std::nullopt;
-}
-
-void PlayerControlls::SetDevices(std::optional<std::vector<engine::InputDevice*>> devices) {
-    if (_asset) _asset->SetDevices(std::move(devices));
-}
-
-const std::vector<engine::InputControlScheme>& PlayerControlls::controlSchemes() const {
-    return _asset ? _asset->controlSchemes() : NO_SCHEMES;
-}
-
-bool PlayerControlls::Contains(const engine::InputAction* action) const { return _asset && _asset->Contains(action); }
-
-std::vector<engine::InputAction*> PlayerControlls::actions() const {
-    return _asset ? _asset->actions() : std::vector<engine::InputAction*>{};
-}
-
-void PlayerControlls::Enable() {
-    if (_asset) _asset->Enable();
-}
-
-void PlayerControlls::Disable() {
-    if (_asset) _asset->Disable();
-}
-
-std::vector<const engine::InputBinding*> PlayerControlls::bindings() const {
-    return _asset ? _asset->bindings() : std::vector<const engine::InputBinding*>{};
-}
-
-engine::InputAction* PlayerControlls::FindAction(std::string_view actionNameOrId, bool throwIfNotFound) const {
-    return _asset ? _asset->FindAction(actionNameOrId, throwIfNotFound) : nullptr;
-}
-
-int PlayerControlls::FindBinding(const engine::InputBinding& bindingMask, engine::InputAction*& action) const {
-    action = nullptr;
-    return _asset ? _asset->FindBinding(bindingMask, action) : -1;
 }
 
 } // namespace game

@@ -77,16 +77,4 @@ void MobileVirtualDevice::HandleTouchInput() {
     }
 }
 
-void MobileVirtualDevice::ClearSwipe() { _state.swipe = {}; }
-
-void MobileVirtualDevice::CalculateHorizontalSwipe(const engine::Vector2& direction) {
-    _state.swipe.x += direction.x > 0.0f ? 127.0f : -127.0f;
-    _state.swipe.y = 0.0f;
-}
-
-void MobileVirtualDevice::CalculateVerticalSwipe(const engine::Vector2& direction) {
-    _state.swipe.y += direction.y > 0.0f ? 127.0f : -127.0f;
-    _state.swipe.x = 0.0f;
-}
-
 } // namespace game

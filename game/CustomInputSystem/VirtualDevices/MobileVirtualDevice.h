@@ -35,9 +35,6 @@ protected:
     void Update() override;
     void OnInitializeStarted() override;
     void OnInitializeFinished() override;
-    void ClearSwipe() override;
-    void CalculateHorizontalSwipe(const engine::Vector2& direction) override;
-    void CalculateVerticalSwipe(const engine::Vector2& direction) override;
 
 private:
     void HandleTouchInput();

@@ -27,16 +27,4 @@ void MouseVirtualDevice::HandleMouseInput() {
     }
 }
 
-void MouseVirtualDevice::ClearSwipe() { _state.swipe = {}; }
-
-void MouseVirtualDevice::CalculateHorizontalSwipe(const engine::Vector2& direction) {
-    _state.swipe.x += direction.x > 0.0f ? 127.0f : -127.0f;
-    _state.swipe.y = 0.0f;
-}
-
-void MouseVirtualDevice::CalculateVerticalSwipe(const engine::Vector2& direction) {
-    _state.swipe.y += direction.y > 0.0f ? 127.0f : -127.0f;
-    _state.swipe.x = 0.0f;
-}
-
 } // namespace game

@@ -24,9 +24,6 @@ protected:
     void AddDevice() override;
     void OnFinishedSetup() override;
     void Update() override;
-    void ClearSwipe() override;
-    void CalculateHorizontalSwipe(const engine::Vector2& direction) override;
-    void CalculateVerticalSwipe(const engine::Vector2& direction) override;
 
 private:
     void HandleMouseInput();
