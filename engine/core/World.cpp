@@ -1,7 +1,11 @@
 #include "engine/core/World.h"
 
 #include "engine/async/RoutineScheduler.h"
+#include "engine/di/TypeName.h"
 #include "engine/log/Log.h"
+
+#include <exception>
+#include <typeinfo>
 
 #include <algorithm>
 
@@ -9,7 +13,20 @@ namespace engine {
 
 namespace {
 World* g_world = nullptr;
+
 } // namespace
+
+// Runs one hook; an exception it throws is logged with the component and the hook, and the frame
+// goes on (one faulty component never stops the game).
+void World::RunHook(Component* component, const char* hook, void (Component::*method)()) {
+    try {
+        (component->*method)();
+    } catch (const std::exception& error) {
+        Log::Error("[{}] {} of '{}' failed: {}", TypeName(typeid(*component)), hook, component->name(), error.what());
+    } catch (...) {
+        Log::Error("[{}] {} of '{}' failed with an unknown exception", TypeName(typeid(*component)), hook, component->name());
+    }
+}
 
 World& World::Instance() {
     if (!g_world) g_world = new World();
@@ -44,7 +61,7 @@ void World::OnComponentAttached(Component* component) {
     GameObject* object = component->_gameObject;
     if (object->_awaitingWake || !object->activeInHierarchy()) return;
     component->_awoken = true;
-    component->Awake();
+    RunHook(component, "Awake", &Component::Awake);
     if (component->_enabled && !component->_destroyed && object->activeInHierarchy()) EnableComponent(component);
 }
 
@@ -52,14 +69,14 @@ void World::EnableComponent(Component* component) {
     if (component->_onEnableCalled || component->_destroyed) return;
     component->_onEnableCalled = true;
     if (!component->_started) _startQueue.push_back(component);
-    component->OnEnable();
+    RunHook(component, "OnEnable", &Component::OnEnable);
 }
 
 void World::DisableComponent(Component* component) {
     if (!component->_onEnableCalled) return;
     component->_onEnableCalled = false;
     RoutineScheduler::StopAllOwnedBy(component);
-    component->OnDisable();
+    RunHook(component, "OnDisable", &Component::OnDisable);
 }
 
 void World::CollectWake(GameObject* object, std::vector<Component*>& awake, std::vector<Component*>& enable) {
@@ -79,7 +96,7 @@ void World::WakeTree(GameObject* object) {
     std::vector<Ref<Component>> enableRefs(enable.begin(), enable.end());
     for (Component* component : awake) {
         component->_awoken = true;
-        component->Awake();
+        RunHook(component, "Awake", &Component::Awake);
     }
     for (const Ref<Component>& ref : enableRefs) {
         Component* component = ref.Get();
@@ -125,7 +142,7 @@ void World::WakePendingConstruction() {
         Component* component = ref.Get();
         if (!component || component->_awoken || component->_destroyed) continue;
         component->_awoken = true;
-        component->Awake();
+        RunHook(component, "Awake", &Component::Awake);
     }
     for (const Ref<Component>& ref : enableRefs) {
         Component* component = ref.Get();
@@ -142,12 +159,12 @@ void World::RunUpdate() {
             continue;
         }
         component->_started = true;
-        component->Start();
+        RunHook(component, "Start", &Component::Start);
     }
     const std::size_t count = _updatables.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = _updatables[i];
-        if (component && component->_started && component->_onEnableCalled && !component->_destroyed) component->Update();
+        if (component && component->_started && component->_onEnableCalled && !component->_destroyed) RunHook(component, "Update", &Component::Update);
     }
 }
 
@@ -155,14 +172,14 @@ void World::RunLateUpdate() {
     const std::size_t count = _updatables.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = _updatables[i];
-        if (component && component->_started && component->_onEnableCalled && !component->_destroyed) component->LateUpdate();
+        if (component && component->_started && component->_onEnableCalled && !component->_destroyed) RunHook(component, "LateUpdate", &Component::LateUpdate);
     }
 }
 
 void World::DestroyComponentNow(Component* component) {
     if (component->_destroyed) return;
     DisableComponent(component);
-    if (component->_awoken) component->OnDestroy();
+    if (component->_awoken) RunHook(component, "OnDestroy", &Component::OnDestroy);
     RoutineScheduler::StopAllOwnedBy(component);
     component->_destroyed = true;
     if (component->_inUpdateList) {

@@ -53,6 +53,7 @@ private:
     friend class Component;
     friend class Transform;
 
+    static void RunHook(Component* component, const char* hook, void (Component::*method)());
     GameObject* Adopt(std::unique_ptr<GameObject> object);
     void OnComponentAttached(Component* component);
     void WakeTree(GameObject* object);

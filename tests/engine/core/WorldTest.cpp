@@ -1,7 +1,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
+#include "engine/log/Log.h"
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -130,6 +134,37 @@ TEST_F(WorldTest, LookupByTypeAndInterfaceFollowsHierarchyOrder) {
     EXPECT_EQ(root->GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{childMarker, hiddenMarker}));
     EXPECT_EQ(child->GetComponentInParent<Transform>(), child->transform());
     EXPECT_EQ(hidden->GetComponent<Special>(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class Thrower : public engine::Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override {
+        ++updates;
+        throw std::runtime_error("broken tuning");
+    }
+};
+
+TEST(WorldHookTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
+    GameObject* object = GameObject::Create("faulty");
+    auto* thrower = object->AddComponent<Thrower>();
+    std::vector<std::string> errors;
+    const auto token = Log::AddHook([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    World::Instance().RunUpdate();
+    World::Instance().RunUpdate();
+    Log::RemoveHook(token);
+    EXPECT_EQ(thrower->updates, 2);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("Update of 'faulty' failed: broken tuning"), std::string::npos);
+    World::Reset();
 }
 
 } // namespace
