@@ -41,6 +41,18 @@ protected:
         walls.push_back(object->AddComponent<Wall>());
         return box;
     }
+    // A switched-on bot whose parts have grown in, heading along `direction` (its walk's first
+    // draw already made, so the direction holds).
+    SnakeController* Ready(Vector3 direction, Vector3 position = {}) {
+        SnakeController* bot = Spawn(PlayerType::Bot, position, 0.0f, 1, false);
+        for (int frame = 0; frame < 25; ++frame) Step();
+        bot->Activate();
+        auto* walk = dynamic_cast<game::AIMovingDirection*>(bot->MovingDirectionGetter());
+        walk->GetMovingDirection();
+        walk->OnBounced(direction);
+        engine::Physics::SyncTransforms();
+        return bot;
+    }
     static void At(double seconds) {
         while (engine::Time::time() < seconds) engine::Time::BeginFrame(0.01f);
     }
@@ -97,10 +109,8 @@ TEST_F(SteeringTest, ABotDrawsItsNextTargetWithinHalfTheAngleArea) {
 }
 
 TEST_F(SteeringTest, TheHeadMovesAlongItsDirectionAtTheChainSpeedAndTurnsItsModelByTheRate) {
-    SnakeController* bot = Spawn(PlayerType::Bot);
+    SnakeController* bot = Ready({1, 0, 0});
     bot->HeadMovement()->settings.rotationSpeed = 90.0f;
-    auto* walk = dynamic_cast<game::AIMovingDirection*>(bot->MovingDirectionGetter());
-    walk->OnBounced({1, 0, 0}); // a fixed direction
     engine::Transform* head = bot->HeadMovement()->MovingBody();
     const Vector3 start = head->position();
     engine::Time::BeginFrame(0.5f);
@@ -116,12 +126,10 @@ TEST_F(SteeringTest, TheHeadMovesAlongItsDirectionAtTheChainSpeedAndTurnsItsMode
 }
 
 TEST_F(SteeringTest, AWallStraightAheadReflectsTheDirectionAndLocksSteering) {
-    SnakeController* bot = Spawn(PlayerType::Bot);
     MakeWall({0, 0, 2.5f}, {10, 2, 1});
-    engine::Physics::SyncTransforms();
-    At(1.0);
+    SnakeController* bot = Ready({0, 0, 1});
     auto* walk = dynamic_cast<game::AIMovingDirection*>(bot->MovingDirectionGetter());
-    walk->OnBounced({0, 0, 1});
+    At(1.0);
     bot->HeadMovement()->Tick(0.0f);
     bot->HeadMovement()->OnHitSomething(walls[0]->gameObject()->GetComponent<engine::Collider>());
     EXPECT_TRUE(bot->HeadMovement()->IsBouncing());
@@ -134,15 +142,12 @@ TEST_F(SteeringTest, AWallStraightAheadReflectsTheDirectionAndLocksSteering) {
 }
 
 TEST_F(SteeringTest, ACornerReversesTheDirectionInsteadOfReflectingIt) {
-    SnakeController* bot = Spawn(PlayerType::Bot);
     // Two walls: one ahead, one to the front right, so the head's rays meet two colliders.
     MakeWall({0, 0, 2.0f}, {1.2f, 2, 1});
-    MakeWall({1.6f, 0, 1.6f}, {1.0f, 2, 1.0f});
-    engine::Physics::SyncTransforms();
-    At(1.0);
-    auto* walk = dynamic_cast<game::AIMovingDirection*>(bot->MovingDirectionGetter());
+    MakeWall({1.6f, 0, 2.0f}, {1.0f, 2, 1.0f});
     const Vector3 in = Vector3{0.3f, 0, 1}.Normalized();
-    walk->OnBounced(in);
+    SnakeController* bot = Ready(in);
+    At(1.0);
     bot->HeadMovement()->Tick(0.0f);
     bot->HeadMovement()->OnHitSomething(walls[0]->gameObject()->GetComponent<engine::Collider>());
     const Vector3 d = bot->HeadMovement()->MovingDirection();
