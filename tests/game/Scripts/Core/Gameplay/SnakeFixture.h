@@ -61,6 +61,7 @@ protected:
         spawnerConfig->botSnakePoolSize = 3;
         moss = engine::AssetRegistry::Load<game::SnakeSkinConfig>("Gameplay/Snake/Skins/Moss");
         spawnerConfig->fallbackBotSkins = {moss};
+        Bind(container);
         engine::GameObject* spawnerObject = engine::GameObject::Create("SnakeSpawner");
         spawner = spawnerObject->AddComponent<game::SnakeSpawner>();
         spawner->config = spawnerConfig.get();
@@ -73,6 +74,9 @@ protected:
         container.Dispose();
         EngineFixture::TearDown();
     }
+
+    // More bindings before the pools are made.
+    virtual void Bind(engine::DiContainer&) {}
 
     game::IFoodSpawner* Food() { return container.Resolve<game::IFoodSpawner>(); }
 
