@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
+#include "engine/async/AllocationCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -130,6 +132,38 @@ TEST_F(WorldTest, LookupByTypeAndInterfaceFollowsHierarchyOrder) {
     EXPECT_EQ(root->GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{childMarker, hiddenMarker}));
     EXPECT_EQ(child->GetComponentInParent<Transform>(), child->transform());
     EXPECT_EQ(hidden->GetComponent<Special>(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Objects made active and put away before their first frame, as pools do: frames do not keep
+// them queued for Start, allocate nothing for them, and they start once when they come back.
+TEST_F(WorldTest, ObjectsPutAwayBeforeTheirStartCostFramesNothingAndStartOnceWhenBack) {
+    std::vector<GameObject*> pooled;
+    for (int i = 0; i < 200; ++i) {
+        GameObject* object = GameObject::Create("p" + std::to_string(i));
+        object->AddComponent<Recorder>();
+        object->SetActive(false);
+        pooled.push_back(object);
+    }
+    Frame();
+    Frame();
+    journal.clear();
+    {
+        asynctest::AllocationCounter allocations;
+        for (int i = 0; i < 10; ++i) Frame();
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+    EXPECT_TRUE(journal.empty());
+    pooled[7]->SetActive(true);
+    pooled[7]->SetActive(false);
+    pooled[7]->SetActive(true); // queued twice, started once
+    journal.clear();
+    Frame();
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"p7.Start", "p7.Update", "p7.LateUpdate", "p7.Update", "p7.LateUpdate"}));
 }
 
 } // namespace

@@ -18,6 +18,7 @@ void BasicFoodSpawnerConfig::Deserialize(const engine::AssetReader& reader) {
     engine::Asset::Deserialize(reader);
     reader.Read("areaSize", areaSize);
     reader.Read("pieceCount", pieceCount);
+    reader.Read("reservePieceCount", reservePieceCount);
     reader.Read("scoreRange", scoreRange);
     reader.Read("scaleRange", scaleRange);
     reader.ReadRef("defaultConfig", defaultConfig);
@@ -60,6 +61,13 @@ void BasicFoodSpawner::PrespawnFood() {
     _allFood.reserve(static_cast<std::size_t>(_config->pieceCount) * 2);
     _free.reserve(static_cast<std::size_t>(_config->pieceCount));
     for (int i = 0; i < _config->pieceCount; ++i) SpawnFood(RandomPoint(), true, true, nullptr, 0.0f, 0.0f, {});
+    _free.reserve(_free.size() + static_cast<std::size_t>(std::max(_config->reservePieceCount, 0)));
+    for (int i = 0; i < _config->reservePieceCount; ++i) {
+        FoodPiece* piece = TakePiece();
+        if (!piece) break;
+        piece->gameObject()->SetActive(false);
+        _free.push_back(piece);
+    }
 }
 
 FoodPiece* BasicFoodSpawner::SpawnFood(const engine::Vector3& position, bool passivePiece, bool, FoodPieceConfig* config, float score,

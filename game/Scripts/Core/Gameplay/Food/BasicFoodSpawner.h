@@ -25,6 +25,8 @@ class BasicFoodSpawnerConfig : public engine::Asset {
 public:
     engine::Vector2 areaSize{80.0f, 80.0f};
     int pieceCount = 300;
+    // Pieces made in advance for what snakes shed, so a bite makes no new objects.
+    int reservePieceCount = 100;
     engine::Vector2 scoreRange{1.0f, 1.0f};
     engine::Vector2 scaleRange{0.6f, 1.0f};
     FoodPieceConfig* defaultConfig = nullptr;
