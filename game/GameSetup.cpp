@@ -9,6 +9,7 @@
 #include "game/Modules/LevelModule/SceneLoadManager.h"
 #include "game/Scenes/BootSceneConfig.h"
 #include "game/Scenes/GameScenes.h"
+#include "game/Scripts/Core/Gameplay/GameplaySetup.h"
 #include "game/Scripts/Core/Shop/CategoryInstance.h"
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Core/Shop/Skin.h"
@@ -66,6 +67,7 @@ void RegisterGame() {
     RegisterCustomInputSystem();
     RegisterFrameworkHelpers();
     RegisterCurrencySystem();
+    RegisterGameplay();
 }
 
 } // namespace game

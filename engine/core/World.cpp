@@ -151,13 +151,12 @@ void World::WakePendingConstruction() {
 }
 
 void World::RunUpdate() {
-    std::vector<Component*> starting;
-    starting.swap(_startQueue);
-    for (Component* component : starting) {
-        if (component->_started || component->_destroyed || !component->_onEnableCalled) {
-            if (!component->_started && !component->_destroyed) _startQueue.push_back(component);
-            continue;
-        }
+    // The queue's two buffers take turns, so a frame allocates nothing. A component disabled
+    // before its Start leaves the queue; enabling it again queues it again.
+    _starting.clear();
+    _starting.swap(_startQueue);
+    for (Component* component : _starting) {
+        if (component->_started || component->_destroyed || !component->_onEnableCalled) continue;
         component->_started = true;
         RunHook(component, "Start", &Component::Start);
     }

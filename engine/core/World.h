@@ -68,6 +68,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _updatables;
     std::vector<Component*> _startQueue;
+    std::vector<Component*> _starting;
     std::vector<Ref<GameObject>> _constructed;
     std::vector<Ref<GameObject>> _destroyQueue;
     std::vector<Ref<Component>> _componentDestroyQueue;

@@ -4,6 +4,7 @@
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
 #include "game/Modules/LevelModule/MainScenesEnum.h"
 #include "game/Scenes/BootSceneConfig.h"
+#include "game/Scripts/Core/Gameplay/GameplaySetup.h"
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Infrastructure/BootInstaller.h"
 #include "game/Scripts/Infrastructure/GameBootstrapper.h"
@@ -60,10 +61,17 @@ void BuildBootstrap(engine::Scene&) {
 }
 
 // A scene with nothing but its (empty) container, for the scenes whose content comes later.
-void BuildEmptyScene(engine::Scene&) {
+engine::GameObject* BuildSceneContext() {
     engine::GameObject* context = engine::GameObject::Create("SceneContext");
     context->AddComponent<engine::SceneContext>();
+    return context;
 }
+
+void BuildEmptyScene(engine::Scene&) { BuildSceneContext(); }
+
+void BuildGameScene(engine::Scene&) { AddSnakesToGameScene(BuildSceneContext()); }
+
+void BuildLobby(engine::Scene&) { AddSnakesToLobby(BuildSceneContext()); }
 
 engine::GameObject* BuildRoutineRunner(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create("RoutineRunner", parent);
@@ -76,9 +84,11 @@ engine::GameObject* BuildRoutineRunner(engine::Transform* parent) {
 void RegisterGameScenes() {
     engine::Prefab::Register(RoutineRunner::RoutineRunnerPath, &BuildRoutineRunner);
     engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::Bootstrap), &BuildBootstrap);
-    for (MainScenesEnum scene : {MainScenesEnum::PersistentScene, MainScenesEnum::Lobby, MainScenesEnum::GameScene, MainScenesEnum::BossScene}) {
+    for (MainScenesEnum scene : {MainScenesEnum::PersistentScene, MainScenesEnum::BossScene}) {
         engine::SceneManager::RegisterScene(SceneName(scene), &BuildEmptyScene);
     }
+    engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::Lobby), &BuildLobby);
+    engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::GameScene), &BuildGameScene);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 
 #include "engine/log/Log.h"
+#include "engine/async/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,34 @@ TEST(WorldHookTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("Update of 'faulty' failed: broken tuning"), std::string::npos);
     World::Reset();
+}
+
+// Objects made active and put away before their first frame, as pools do: frames do not keep
+// them queued for Start, allocate nothing for them, and they start once when they come back.
+TEST_F(WorldTest, ObjectsPutAwayBeforeTheirStartCostFramesNothingAndStartOnceWhenBack) {
+    std::vector<GameObject*> pooled;
+    for (int i = 0; i < 200; ++i) {
+        GameObject* object = GameObject::Create("p" + std::to_string(i));
+        object->AddComponent<Recorder>();
+        object->SetActive(false);
+        pooled.push_back(object);
+    }
+    Frame();
+    Frame();
+    journal.clear();
+    {
+        asynctest::AllocationCounter allocations;
+        for (int i = 0; i < 10; ++i) Frame();
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+    EXPECT_TRUE(journal.empty());
+    pooled[7]->SetActive(true);
+    pooled[7]->SetActive(false);
+    pooled[7]->SetActive(true); // queued twice, started once
+    journal.clear();
+    Frame();
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"p7.Start", "p7.Update", "p7.LateUpdate", "p7.Update", "p7.LateUpdate"}));
 }
 
 } // namespace

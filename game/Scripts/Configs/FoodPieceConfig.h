@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/Scripts/Core/Shop/Skin.h"
+
+#include "engine/math/Color.h"
+
+namespace game {
+
+// The look of a food piece (a shop food skin; every snake skin names the one it sheds). Until
+// sprites come, a piece is a small sphere in `color`.
+//   {"$type": "FoodPieceConfig", "_hash": "food_default", "color": {"r": 1, "g": 0.8, "b": 0.2}}
+class FoodPieceConfig : public Skin {
+public:
+    engine::Color color{1.0f, 0.85f, 0.25f, 1.0f};
+
+    void Deserialize(const engine::AssetReader& reader) override;
+};
+
+} // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/Scripts/Core/Gameplay/Snake/PlayerType.h"
+
+#include "engine/math/Vector3.h"
+
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class SnakeBodyPart;
+
+// One sample of the head's path: its ground position, its yaw and how far it had travelled.
+struct SnakeBodyPartWorldData {
+    engine::Vector2 position;
+    float yaw = 0.0f;
+    float movedDistance = 0.0f;
+};
+
+// Records the path of a snake's head and lays the body parts along it, so that each part passes
+// exactly where the parts ahead of it have been. A sample is recorded in a frame in which the
+// head moved (and in the first frame), never while it stands still.
+class SnakeBodyMovement {
+public:
+    static constexpr int DEFAULT_SPARE_PARTS = 5;
+    static constexpr float FIRST_PART_OFFSET = -0.3f;
+    // A part closer than this share of the way between two samples snaps to the older one.
+    static constexpr float SNAP_SHARE = 0.2f;
+
+    // Takes the head and its current position, keeps no spare path for a bot, empties the path.
+    void Initialize(engine::Transform* head, PlayerType playerType, float spacing);
+    // Records this frame's sample, prunes the path and places every part but the head.
+    void Move(const std::vector<SnakeBodyPart*>& parts, float deltaTime);
+
+    // The samples, oldest first.
+    std::size_t SampleCount() const { return _samples.size() - _start; }
+    const SnakeBodyPartWorldData& Sample(std::size_t index) const { return _samples[_start + index]; }
+    float MovedDistance() const { return _movedDistance; }
+
+    // The yaw, in [0, 360), of the normalised linear blend at t of two rotations about the
+    // vertical axis (the shorter way round).
+    static float BlendYaw(float yawA, float yawB, float t);
+    // The rotation's angle about the vertical axis in [0, 360).
+    static float YawOf(const engine::Transform& transform);
+
+private:
+    void StoreHeadMovementData();
+    void CleanHeadMovementData(const std::vector<SnakeBodyPart*>& parts);
+    void MoveBodyPart(SnakeBodyPart* part, const SnakeBodyPart* ahead, float targetDistance, std::size_t& searchFrom);
+    void PushFront(const SnakeBodyPartWorldData& sample);
+
+    // Samples live in [_start, size): pruning moves _start, and the front is compacted now and then.
+    std::vector<SnakeBodyPartWorldData> _samples;
+    std::size_t _start = 0;
+    float _movedDistance = 0.0f;
+    engine::Vector3 _prevHeadPosition;
+    engine::Transform* _head = nullptr;
+    int _headDataCleanSparePartsAmount = DEFAULT_SPARE_PARTS;
+    float _spacingPercentage = 1.0f;
+};
+
+} // namespace game

@@ -1,0 +1,19 @@
+#include "game/Scripts/Core/Gameplay/Collectables/BaseCollectable.h"
+
+namespace game {
+
+bool BaseCollectable::BeginEating(SnakeController* snake) {
+    if (_isBeingEaten) return false;
+    _isBeingEaten = true;
+    _eater = snake;
+    return true;
+}
+
+void BaseCollectable::EndEating() {
+    if (!_isBeingEaten) return;
+    _isBeingEaten = false;
+    _eater = nullptr;
+    OnCollected.Invoke(this);
+}
+
+} // namespace game

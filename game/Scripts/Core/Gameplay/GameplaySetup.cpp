@@ -1,0 +1,133 @@
+#include "game/Scripts/Core/Gameplay/GameplaySetup.h"
+
+#include "game/Components/Updater/IUpdater.h"
+#include "game/Components/Updater/UpdaterInstaller.h"
+#include "game/Modules/LevelModule/LevelController.h"
+#include "game/Scripts/Configs/FoodPieceConfig.h"
+#include "game/Scripts/Configs/SnakeSkinConfig.h"
+#include "game/Scripts/Configs/SnakeTemplateConfig.h"
+#include "game/Scripts/Configs/SpeedCalculatorConfigs.h"
+#include "game/Scripts/Core/Gameplay/Events/DeathData.h"
+#include "game/Scripts/Core/Gameplay/Food/BasicFoodSpawner.h"
+#include "game/Scripts/Core/Gameplay/Installers/SnakeInstaller.h"
+#include "game/Scripts/Core/Gameplay/Snake/ArenaCamera.h"
+#include "game/Scripts/Core/Gameplay/Snake/LobbySnakeManager.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeArena.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeLayers.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeSpawner.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeTemplates.h"
+#include "game/Scripts/Core/Shop/CategoryInstance.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/MonoInstaller.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Prefab.h"
+
+namespace game {
+
+namespace {
+
+template <typename T>
+T* LoadAsset(const char* path) {
+    if (!engine::AssetRegistry::Exists(path)) {
+        engine::Log::Error("[GameplaySetup] The asset '{0}' is missing", path);
+        return nullptr;
+    }
+    return engine::AssetRegistry::Load<T>(path);
+}
+
+// Binds the arena's food and the round's snake lists.
+class SnakeArenaInstaller : public engine::MonoInstaller {
+public:
+    BasicFoodSpawnerConfig* foodConfig = nullptr;
+    SnakeArena* arena = nullptr;
+
+    void InstallBindings(engine::DiContainer& container) override {
+        BasicFoodSpawnerConfig* config = foodConfig;
+        container.Bind<IFoodSpawner>()
+            .To<BasicFoodSpawner>()
+            .FromMethod([config](engine::DiContainer&) { return new BasicFoodSpawner(config); })
+            .AsSingle();
+        if (arena) container.BindInterfacesTo<SnakeArena, ILocalSnakeGetter, IBotSnakesGetter>().FromInstance(arena);
+    }
+};
+
+void AddCameraAndLight(ILocalSnakeGetter* snakes) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetFarClipPlane(200.0f);
+    auto* follow = cameraObject->AddComponent<ArenaCamera>();
+    follow->snakes = snakes;
+    engine::GameObject* sun = engine::GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({50.0f, 30.0f, 0.0f});
+    sun->AddComponent<engine::Light>();
+}
+
+} // namespace
+
+void RegisterGameplay() {
+    using engine::AssetRegistry;
+    AssetRegistry::RegisterType<FoodPieceConfig>("FoodPieceConfig");
+    AssetRegistry::RegisterType<SnakeSkinConfig>("SnakeSkinConfig");
+    AssetRegistry::RegisterType<SnakeTemplateConfig>("SnakeTemplateConfig");
+    AssetRegistry::RegisterType<SnakeSpawnerConfig>("SnakeSpawnerConfig");
+    AssetRegistry::RegisterType<SnakeInstallerConfig>("SnakeInstallerConfig");
+    AssetRegistry::RegisterType<SnakeArenaConfig>("SnakeArenaConfig");
+    AssetRegistry::RegisterType<BasicFoodSpawnerConfig>("BasicFoodSpawnerConfig");
+    AssetRegistry::RegisterType<AssetDeathEvent>("AssetDeathEvent");
+    AssetRegistry::RegisterType<LevelStartedEvent>("LevelStartedEvent");
+    AssetRegistry::RegisterType<ScaleToSpeedConfig>("ScaleToSpeedConfig");
+    AssetRegistry::RegisterType<NutritionToSpeedConfig>("NutritionToSpeedConfig");
+    AssetRegistry::RegisterType<NearbyEnemySpeedConfig>("NearbyEnemySpeedConfig");
+    AssetRegistry::RegisterType<BoosterSpeedConfig>("BoosterSpeedConfig");
+    AssetRegistry::RegisterType<LegsSpeedCalculatorConfig>("LegsSpeedCalculatorConfig");
+    AssetRegistry::RegisterType<DistanceSpeedCalculatorConfig>("DistanceSpeedCalculatorConfig");
+    SnakeTemplates::Register();
+}
+
+void AddSnakesToGameScene(engine::GameObject* sceneContext) {
+    if (!sceneContext) return;
+    SnakeLayers::Apply();
+    if (!sceneContext->GetComponent<UpdaterInstaller>()) sceneContext->AddComponent<UpdaterInstaller>();
+    auto* snakeInstaller = sceneContext->AddComponent<GameplaySnakeInstaller>();
+    if (auto* installerConfig = LoadAsset<SnakeInstallerConfig>("Gameplay/Snake/SnakeInstaller")) snakeInstaller->aiMovingParameters = installerConfig->aiMovingParameters;
+
+    engine::GameObject* arenaObject = engine::GameObject::Create("SnakeArena");
+    auto* arena = arenaObject->AddComponent<SnakeArena>();
+    arena->config = LoadAsset<SnakeArenaConfig>("Gameplay/Snake/SnakeArena");
+    auto* arenaInstaller = sceneContext->AddComponent<SnakeArenaInstaller>();
+    arenaInstaller->foodConfig = LoadAsset<BasicFoodSpawnerConfig>("Gameplay/Food/BasicFoodSpawner");
+    arenaInstaller->arena = arena;
+
+    engine::GameObject* spawnerObject = engine::GameObject::Create("SnakeSpawner");
+    engine::GameObject* container = engine::GameObject::Create("Snakes");
+    auto* spawner = spawnerObject->AddComponent<SnakeSpawner>();
+    spawner->config = LoadAsset<SnakeSpawnerConfig>("Gameplay/Snake/SnakeSpawner");
+    spawner->snakeContainer = container->transform();
+    arena->spawner = spawner;
+    AddCameraAndLight(arena);
+}
+
+void AddSnakesToLobby(engine::GameObject* sceneContext) {
+    if (!sceneContext) return;
+    SnakeLayers::Apply();
+    auto* snakeInstaller = sceneContext->AddComponent<LobbySnakeInstaller>();
+    if (auto* installerConfig = LoadAsset<SnakeInstallerConfig>("Gameplay/Snake/SnakeInstaller")) snakeInstaller->aiMovingParameters = installerConfig->aiMovingParameters;
+    engine::GameObject* snake = SnakeTemplates::BuildSnake("LobbySnake", LoadAsset<SnakeTemplateConfig>("Gameplay/Snake/LobbySnake"), nullptr);
+    engine::GameObject* managerObject = engine::GameObject::Create("LobbySnakeManager");
+    auto* manager = managerObject->AddComponent<LobbySnakeManager>();
+    manager->snake = snake->GetComponent<SnakeController>();
+    manager->snakeSkinCategory = LoadAsset<CategoryInstance>("Shop/Categories/SnakeSkins");
+    if (auto* spawnerConfig = LoadAsset<SnakeSpawnerConfig>("Gameplay/Snake/SnakeSpawner")) {
+        if (!spawnerConfig->fallbackBotSkins.empty()) manager->fallbackSkin = spawnerConfig->fallbackBotSkins.front();
+    }
+}
+
+} // namespace game

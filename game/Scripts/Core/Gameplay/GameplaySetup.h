@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// Registers the gameplay's asset types and its snake and food templates.
+void RegisterGameplay();
+// Puts the snakes into a level scene whose container sits on `sceneContext`: the snake
+// installers, food, the spawner with its pools, the round, a follow camera and a light.
+void AddSnakesToGameScene(engine::GameObject* sceneContext);
+// Puts the lobby's wandering snake into the lobby scene whose container sits on `sceneContext`.
+void AddSnakesToLobby(engine::GameObject* sceneContext);
+
+} // namespace game

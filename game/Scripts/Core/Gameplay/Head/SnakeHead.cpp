@@ -1,0 +1,189 @@
+#include "game/Scripts/Core/Gameplay/Head/SnakeHead.h"
+
+#include "game/Components/Helpers/CameraHelper.h"
+#include "game/Scripts/Core/Gameplay/Collectables/BaseCollectable.h"
+#include "game/Scripts/Core/Gameplay/Head/SnakeHeadCrownController.h"
+#include "game/Scripts/Core/Gameplay/Head/SnakeTrigger.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+
+namespace game {
+
+void SnakeHeadParams::Initialize() {
+    if (eatingTrigger) _initialRadius = eatingTrigger->GetColliderRadius();
+}
+
+void SnakeHeadParams::Enable() {
+    if (eatingTrigger) eatingTrigger->gameObject()->SetActive(true);
+    if (bodyTrigger) bodyTrigger->gameObject()->SetActive(true);
+    if (rootObject) rootObject->SetActive(true);
+}
+
+void SnakeHeadParams::Disable() {
+    if (eatingTrigger) eatingTrigger->gameObject()->SetActive(false);
+    if (bodyTrigger) bodyTrigger->gameObject()->SetActive(false);
+    if (rootObject) rootObject->SetActive(false);
+}
+
+void SnakeHeadParams::SetEatingTriggerSize(float modifier) {
+    if (eatingTrigger) eatingTrigger->SetColliderRadius(_initialRadius * modifier);
+}
+
+void SnakeHead::Initialize(SnakeController* owner, int currentEvolutionIndex, bool randomPart) {
+    SnakeBodyPart::Initialize(owner, currentEvolutionIndex, randomPart);
+    if (crownController) crownController->Initialize(owner);
+    if (!_wasInitialized) {
+        for (SnakeHeadParams& params : _headParams) params.Initialize();
+        _flights.reserve(16);
+    }
+    EnableHead(_currentHeadIndex);
+    _wasInitialized = true;
+}
+
+void SnakeHead::UnsubscribeTriggers() {
+    for (std::size_t i = 0; i < _tokens.size() && i < _headParams.size(); ++i) {
+        if (_headParams[i].eatingTrigger) _headParams[i].eatingTrigger->OnTriggerEntered.Unsubscribe(_tokens[i].eat);
+        if (_headParams[i].bodyTrigger) _headParams[i].bodyTrigger->OnTriggerEntered.Unsubscribe(_tokens[i].body);
+        _tokens[i] = {};
+    }
+}
+
+void SnakeHead::EnableHead(int index) {
+    if (index < 0 || index >= static_cast<int>(_headParams.size())) {
+        engine::Log::Warning("[SnakeHead] There is no head variant {0}", index);
+        return;
+    }
+    _tokens.resize(_headParams.size());
+    UnsubscribeTriggers();
+    for (int i = 0; i < static_cast<int>(_headParams.size()); ++i) {
+        if (i != index) _headParams[static_cast<std::size_t>(i)].Disable();
+    }
+    SnakeHeadParams& chosen = _headParams[static_cast<std::size_t>(index)];
+    chosen.Enable();
+    TriggerTokens& tokens = _tokens[static_cast<std::size_t>(index)];
+    if (chosen.eatingTrigger) tokens.eat = chosen.eatingTrigger->OnTriggerEntered.Subscribe([this](engine::Collider* c) { OnEatableTriggered(c); });
+    if (chosen.bodyTrigger) tokens.body = chosen.bodyTrigger->OnTriggerEntered.Subscribe([this](engine::Collider* c) { OnBodyTriggerEntered(c); });
+    _currentHeadIndex = index;
+}
+
+void SnakeHead::SetEatingColliderSize(float modifier) {
+    if (_currentHeadIndex < static_cast<int>(_headParams.size())) _headParams[static_cast<std::size_t>(_currentHeadIndex)].SetEatingTriggerSize(modifier);
+}
+
+bool SnakeHead::ShouldBounce(SnakeController* hittingSnake) {
+    if (!_ownerSnake || !hittingSnake) return false;
+    if (hittingSnake->GetNutritionScore(true) > _ownerSnake->GetNutritionScore(true)) {
+        OnBeingEaten.Invoke(SnakeHitEventData{hittingSnake, _ownerSnake, this});
+        hittingSnake->AddKillCount();
+    }
+    return false;
+}
+
+bool SnakeHead::IsDead() const { return !_ownerSnake || !_ownerSnake->IsAlive(); }
+
+const std::vector<engine::Transform*>& SnakeHead::ForwardRaycastOrigin() const {
+    static const std::vector<engine::Transform*> none;
+    if (_currentHeadIndex >= static_cast<int>(_headParams.size())) return none;
+    return _headParams[static_cast<std::size_t>(_currentHeadIndex)].raycastOrigins;
+}
+
+void SnakeHead::OnEatableTriggered(engine::Collider* collider) {
+    if (collider) {
+        if (auto* collectable = collider->gameObject()->GetComponent<BaseCollectable>()) OnBeginEating(collectable, collider->transform());
+    }
+    OnEatenTriggerEntered.Invoke(collider);
+}
+
+void SnakeHead::OnBeginEating(BaseCollectable* collectable, engine::Transform* item) {
+    if (!_ownerSnake || !_ownerSnake->Supports(collectable->Type())) return;
+    if (_currentHeadIndex >= static_cast<int>(_headParams.size())) return;
+    const std::vector<SingleHeadEntity>& mouths = _headParams[static_cast<std::size_t>(_currentHeadIndex)].headEntities;
+    int mouth = 0;
+    float best = -1.0f;
+    for (int i = 0; i < static_cast<int>(mouths.size()); ++i) {
+        if (!mouths[static_cast<std::size_t>(i)].mouthPoint) continue;
+        const float d = engine::Vector3::Distance(mouths[static_cast<std::size_t>(i)].mouthPoint->position(), item->position());
+        if (best < 0.0f || d < best) {
+            best = d;
+            mouth = i;
+        }
+    }
+    const bool headVisible = headModelContainer && CameraHelper::IsObjectVisible(*headModelContainer, 0.0f);
+    const bool itemVisible = CameraHelper::IsObjectVisible(*item, 0.0f);
+    if (!collectable->BeginEating(_ownerSnake)) {
+        if (enableLogs) engine::Log::Debug("[SnakeHead]: OnEatenTriggerEntered triggered");
+        return;
+    }
+    if (headVisible || itemVisible) {
+        Flight flight;
+        flight.item = engine::Ref<BaseCollectable>(collectable);
+        flight.start = item->position();
+        flight.duration = eatAnimationDuration * FLIGHT_SHARE;
+        flight.mouth = mouth;
+        _flights.push_back(flight);
+    } else {
+        collectable->EndEating();
+    }
+    OnEatFood.Invoke(collectable);
+    if (enableLogs) engine::Log::Debug("[SnakeHead]: OnEatenTriggerEntered triggered");
+}
+
+void SnakeHead::Update() {
+    if (_flights.empty()) return;
+    const float dt = engine::Time::deltaTime();
+    const std::vector<SingleHeadEntity>* mouths =
+        _currentHeadIndex < static_cast<int>(_headParams.size()) ? &_headParams[static_cast<std::size_t>(_currentHeadIndex)].headEntities : nullptr;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _flights.size(); ++i) {
+        Flight& flight = _flights[i];
+        BaseCollectable* item = flight.item.Get();
+        if (!item) continue;
+        flight.elapsed += dt;
+        const engine::Transform* mouthPoint =
+            mouths && flight.mouth < static_cast<int>(mouths->size()) ? (*mouths)[static_cast<std::size_t>(flight.mouth)].mouthPoint : nullptr;
+        const engine::Vector3 target = mouthPoint ? mouthPoint->position() : transform()->position();
+        const float t = flight.duration > 0.0f ? std::min(flight.elapsed / flight.duration, 1.0f) : 1.0f;
+        // In-quad towards where the mouth is now, so the item homes on the moving mouth.
+        item->transform()->SetPosition(engine::Vector3::LerpUnclamped(flight.start, target, t * t));
+        if (t >= 1.0f) {
+            EndFlight(flight);
+            continue;
+        }
+        _flights[kept++] = flight;
+    }
+    _flights.resize(kept);
+}
+
+void SnakeHead::EndFlight(Flight& flight) {
+    BaseCollectable* item = flight.item.Get();
+    if (!item) return;
+    if (_spawnFx && engine::Time::time() - _lastEffectTime > effectDelay) _lastEffectTime = static_cast<float>(engine::Time::time());
+    item->EndEating();
+}
+
+void SnakeHead::FinishSwallows() {
+    // Moved out first: EndEating may lead back here.
+    for (std::size_t i = 0; i < _flights.size(); ++i) {
+        Flight flight = _flights[i];
+        _flights[i].item = nullptr;
+        if (BaseCollectable* item = flight.item.Get()) item->EndEating();
+    }
+    _flights.clear();
+}
+
+void SnakeHead::Dispose() {
+    FinishSwallows();
+    SnakeBodyPart::Dispose();
+}
+
+// The triggers are children of the head and are gone by now; their handler lists go with them.
+void SnakeHead::OnDestroy() { _tokens.clear(); }
+
+} // namespace game

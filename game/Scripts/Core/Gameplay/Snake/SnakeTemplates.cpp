@@ -1,0 +1,190 @@
+#include "game/Scripts/Core/Gameplay/Snake/SnakeTemplates.h"
+
+#include "game/Scripts/Configs/SnakeTemplateConfig.h"
+#include "game/Scripts/Core/Gameplay/Body/SnakeBodyController.h"
+#include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
+#include "game/Scripts/Core/Gameplay/Food/FoodPiece.h"
+#include "game/Scripts/Core/Gameplay/Growth/FoodProcessor.h"
+#include "game/Scripts/Core/Gameplay/Head/SnakeHead.h"
+#include "game/Scripts/Core/Gameplay/Head/SnakeHeadCrownController.h"
+#include "game/Scripts/Core/Gameplay/Head/SnakeTrigger.h"
+#include "game/Scripts/Core/Gameplay/Movement/SnakeHeadMovement.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeLayers.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Prefab.h"
+
+namespace game {
+
+namespace {
+
+SnakeTemplateConfig* LoadConfig(const char* path) {
+    if (!engine::AssetRegistry::Exists(path)) {
+        engine::Log::Error("[SnakeTemplates] The tuning asset '{0}' is missing; the template uses defaults", path);
+        return nullptr;
+    }
+    return engine::AssetRegistry::Load<SnakeTemplateConfig>(path);
+}
+
+engine::GameObject* MakeChild(const char* name, engine::GameObject* parent, const engine::Vector3& position = {}, int layer = 0) {
+    engine::GameObject* child = engine::GameObject::Create(name, parent->transform());
+    child->transform()->SetLocalPosition(position);
+    child->SetLayer(layer);
+    return child;
+}
+
+SnakeTrigger* MakeTrigger(const char* name, engine::GameObject* parent, float radius, int layer) {
+    engine::GameObject* object = MakeChild(name, parent, {}, layer);
+    auto* sphere = object->AddComponent<engine::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    sphere->SetRadius(radius);
+    return object->AddComponent<SnakeTrigger>();
+}
+
+void ApplyTemplate(SnakeTemplateConfig* config, SnakeController* controller, SnakeHeadMovement* movement, SnakeBodyController* body,
+                   FoodProcessor* food) {
+    if (!config) {
+        movement->settings.obstacleLayerMask = SnakeLayers::OBSTACLES;
+        return;
+    }
+    controller->settings = config->controller;
+    controller->killCountVariable = config->killCountVariable;
+    controller->playerDeathEvent = config->playerDeathEvent;
+    controller->levelStartedEvent = config->levelStartedEvent;
+    movement->settings = config->headMovement;
+    movement->speedUpgradeVariable = config->speedUpgradeVariable;
+    movement->magnetUpgradeVariable = config->magnetUpgradeVariable;
+    body->settings = config->body;
+    food->settings = config->food;
+    food->scoreModifierCurve = config->scoreModifierCurve;
+    food->eatenEvent = config->eatenEvent;
+}
+
+engine::GameObject* BuildMiddlePart(engine::Transform* parent) {
+    SnakeTemplateConfig* config = LoadConfig("Gameplay/Snake/BotSnake");
+    engine::GameObject* root = engine::GameObject::Create("MiddleBodyPart", parent);
+    auto* part = root->AddComponent<SnakeBodyPart>();
+    part->skinType = SnakeSkinType::Body;
+    SnakeTemplates::BuildPartVisual(root, part, config);
+    return root;
+}
+
+engine::GameObject* BuildFoodPiece(engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create("FoodPiece", parent);
+    root->SetLayer(SnakeLayers::FOOD);
+    auto* collider = root->AddComponent<engine::SphereCollider>();
+    auto* piece = root->AddComponent<FoodPiece>();
+    piece->_collider = collider;
+    engine::GameObject* model = MakeChild("Model", root, {}, SnakeLayers::FOOD);
+    model->transform()->SetLocalScale(engine::Vector3::one() * 0.6f);
+    auto* renderer = model->AddComponent<engine::MeshRenderer>();
+    renderer->SetMesh(SnakeTemplates::SharedSphere());
+    renderer->SetMaterial(SnakeTemplates::SharedMaterial());
+    piece->modelRenderer = renderer;
+    return root;
+}
+
+} // namespace
+
+void SnakeTemplates::BuildPartVisual(engine::GameObject* object, SnakeBodyPart* part, const SnakeTemplateConfig* config) {
+    const engine::Vector3 size = config ? config->partSize : engine::Vector3::one();
+    engine::GameObject* scale = MakeChild("Scale", object, {}, SnakeLayers::SNAKE_BODY);
+    auto* collider = scale->AddComponent<engine::BoxCollider>();
+    collider->SetSize(size);
+    engine::GameObject* model = MakeChild("Model", scale, {}, SnakeLayers::SNAKE_BODY);
+    engine::GameObject* mesh = MakeChild("Mesh", model, {}, SnakeLayers::SNAKE_BODY);
+    mesh->transform()->SetLocalScale({size.x * 1.05f, size.y, size.z * 1.25f});
+    auto* renderer = mesh->AddComponent<engine::MeshRenderer>();
+    renderer->SetMesh(SharedSphere());
+    renderer->SetMaterial(SharedMaterial());
+    part->scaleTransform = scale->transform();
+    part->model = model->transform();
+    part->_collider = collider;
+    part->renderer = renderer;
+}
+
+engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create(name, parent);
+    auto* controller = root->AddComponent<SnakeController>();
+    auto* movement = root->AddComponent<SnakeHeadMovement>();
+    auto* body = root->AddComponent<SnakeBodyController>();
+    auto* food = root->AddComponent<FoodProcessor>();
+    ApplyTemplate(config, controller, movement, body, food);
+
+    engine::GameObject* headObject = MakeChild("Head", root);
+    headObject->AddComponent<engine::Rigidbody>();
+    engine::GameObject* headPartObject = MakeChild("HeadPart", headObject);
+    auto* head = headPartObject->AddComponent<SnakeHead>();
+    head->skinType = SnakeSkinType::Head;
+    BuildPartVisual(headPartObject, head, config);
+    engine::GameObject* scale = head->scaleTransform->gameObject();
+    const SnakeHeadTemplateSettings headSettings = config ? config->head : SnakeHeadTemplateSettings{};
+    const float length = config ? config->partSize.z : 1.0f;
+    head->eatAnimationDuration = headSettings.eatAnimationDuration;
+    head->headModelContainer = head->model;
+
+    SnakeHeadParams variant;
+    variant.eatingTrigger = MakeTrigger("EatTrigger", scale, headSettings.eatingTriggerRadius, SnakeLayers::SNAKE_MOUTH);
+    variant.bodyTrigger = MakeTrigger("BodyTrigger", scale, headSettings.bodyTriggerRadius, SnakeLayers::SNAKE_HEAD);
+    variant.rootObject = head->model->gameObject();
+    engine::GameObject* mouth = MakeChild("MouthPoint", scale, {0.0f, 0.0f, length * 0.5f});
+    SingleHeadEntity entity;
+    entity.headModel = head->model;
+    entity.mouthPoint = mouth->transform();
+    entity.eatingEffectPoint = mouth->transform();
+    variant.headEntities.push_back(entity);
+    for (float angle : {0.0f, -35.0f, 35.0f}) {
+        engine::GameObject* origin = MakeChild("RayOrigin", scale, {0.0f, 0.0f, length * 0.55f});
+        origin->transform()->SetLocalRotation(engine::Quaternion::AngleAxis(angle, engine::Vector3::up()));
+        head->raycastOrigins.push_back(origin->transform());
+        if (angle == 0.0f) variant.raycastOrigins.push_back(origin->transform());
+    }
+    head->_headParams.push_back(variant);
+    if (headSettings.hasCrown) {
+        engine::GameObject* crown = MakeChild("Crown", scale, {0.0f, 0.75f, 0.0f});
+        engine::GameObject* crownMesh = MakeChild("CrownMesh", crown);
+        crownMesh->transform()->SetLocalScale({0.6f, 0.12f, 0.6f});
+        auto* renderer = crownMesh->AddComponent<engine::MeshRenderer>();
+        renderer->SetMesh(SharedCylinder());
+        renderer->SetMaterial(SharedMaterial());
+        renderer->SetColor("_BaseColor", {1.0f, 0.82f, 0.1f, 1.0f});
+        renderer->SetFloat("_Emission", 0.3f);
+        crown->transform()->SetLocalScale(engine::Vector3::zero());
+        crown->SetActive(false);
+        auto* crownController = headPartObject->AddComponent<SnakeHeadCrownController>();
+        crownController->crown = crown->transform();
+        crownController->crownUpdateInterval = headSettings.crownUpdateInterval;
+        head->crownController = crownController;
+    }
+
+    engine::GameObject* tailObject = MakeChild("Tail", root);
+    auto* tail = tailObject->AddComponent<SnakeBodyPart>();
+    tail->skinType = SnakeSkinType::Tail;
+    BuildPartVisual(tailObject, tail, config);
+
+    body->persistentBodyParts = {head, tail};
+    body->_head = headObject->transform();
+    controller->_snakeHead = head;
+    controller->_head = headObject->transform();
+    return root;
+}
+
+void SnakeTemplates::Register() {
+    engine::Prefab::Register(PlayerSnake, [](engine::Transform* parent) { return BuildSnake("PlayerSnake", LoadConfig("Gameplay/Snake/PlayerSnake"), parent); });
+    engine::Prefab::Register(BotSnake, [](engine::Transform* parent) { return BuildSnake("BotSnake", LoadConfig("Gameplay/Snake/BotSnake"), parent); });
+    engine::Prefab::Register(LobbySnake, [](engine::Transform* parent) { return BuildSnake("LobbySnake", LoadConfig("Gameplay/Snake/LobbySnake"), parent); });
+    engine::Prefab::Register(MiddleBodyPart, &BuildMiddlePart);
+    engine::Prefab::Register(FoodPieceTemplate, &BuildFoodPiece);
+}
+
+} // namespace game

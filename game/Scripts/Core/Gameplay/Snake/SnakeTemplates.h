@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class GameObject;
+class Material;
+class Mesh;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class SnakeBodyPart;
+class SnakeTemplateConfig;
+
+// The snake templates, built in code from their tuning assets:
+//   "Snake/PlayerSnake", "Snake/BotSnake", "Snake/LobbySnake" (tuned by the assets
+//   "Gameplay/Snake/PlayerSnake", ".../BotSnake", ".../LobbySnake"), "Snake/MiddleBodyPart" and
+//   "Gameplay/FoodPiece".
+// A snake object: SnakeController, SnakeHeadMovement, SnakeBodyController and FoodProcessor on the
+// root; the moving "Head" child carries the kinematic body that lets the head's triggers report
+// contacts, and the head part with its mouth trigger, body trigger, mouth point, ray origins and
+// crown; the "Tail" part sits beside it. Parts are spheres drawn with one shared mesh and material,
+// so the renderer batches them.
+class SnakeTemplates {
+public:
+    static constexpr const char* PlayerSnake = "Snake/PlayerSnake";
+    static constexpr const char* BotSnake = "Snake/BotSnake";
+    static constexpr const char* LobbySnake = "Snake/LobbySnake";
+    static constexpr const char* MiddleBodyPart = "Snake/MiddleBodyPart";
+    static constexpr const char* FoodPieceTemplate = "Gameplay/FoodPiece";
+
+    static void Register();
+
+    // Builds a snake object tuned by `config` (defaults, logged, when null).
+    static engine::GameObject* BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent);
+    // The mesh and material every snake part and food piece shares.
+    static std::shared_ptr<engine::Mesh> SharedSphere();
+    static std::shared_ptr<engine::Material> SharedMaterial();
+    static std::shared_ptr<engine::Mesh> SharedCylinder();
+    // Gives a part object its scale object, box collider and renderer.
+    static void BuildPartVisual(engine::GameObject* object, SnakeBodyPart* part, const SnakeTemplateConfig* config);
+};
+
+} // namespace game

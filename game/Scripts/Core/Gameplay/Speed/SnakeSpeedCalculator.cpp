@@ -1,0 +1,11 @@
+#include "game/Scripts/Core/Gameplay/Speed/SnakeSpeedCalculator.h"
+
+namespace game {
+
+void SnakeSpeedCalculator::Initialize(SnakeController* snakeController, SpeedCalculatorConfig* config) {
+    _snakeController = snakeController;
+    _config = config;
+    OnInitialized();
+}
+
+} // namespace game

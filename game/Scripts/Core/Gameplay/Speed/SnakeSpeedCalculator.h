@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/Scripts/Configs/SpeedCalculatorConfigs.h"
+#include "game/Scripts/Core/Gameplay/Speed/SpeedCalculatorType.h"
+
+
+namespace game {
+
+class SnakeController;
+
+// One contribution to a snake's speed, made by the calculator factory for one config of the
+// snake's speed chain. Dispose drops what OnInitialized subscribed; the aggregator calls it when
+// it rebuilds or drops the chain. (The container that made a calculator frees it with its scene
+// and calls nothing on it then: the snake may be gone by that time.)
+class SnakeSpeedCalculator {
+public:
+    virtual ~SnakeSpeedCalculator() = default;
+
+    // Stores the snake and the config, then OnInitialized.
+    void Initialize(SnakeController* snakeController, SpeedCalculatorConfig* config);
+    // This frame's value (evaluated once per frame by the aggregator).
+    virtual float CalculateSpeedModifier() = 0;
+    virtual void Dispose() {}
+
+    bool IsMultiply() const { return _config ? _config->multiply : true; }
+    SpeedCalculatorType Type() const { return _config ? _config->type : SpeedCalculatorType::Unknown; }
+    float SpeedAffectThreshold() const { return _config ? _config->speedAffectThreshold : 0.0f; }
+    SpeedCalculatorConfig* Config() const { return _config; }
+
+protected:
+    virtual void OnInitialized() {}
+    // The config as its own type, or null (logged once per calculator) when it is another kind.
+    template <typename T>
+    T* ConfigAs() const {
+        return dynamic_cast<T*>(_config);
+    }
+
+    SpeedCalculatorConfig* _config = nullptr;
+    SnakeController* _snakeController = nullptr;
+};
+
+} // namespace game

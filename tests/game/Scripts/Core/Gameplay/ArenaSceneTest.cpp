@@ -1,0 +1,53 @@
+#include "game/support/EngineFixture.h"
+
+#include "game/Scripts/Core/Gameplay/Snake/SnakeArena.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+game::SnakeArena* FindArena() {
+    for (engine::GameObject* root : engine::World::Instance().RootObjectsOf(engine::World::Instance().activeScene())) {
+        if (auto* arena = root->GetComponent<game::SnakeArena>()) return arena;
+    }
+    return nullptr;
+}
+
+class ArenaSceneTest : public testsupport::EngineFixture {};
+
+TEST_F(ArenaSceneTest, TheLevelSceneShowsThePlayerAndBotsThatMoveEatAndGrow) {
+    testsupport::LogCapture errors(engine::LogLevel::Error);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("GameScene"));
+    Step(2);
+    game::SnakeArena* arena = FindArena();
+    ASSERT_NE(arena, nullptr);
+    ASSERT_NE(arena->GetLocalSnake(), nullptr);
+    EXPECT_EQ(arena->GetBotSnakes().size(), 12u);
+    const engine::Vector3 start = arena->GetLocalSnake()->Position();
+    float eaten = 0.0f;
+    Step(600);
+    for (game::SnakeController* bot : arena->GetBotSnakes()) eaten += bot->GetNutritionScore(false);
+    EXPECT_GT(engine::Vector3::Distance(start, arena->GetLocalSnake()->Position()), 5.0f);
+    EXPECT_GT(eaten, 0.0f);
+    EXPECT_EQ(arena->GetBotSnakes().size(), 12u); // the dead come back
+    EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+}
+
+TEST_F(ArenaSceneTest, TheLobbyShowsItsWanderingSnake) {
+    testsupport::LogCapture errors(engine::LogLevel::Error);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Lobby"));
+    Step(120);
+    game::SnakeController* snake = nullptr;
+    for (engine::GameObject* root : engine::World::Instance().RootObjectsOf(engine::World::Instance().activeScene())) {
+        if (auto* found = root->GetComponent<game::SnakeController>()) snake = found;
+    }
+    ASSERT_NE(snake, nullptr);
+    EXPECT_TRUE(snake->IsAlive());
+    EXPECT_GT(snake->MovementSpeed(), 0.0f);
+    EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+}
+
+} // namespace
