@@ -214,6 +214,7 @@ void Canvas::CollectNode(Transform* transform, int parent) {
         Node& node = _nodes.back();
         node.transform = transform;
         node.rect = dynamic_cast<RectTransform*>(transform);
+        if (node.rect) node.rect->anchoredPosition(); // a new rect settles at anchored position 0
         node.parent = parent;
         for (const auto& component : transform->gameObject()->components()) {
             Component* c = component.get();

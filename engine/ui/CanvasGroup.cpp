@@ -37,6 +37,12 @@ void CanvasGroup::SetAlpha(float value) {
     Touch();
 }
 
+void CanvasGroup::SetBlocksRaycasts(bool value) {
+    if (value == _blocksRaycasts) return;
+    _blocksRaycasts = value;
+    Touch();
+}
+
 void CanvasGroup::SetIgnoreParentGroups(bool value) {
     _ignoreParentGroups = value;
     Touch();

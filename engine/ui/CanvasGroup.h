@@ -18,7 +18,7 @@ public:
     bool interactable() const { return _interactable; }
     void SetInteractable(bool value) { _interactable = value; }
     bool blocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
+    void SetBlocksRaycasts(bool value);
     bool ignoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool value);
 

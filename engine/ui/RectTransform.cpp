@@ -22,6 +22,15 @@ void RectTransform::Touch() { _changeStamp = NextStamp(); }
 
 void RectTransform::MarkChanged() { Touch(); }
 
+void RectTransform::Settle() const {
+    if (_settled) return;
+    _settled = true;
+    const Vector3& local = localPosition();
+    if (local.x != 0.0f || local.y != 0.0f || !dynamic_cast<const RectTransform*>(parent())) return;
+    const Vector2 reference = AnchorReference(parentRect());
+    const_cast<RectTransform*>(this)->SetLocalPosition({reference.x, reference.y, local.z});
+}
+
 Rect RectTransform::parentRect() const {
     const auto* parentRect = dynamic_cast<const RectTransform*>(parent());
     return parentRect ? parentRect->rect() : Rect{};
@@ -43,11 +52,13 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
 }
 
 Vector2 RectTransform::anchoredPosition() const {
+    Settle();
     const Vector2 reference = AnchorReference(parentRect());
     return {localPosition().x - reference.x, localPosition().y - reference.y};
 }
 
 void RectTransform::ApplyAnchoredPosition(const Vector2& value, const Rect& parent) {
+    _settled = true;
     const Vector2 reference = AnchorReference(parent);
     const Vector3& current = localPosition();
     SetLocalPosition({reference.x + value.x, reference.y + value.y, current.z});
@@ -59,6 +70,7 @@ void RectTransform::SetAnchoredPosition(const Vector2& value) {
 }
 
 void RectTransform::SetSizeDelta(const Vector2& value) {
+    Settle();
     if (value == _sizeDelta) return;
     const Rect old = rect();
     _sizeDelta = value;
@@ -154,6 +166,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     }
     const Rect parent = parentRect();
     const Rect old = rect();
+    Settle();
     _anchorMin = min;
     _anchorMax = max;
     _sizeDelta = delta;
@@ -164,7 +177,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newParent) {
     const Vector2 oldReference = AnchorReference(oldParent);
-    const Vector2 position{localPosition().x - oldReference.x, localPosition().y - oldReference.y};
+    Vector2 position{localPosition().x - oldReference.x, localPosition().y - oldReference.y};
+    if (!_settled && localPosition().x == 0.0f && localPosition().y == 0.0f) position = {};
     const Vector2 oldSize = SizeFor(oldParent);
     ApplyAnchoredPosition(position, newParent);
     Touch();

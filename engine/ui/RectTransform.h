@@ -85,12 +85,16 @@ private:
     void ChildrenRectChanged(const Rect& oldRect);
     void ApplyAnchoredPosition(const Vector2& value, const Rect& parent);
     void Touch();
+    // A new rect starts at anchored position 0 (its transform starts at the parent's origin);
+    // the first use of its rectangle settles that.
+    void Settle() const;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100.0f, 100.0f};
     std::uint64_t _changeStamp = 1;
+    mutable bool _settled = false;
 };
 
 } // namespace engine

@@ -60,6 +60,15 @@ TEST_F(RectTransformTest, AnchorsPivotPositionAndSizePlaceTheRectInItsParent) {
     }
 }
 
+TEST_F(RectTransformTest, ANewRectStartsAtAnchoredPositionZero) {
+    parent->SetPivot({0, 0}); // now (0, 0, 400, 300)
+    RectTransform* child = MakeRect("Child", parent);
+    child->SetAnchors({1, 1}, {1, 1});
+    child->SetSizeDelta({20, 20});
+    EXPECT_EQ(child->anchoredPosition(), Vector2(0, 0));
+    ExpectRect(InParent(child), {390, 290, 20, 20}, "centred on its anchor");
+}
+
 TEST_F(RectTransformTest, ChildrenFollowTheirAnchorsWhenTheParentResizes) {
     RectTransform* stretched = MakeRect("Stretched", parent);
     stretched->Stretch({10, 10}, {-10, -10});
