@@ -1,11 +1,19 @@
 #include "engine/ui/Sprite.h"
 
+#include "engine/assets/AssetReader.h"
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 
 #include <filesystem>
 
 namespace engine {
+
+void SpriteBorder::Deserialize(const AssetReader& reader) {
+    reader.Read("left", left);
+    reader.Read("bottom", bottom);
+    reader.Read("right", right);
+    reader.Read("top", top);
+}
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const Rect& rect, const SpriteBorder& border,
                                        float pixelsPerUnit, std::string name) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class AssetReader;
 class Texture2D;
 
 // The edges of a nine-slice sprite, in texture pixels.
@@ -17,6 +18,8 @@ struct SpriteBorder {
     float top = 0.0f;
     constexpr bool IsZero() const { return left == 0.0f && bottom == 0.0f && right == 0.0f && top == 0.0f; }
     constexpr bool operator==(const SpriteBorder&) const = default;
+    // {"left", "bottom", "right", "top"}; sides left out stay as they were.
+    void Deserialize(const AssetReader& reader);
 };
 
 // A region of a texture with the border that nine-slicing keeps unstretched and its pixel density
