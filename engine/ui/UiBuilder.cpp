@@ -105,7 +105,7 @@ UiBuilder UiBuilder::ScrollView(const std::string& name, float spacing, std::sha
     layout->SetChildControlHeight(true);
     content.FitContent(false, true);
     scroll->SetContent(content.rect());
-    return content;
+    return view;
 }
 
 UiBuilder& UiBuilder::Anchors(const Vector2& min, const Vector2& max) {

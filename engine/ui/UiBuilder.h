@@ -49,8 +49,8 @@ public:
     // A button with a centred label child named "Label".
     UiBuilder TextButton(const std::string& name, const std::string& label, std::shared_ptr<Sprite> sprite = nullptr,
                          const Color& color = Color::white()) const;
-    // A clipped, vertically scrolling view; its content child ("Content") stacks its children
-    // from the top and grows with them. With() on the answer fills the content.
+    // A clipped, vertically scrolling view (the answer); its content child ("Content", see
+    // Content()) stacks its children from the top and grows with them.
     UiBuilder ScrollView(const std::string& name, float spacing = 0.0f, std::shared_ptr<Sprite> sprite = nullptr,
                          const Color& color = Color::white()) const;
 
@@ -103,6 +103,8 @@ public:
     }
     RectTransform* rect() const { return _rect; }
     GameObject* object() const { return _rect->gameObject(); }
+    // The content of a scroll view made by ScrollView.
+    UiBuilder Content() const { return Find("Content"); }
     // A child by name (direct), or an empty builder.
     UiBuilder Find(const std::string& name) const;
     bool IsValid() const { return _rect != nullptr; }
