@@ -7,6 +7,7 @@
 #include "game/Modules/LevelModule/LoadingScreen.h"
 #include "game/Modules/LevelModule/LoadingScreenConfig.h"
 #include "game/Modules/LevelModule/SceneLoadManager.h"
+#include "game/Modules/UIModule/UIModuleSetup.h"
 #include "game/Scenes/BootSceneConfig.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scripts/Core/Shop/CategoryInstance.h"
@@ -64,6 +65,7 @@ void RegisterGame() {
     RegisterWexoToolKit();
     RegisterCustomInputSystem();
     RegisterFrameworkHelpers();
+    RegisterUiModule();
 }
 
 } // namespace game

@@ -24,7 +24,7 @@ void ForEachGroup(const Transform* node, Visit visit) {
 
 } // namespace
 
-Object* CanvasGroup::TweenLifetime() const { return gameObject(); }
+Object* CanvasGroup::TweenLifetime() const { return const_cast<CanvasGroup*>(this); }
 
 void CanvasGroup::Touch() const {
     if (RectTransform* rect = rectTransform()) rect->MarkChanged();

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Object* Graphic::TweenLifetime() const { return gameObject(); }
+Object* Graphic::TweenLifetime() const { return const_cast<Graphic*>(this); }
 
 void Graphic::SetColor(const Color& value) {
     if (value == _color) return;

@@ -16,7 +16,7 @@ std::uint64_t NextStamp() {
 
 } // namespace
 
-Object* RectTransform::TweenLifetime() const { return gameObject(); }
+Object* RectTransform::TweenLifetime() const { return const_cast<RectTransform*>(this); }
 
 void RectTransform::Touch() { _changeStamp = NextStamp(); }
 

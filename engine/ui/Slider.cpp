@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Object* Slider::TweenLifetime() const { return gameObject(); }
+Object* Slider::TweenLifetime() const { return const_cast<Slider*>(this); }
 
 void Slider::SetFillRect(RectTransform* rect) {
     _fillRect = Ref<RectTransform>(rect);
