@@ -17,6 +17,8 @@ void TweenAnimationComponent::SetSettings(const TweenAnimationSettings& settings
 }
 
 void TweenAnimationComponent::Start() {
+    // Played, restarted or rewound before its first frame: that call stands.
+    if (_tween) return;
     if (!_settings.autoPlay) {
         if (Ensure()) _tween->Pause();
         return;
