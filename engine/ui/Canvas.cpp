@@ -172,12 +172,11 @@ void Canvas::UpdateRootRect() {
 void Canvas::UpdateGeometry() {
     _stats = {};
     bool structure = _structureDirty || !WalkAndMark();
-    if (!structure) {
+    if (!structure && LayoutRebuilder::HasPending()) {
         // A layout controller whose size changed from outside lays out again before drawing.
-        if (LayoutRebuilder::HasPending()) {
-            LayoutRebuilder::RebuildPending();
-            structure = !WalkAndMark();
-        }
+        LayoutRebuilder::RebuildPending();
+        RecordLayoutSizes();
+        structure = !WalkAndMark();
     }
     if (structure) {
         _structureDirty = false;
@@ -187,19 +186,28 @@ void Canvas::UpdateGeometry() {
             if (node.layoutController && node.rect) LayoutRebuilder::MarkLayoutForRebuild(node.rect);
         }
         LayoutRebuilder::RebuildPending();
+        RecordLayoutSizes();
         WalkAndMark();
         for (Node& node : _nodes) node.dirty = true;
     }
     bool needMerge = structure;
     PlaceDirtyNodes(needMerge);
     if (needMerge) {
-        Merge();
+        Merge(structure);
         _drawList.Commit();
     }
+    for (Node& node : _nodes) node.rewrite = false;
     _stats.nodes = static_cast<int>(_nodes.size());
     _stats.merged = needMerge;
     _stats.vertices = static_cast<int>(_drawList.vertices.size());
     _stats.batches = static_cast<int>(_drawList.batches.size());
+}
+
+void Canvas::RecordLayoutSizes() {
+    // Sizes a layout pass gave are its own doing, not a reason for another pass.
+    for (Node& node : _nodes) {
+        if (node.layoutController && node.rect) node.layoutSize = node.rect->rect().size();
+    }
 }
 
 void Canvas::Collect() {
@@ -290,6 +298,7 @@ void Canvas::PlaceDirtyNodes(bool& needMerge) {
     for (Node& node : _nodes) {
         if (!node.dirty) continue;
         node.dirty = false;
+        node.rewrite = true;
         Place(node);
         ++_stats.placed;
         if (!node.graphic) continue;
@@ -390,20 +399,29 @@ void Canvas::WriteVertices(const Node& node, UiVertex* out) const {
     }
 }
 
-void Canvas::Merge() {
+void Canvas::Merge(bool everything) {
     std::vector<UiVertex>& vertices = _drawList.vertices;
     std::vector<ScreenDrawBatch>& batches = _drawList.batches;
+    _previousVertices.swap(vertices);
     vertices.clear();
     batches.clear();
     bool open = false;
     BatchKey openKey;
     for (Node& node : _nodes) {
+        const std::uint32_t oldStart = node.vertexStart;
+        const bool rewrite = everything || node.rewrite;
+        if (rewrite) {
+            node.vertexCount = VisibleVertexCount(node);
+            node.key = KeyFor(node);
+        }
         node.vertexStart = static_cast<std::uint32_t>(vertices.size());
-        node.vertexCount = VisibleVertexCount(node);
-        node.key = KeyFor(node);
         if (node.vertexCount == 0) continue;
         vertices.resize(vertices.size() + node.vertexCount);
-        WriteVertices(node, vertices.data() + node.vertexStart);
+        if (rewrite) {
+            WriteVertices(node, vertices.data() + node.vertexStart);
+        } else {
+            std::copy_n(_previousVertices.data() + oldStart, node.vertexCount, vertices.data() + node.vertexStart);
+        }
         const std::uint32_t quadIndices = node.vertexCount / 4 * 6;
         if (open && node.key == openKey) {
             batches.back().indexCount += quadIndices;

@@ -144,12 +144,14 @@ private:
         std::uint32_t vertexStart = 0;
         std::uint32_t vertexCount = 0;
         BatchKey key;
+        bool rewrite = true; // placed this update: its vertices are written anew at a merge
     };
 
     void Register();
     void Unregister();
     void UpdateRootRect();
     void UpdateGeometry();
+    void RecordLayoutSizes();
     void Collect();
     void CollectNode(Transform* node, int parent);
     bool WalkAndMark();
@@ -159,7 +161,9 @@ private:
     std::uint32_t VisibleVertexCount(const Node& node) const;
     BatchKey KeyFor(const Node& node) const;
     void WriteVertices(const Node& node, UiVertex* out) const;
-    void Merge();
+    // Puts the vertex list together again: nodes placed this update are written anew, the others
+    // copied from the previous list (everything is written anew after a structure change).
+    void Merge(bool everything);
     bool HitsNode(const Node& node, const Vector2& screenPoint) const;
     Vector2 ToScreen(const Vector3& world) const;
 
@@ -171,6 +175,7 @@ private:
     bool _structureDirty = true;
     std::vector<Node> _nodes;
     ScreenDrawList _drawList;
+    std::vector<UiVertex> _previousVertices;
     CanvasUpdateStats _stats;
 };
 

@@ -60,6 +60,7 @@ void EventSystem::OnDisable() {
 
 void EventSystem::SetActionMap(InputActionMap* map) {
     _map = map;
+    _warnedNoMap = false;
     _mapFromResources = false;
     _point = _click = _scroll = _navigate = _submit = _cancel = nullptr;
     if (_map) {
@@ -70,10 +71,11 @@ void EventSystem::SetActionMap(InputActionMap* map) {
 
 bool EventSystem::ResolveActions() {
     if (!_map) {
+        if (_warnedNoMap) return false; // looked once; SetActionMap gives one later
         auto* asset = Resources::Load<InputActionAsset>("InputSet");
         InputActionMap* map = asset ? asset->FindActionMap("UI") : nullptr;
         if (!map) {
-            if (!_warnedNoMap) Log::Warning("[EventSystem] no \"UI\" action map (resource \"InputSet\"): interface input is off");
+            Log::Warning("[EventSystem] no \"UI\" action map (resource \"InputSet\"): interface input is off");
             _warnedNoMap = true;
             return false;
         }

@@ -65,8 +65,9 @@ void RectTransform::ApplyAnchoredPosition(const Vector2& value, const Rect& pare
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& value) {
+    const Vector3 before = localPosition();
     ApplyAnchoredPosition(value, parentRect());
-    Touch();
+    if (localPosition() != before) Touch();
 }
 
 void RectTransform::SetSizeDelta(const Vector2& value) {

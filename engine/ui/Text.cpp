@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/render/Font.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -18,13 +19,45 @@ Text::Text() : _font(Font::Default()) { _color = Color(0.196f, 0.196f, 0.196f, 1
 
 void Text::Changed() {
     _parsed = false;
+    _hasPreferredWidth = false;
+    _hasPreferredHeight = false;
     SetAllDirty();
 }
 
+namespace {
+
+struct LayoutSizes {
+    float values[6] = {};
+    bool operator==(const LayoutSizes&) const = default;
+};
+
+LayoutSizes SizesOf(const RectTransform& rect) {
+    LayoutSizes sizes;
+    for (int axis = 0; axis < 2; ++axis) {
+        sizes.values[axis * 3] = LayoutUtility::GetMinSize(rect, axis);
+        sizes.values[axis * 3 + 1] = LayoutUtility::GetPreferredSize(rect, axis);
+        sizes.values[axis * 3 + 2] = LayoutUtility::GetFlexibleSize(rect, axis);
+    }
+    return sizes;
+}
+
+} // namespace
+
 void Text::SetText(std::string text) {
     if (text == _text) return;
+    RectTransform* rect = isActiveAndEnabled() ? rectTransform() : nullptr;
+    if (!rect) {
+        _text = std::move(text);
+        Changed();
+        return;
+    }
+    const LayoutSizes before = SizesOf(*rect);
     _text = std::move(text);
-    Changed();
+    _parsed = false;
+    _hasPreferredWidth = false;
+    _hasPreferredHeight = false;
+    SetVerticesDirty();
+    if (!(SizesOf(*rect) == before)) SetLayoutDirty();
 }
 
 void Text::SetFont(std::shared_ptr<Font> font) {
@@ -134,20 +167,27 @@ void Text::BreakLines(float width) const {
 }
 
 float Text::preferredWidth() const {
+    if (_hasPreferredWidth) return _preferredWidth;
     Parse();
     BreakLines(-1.0f);
     float width = 0.0f;
     for (const Line& line : _lines) width = std::max(width, line.width);
+    _preferredWidth = width;
+    _hasPreferredWidth = true;
     return width;
 }
 
 float Text::preferredHeight() const {
-    Parse();
     const RectTransform* rect = rectTransform();
     const float width = _horizontalOverflow == HorizontalWrapMode::Wrap && rect ? rect->rect().width : -1.0f;
+    if (_hasPreferredHeight && _preferredHeightWidth == width) return _preferredHeight;
+    Parse();
     BreakLines(width);
     float height = 0.0f;
     for (const Line& line : _lines) height += line.height;
+    _preferredHeight = height;
+    _preferredHeightWidth = width;
+    _hasPreferredHeight = true;
     return height;
 }
 

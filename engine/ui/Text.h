@@ -32,6 +32,8 @@ public:
     Text();
 
     const std::string& text() const { return _text; }
+    // A new text builds the quads again; the layouts above are asked to rebuild only when the
+    // object's layout sizes changed with it.
     void SetText(std::string text);
     const std::shared_ptr<Font>& font() const { return _font; }
     // Null restores the default font.
@@ -102,6 +104,12 @@ private:
     bool _supportRichText = true;
 
     mutable bool _parsed = false;
+    // Preferred sizes of the parsed text: the width, and the height at the width it was asked for.
+    mutable bool _hasPreferredWidth = false;
+    mutable float _preferredWidth = 0.0f;
+    mutable bool _hasPreferredHeight = false;
+    mutable float _preferredHeightWidth = 0.0f;
+    mutable float _preferredHeight = 0.0f;
     mutable std::vector<RichTextChar> _chars;
     mutable std::vector<std::string> _links;
     mutable std::vector<Line> _lines;

@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "../async/AllocationCounter.h"
+
 #include "engine/render/Material.h"
 #include "engine/render/ScreenImage.h"
 #include "engine/render/Texture2D.h"
@@ -62,15 +64,48 @@ TEST_F(CanvasTest, OnlyWhatChangedIsBuiltOrPlacedAgain) {
     EXPECT_FALSE(Stats().merged);
     EXPECT_GT(canvas->drawList().version(), version) << "the renderer is told to upload";
 
+    const engine::UiVertex lastBefore = canvas->drawList().vertices.back();
     texts[3]->SetText("A longer label"); // more quads: the list is put together again
     Step();
     EXPECT_EQ(Stats().meshesBuilt, 1);
     EXPECT_TRUE(Stats().merged);
+    const engine::UiVertex lastAfter = canvas->drawList().vertices.back();
+    EXPECT_EQ(lastAfter.x, lastBefore.x) << "the other texts' quads are carried over as they were";
+    EXPECT_EQ(lastAfter.y, lastBefore.y);
+    EXPECT_EQ(canvas->drawList().batches.back().firstIndex + canvas->drawList().batches.back().indexCount,
+              canvas->drawList().vertices.size() / 4 * 6);
 
     texts[5]->rectTransform()->SetAnchoredPosition({40, 135}); // moved: placed, not rebuilt
     Step();
     EXPECT_EQ(Stats().placed, 1);
     EXPECT_EQ(Stats().meshesBuilt, 0);
+}
+
+TEST_F(CanvasTest, ASteadyCanvasAllocatesNothing) {
+    std::vector<engine::Text*> texts;
+    for (int i = 0; i < 50; ++i) {
+        auto* text = Make<engine::Text>("Label", canvas->rectTransform());
+        Place(text->rectTransform(), 10, 10.0f * i, 200, 24);
+        text->SetText("Score 1000");
+        texts.push_back(text);
+        MakeImage("Icon", 220, 10.0f * i, 8, 8);
+    }
+    const std::string values[2] = {"Score 4242", "Score 4243"};
+    for (int i = 0; i < 4; ++i) {
+        texts[10]->SetText(values[i % 2]);
+        Canvas::UpdateCanvases();
+    }
+    std::size_t allocations = 0;
+    for (int i = 0; i < 10; ++i) {
+        texts[10]->SetText(values[i % 2]);
+        asynctest::AllocationCounter counter;
+        Canvas::UpdateCanvases();
+        allocations += counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u) << "updates with one changing text";
+    asynctest::AllocationCounter idle;
+    for (int i = 0; i < 10; ++i) Canvas::UpdateCanvases();
+    EXPECT_EQ(idle.Count(), 0u) << "updates with nothing changed";
 }
 
 TEST_F(CanvasTest, NeighboursWithOneTextureShareADrawCall) {

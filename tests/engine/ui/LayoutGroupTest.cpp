@@ -156,6 +156,30 @@ TEST_F(LayoutGroupTest, AChangeIsLaidOutAtTheNextUpdateOrAtOnceWhenForced) {
     EXPECT_NEAR(FromLowerLeft(items[2]).x, 180, 0.01f) << "and comes back";
 }
 
+TEST_F(LayoutGroupTest, ANewTextAsksForALayoutOnlyWhenItsLayoutSizesChange) {
+    auto* group = MakeGroup<engine::HorizontalLayoutGroup>({400, 100}, {});
+    group->SetChildForceExpandWidth(false);
+    auto* free = Make<engine::Text>("Free", group->rectTransform());
+    free->SetText("12");
+    auto* fixed = Make<engine::Text>("Fixed", group->rectTransform());
+    fixed->SetText("12");
+    auto* element = fixed->gameObject()->AddComponent<engine::LayoutElement>();
+    element->SetPreferredWidth(80);
+    element->SetPreferredHeight(20);
+    element->SetMinWidth(80);
+    element->SetMinHeight(20);
+    Step();
+    ASSERT_EQ(engine::LayoutRebuilder::PendingCount(), 0u);
+    free->SetText("34"); // digits are all one width
+    EXPECT_EQ(engine::LayoutRebuilder::PendingCount(), 0u) << "same sizes: no layout";
+    fixed->SetText("a much longer text");
+    EXPECT_EQ(engine::LayoutRebuilder::PendingCount(), 0u) << "its sizes come from the layout element";
+    free->SetText("a much longer text");
+    EXPECT_EQ(engine::LayoutRebuilder::PendingCount(), 1u);
+    Step();
+    EXPECT_NEAR(free->rectTransform()->rect().width, free->preferredWidth(), 0.01f);
+}
+
 TEST_F(LayoutGroupTest, ContentSizeFitterGrowsAColumnWithItsTexts) {
     RectTransform* column = MakeRect("Column", canvas->rectTransform());
     column->SetSizeDelta({200, 10});
