@@ -7,6 +7,7 @@
 #include "game/Modules/LevelModule/LoadingScreen.h"
 #include "game/Modules/LevelModule/LoadingScreenConfig.h"
 #include "game/Modules/LevelModule/SceneLoadManager.h"
+#include "game/Modules/UIModule/UIModuleSetup.h"
 #include "game/Scenes/BootSceneConfig.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scripts/Core/Gameplay/GameplaySetup.h"
@@ -68,6 +69,7 @@ void RegisterGame() {
     RegisterFrameworkHelpers();
     RegisterCurrencySystem();
     RegisterGameplay();
+    RegisterUiModule();
 }
 
 } // namespace game

@@ -15,7 +15,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenDrawList.h"
 #include "engine/render/ScreenImage.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/UiParticleSystem.h"
 
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
@@ -197,6 +200,46 @@ void main() {
 }
 )";
 
+constexpr const char* UI_VERTEX_SHADER = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* UI_FRAGMENT_SHADER = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uMode;           // 0 texture, 1 glyph coverage, 2 loading fade
+uniform float uScale;        // loading fade: 0 open .. 0.5 closed
+out vec4 fragColor;
+void main() {
+    if (uMode == 1) {
+        float coverage = texture(uTexture, vUv).r;
+        if (coverage <= 0.0) discard;
+        fragColor = vec4(vColor.rgb, vColor.a * coverage);
+    } else if (uMode == 2) {
+        float closed = clamp(uScale * 2.0, 0.0, 1.0);
+        closed = 1.0 - (1.0 - closed) * (1.0 - closed);
+        float distance = length(vUv - 0.5) / 0.7071;
+        float radius = (1.0 - closed) * 1.035;
+        float cover = smoothstep(radius - 0.035, radius, distance);
+        fragColor = vec4(vColor.rgb, vColor.a * cover);
+    } else {
+        // Images are stored top row first; v = 0 is the image's bottom.
+        fragColor = vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+    }
+}
+)";
+
 GLuint CompileShader(GLenum type, const char* source, const char* label) {
     const GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -318,7 +361,13 @@ bool Renderer::BuildPrograms() {
     _litProgram = LinkProgram(LIT_VERTEX_SHADER, LIT_FRAGMENT_SHADER, "lit");
     _particleProgram = LinkProgram(PARTICLE_VERTEX_SHADER, PARTICLE_FRAGMENT_SHADER, "particle");
     _textProgram = LinkProgram(TEXT_VERTEX_SHADER, TEXT_FRAGMENT_SHADER, "text");
-    if (!_program || !_litProgram || !_particleProgram || !_textProgram) return false;
+    _uiProgram = LinkProgram(UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, "interface");
+    if (!_program || !_litProgram || !_particleProgram || !_textProgram || !_uiProgram) return false;
+
+    _uiMatrix = glGetUniformLocation(_uiProgram, "uMatrix");
+    _uiTexture = glGetUniformLocation(_uiProgram, "uTexture");
+    _uiMode = glGetUniformLocation(_uiProgram, "uMode");
+    _uiScale = glGetUniformLocation(_uiProgram, "uScale");
 
     _rectLocation = glGetUniformLocation(_program, "uRect");
     _colorLocation = glGetUniformLocation(_program, "uColor");
@@ -392,14 +441,22 @@ bool Renderer::BuildPrograms() {
 }
 
 void Renderer::Shutdown() {
-    if (_program || _litProgram || _particleProgram || _textProgram) {
+    if (_program || _litProgram || _particleProgram || _textProgram || _uiProgram) {
         for (auto& [id, mesh] : _meshes) FreeMesh(mesh);
         for (auto& [id, target] : _targets) FreeTarget(target);
         for (auto& [id, texture] : _fontTextures) glDeleteTextures(1, &texture.texture);
+        for (auto& [id, texture] : _imageTextures) glDeleteTextures(1, &texture.texture);
+        for (auto& [id, list] : _uiLists) {
+            glDeleteVertexArrays(1, &list.vertexArray);
+            glDeleteBuffers(1, &list.vertexBuffer);
+            glDeleteBuffers(1, &list.indexBuffer);
+        }
     }
     _meshes.clear();
     _targets.clear();
     _fontTextures.clear();
+    _imageTextures.clear();
+    _uiLists.clear();
     auto deleteBuffer = [](unsigned int& buffer) {
         if (buffer) glDeleteBuffers(1, &buffer);
         buffer = 0;
@@ -424,6 +481,7 @@ void Renderer::Shutdown() {
     deleteProgram(_litProgram);
     deleteProgram(_particleProgram);
     deleteProgram(_textProgram);
+    deleteProgram(_uiProgram);
     _platform = nullptr;
 }
 
@@ -453,6 +511,14 @@ void Renderer::ReleaseDestroyed() {
         } else if (auto texture = _fontTextures.find(id); texture != _fontTextures.end()) {
             glDeleteTextures(1, &texture->second.texture);
             _fontTextures.erase(texture);
+        } else if (auto image = _imageTextures.find(id); image != _imageTextures.end()) {
+            glDeleteTextures(1, &image->second.texture);
+            _imageTextures.erase(image);
+        } else if (auto list = _uiLists.find(id); list != _uiLists.end()) {
+            glDeleteVertexArrays(1, &list->second.vertexArray);
+            glDeleteBuffers(1, &list->second.vertexBuffer);
+            glDeleteBuffers(1, &list->second.indexBuffer);
+            _uiLists.erase(list);
         }
     }
 }
@@ -846,33 +912,131 @@ void Renderer::DrawTexts(const Matrix4x4& viewProjection, const Camera& camera) 
 
 void Renderer::DrawOverlay() {
     const std::vector<ScreenImage*>& images = ScreenImage::ActiveImages();
+    const std::vector<ScreenDrawList*>& lists = ScreenDrawList::Active();
     UiParticleSystem::CollectActiveUiSystems(_uiSystems);
-    if (images.empty() && _uiSystems.empty()) return;
+    if (images.empty() && _uiSystems.empty() && lists.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
+    const float width = static_cast<float>(_platform->ScreenWidth());
+    const float height = static_cast<float>(_platform->ScreenHeight());
+    if (Camera* camera = Camera::main()) {
+        const Matrix4x4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+        for (const ScreenDrawList* list : lists) {
+            if (list->worldSpace) DrawUiList(*list, viewProjection);
+        }
+    }
+    const Matrix4x4 pixels = Matrix4x4::Orthographic(0.0f, width, 0.0f, height, -1000.0f, 1000.0f);
     std::size_t nextSystem = 0;
-    auto drawSystemsUpTo = [&](int sortOrder, bool all) {
-        while (nextSystem < _uiSystems.size() && (all || _uiSystems[nextSystem]->sortOrder() < sortOrder)) {
-            DrawUiParticles(*_uiSystems[nextSystem++]);
+    std::size_t nextList = 0;
+    // Lists and particle systems of a lower order than `sortOrder` (all of them with `all`).
+    auto drawUpTo = [&](int sortOrder, bool all) {
+        for (;;) {
+            while (nextList < lists.size() && lists[nextList]->worldSpace) ++nextList;
+            const bool listDue = nextList < lists.size() && (all || lists[nextList]->sortOrder < sortOrder);
+            const bool systemDue = nextSystem < _uiSystems.size() && (all || _uiSystems[nextSystem]->sortOrder() < sortOrder);
+            if (!listDue && !systemDue) return;
+            if (listDue && (!systemDue || lists[nextList]->sortOrder <= _uiSystems[nextSystem]->sortOrder())) {
+                DrawUiList(*lists[nextList++], pixels);
+            } else {
+                DrawUiParticles(*_uiSystems[nextSystem++]);
+            }
         }
     };
     for (const ScreenImage* image : images) {
-        drawSystemsUpTo(image->sortOrder(), false);
+        drawUpTo(image->sortOrder(), false);
         // Colour blends by alpha; the frame's own alpha only ever grows towards opaque.
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glUseProgram(_program);
-        glUniform2f(_screenSizeLocation, static_cast<float>(_platform->ScreenWidth()), static_cast<float>(_platform->ScreenHeight()));
+        glUniform2f(_screenSizeLocation, width, height);
         glBindVertexArray(_quadArray);
         DrawScreenImage(*image);
     }
-    drawSystemsUpTo(0, true);
+    drawUpTo(0, true);
     glBindVertexArray(0);
     glUseProgram(0);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+}
+
+unsigned int Renderer::EnsureImageTexture(const Texture2D& texture) {
+    GpuTexture& gpu = _imageTextures[texture.resourceId()];
+    if (gpu.texture && gpu.version == texture.version()) return gpu.texture;
+    if (!gpu.texture) glGenTextures(1, &gpu.texture);
+    glBindTexture(GL_TEXTURE_2D, gpu.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    gpu.version = texture.version();
+    return gpu.texture;
+}
+
+void Renderer::DrawUiList(const ScreenDrawList& list, const Matrix4x4& matrix) {
+    if (!list.visible || list.batches.empty() || list.indices.empty()) return;
+    GpuUiList& gpu = _uiLists[list.resourceId()];
+    if (!gpu.vertexArray) {
+        glGenVertexArrays(1, &gpu.vertexArray);
+        glGenBuffers(1, &gpu.vertexBuffer);
+        glGenBuffers(1, &gpu.indexBuffer);
+        glBindVertexArray(gpu.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+        constexpr GLsizei stride = sizeof(UiVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, x)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, u)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    } else {
+        glBindVertexArray(gpu.vertexArray);
+    }
+    if (gpu.version != list.version()) {
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)), list.indices.data(),
+                     GL_DYNAMIC_DRAW);
+        gpu.version = list.version();
+    }
+    ++_stats.uiLists;
+    glUseProgram(_uiProgram);
+    glUniformMatrix4fv(_uiMatrix, 1, GL_FALSE, matrix.data());
+    glUniform1i(_uiTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const ScreenDrawBatch& batch : list.batches) {
+        if (batch.indexCount == 0) continue;
+        unsigned int texture = 0;
+        if (batch.mode == ScreenDrawMode::Coverage) {
+            if (!batch.font) continue;
+            texture = EnsureFontTexture(*batch.font);
+        } else {
+            texture = EnsureImageTexture(batch.texture ? *batch.texture : *Texture2D::White());
+        }
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glUniform1i(_uiMode, static_cast<int>(batch.mode));
+        glUniform1f(_uiScale, batch.scale);
+        if (batch.clipped) {
+            if (batch.clipWidth <= 0 || batch.clipHeight <= 0) continue;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(batch.clipX, batch.clipY, batch.clipWidth, batch.clipHeight);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) * sizeof(std::uint32_t)));
+        ++_stats.uiBatches;
+        ++_stats.drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindVertexArray(0);
 }
 
 void Renderer::DrawScreenImage(const ScreenImage& image) {

@@ -15,7 +15,9 @@ class Mesh;
 class MeshRenderer;
 class Platform;
 class RenderTexture;
+class ScreenDrawList;
 class ScreenImage;
+class Texture2D;
 class TextMesh;
 class Transform;
 class UiParticleSystem;
@@ -30,13 +32,16 @@ struct RenderStats {
     int particles = 0;
     int texts = 0;
     int screenImages = 0;
+    int uiLists = 0;        // interface canvases drawn
+    int uiBatches = 0;      // their draw calls
 };
 
 // Draws a frame with OpenGL 3.3 core. Every active camera (in ascending depth, those with a
 // render texture first) draws the scene it sees: mesh renderers lit by the main directional
 // light and the ambient light, renderers that share a mesh and a material drawn together as
 // instanced batches of at most MAX_INSTANCES_PER_BATCH (one draw call each), then particles and
-// world-space text. Then the overlay: every active ScreenImage and interface particle system by
+// world-space text. Then the overlay: world-space interface lists through the main camera, then
+// every screen-space interface list (ScreenDrawList), ScreenImage and interface particle system by
 // sort order, on top of the 3D scene. Headless it draws nothing (and succeeds), so the same game
 // code runs with and without a window.
 //
@@ -125,6 +130,8 @@ private:
     void DrawScreenImage(const ScreenImage& image);
     void DrawUiParticles(const UiParticleSystem& system);
     void FlushParticleInstances(int count);
+    unsigned int EnsureImageTexture(const Texture2D& texture);
+    void DrawUiList(const ScreenDrawList& list, const Matrix4x4& matrix);
 
     const Platform* _platform = nullptr;
     // The overlay program.
@@ -163,6 +170,21 @@ private:
     int _textMvp = -1;
     int _textColor = -1;
     int _textAtlas = -1;
+
+    // Interface lists.
+    unsigned int _uiProgram = 0;
+    int _uiMatrix = -1;
+    int _uiTexture = -1;
+    int _uiMode = -1;
+    int _uiScale = -1;
+    struct GpuUiList {
+        unsigned int vertexArray = 0;
+        unsigned int vertexBuffer = 0;
+        unsigned int indexBuffer = 0;
+        std::uint64_t version = 0;
+    };
+    std::unordered_map<std::uint64_t, GpuUiList> _uiLists;
+    std::unordered_map<std::uint64_t, GpuTexture> _imageTextures;
 
     std::unordered_map<std::uint64_t, GpuMesh> _meshes;
     std::unordered_map<std::uint64_t, GpuTarget> _targets;

@@ -21,6 +21,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/signals/SignalAssetTypes.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/StoredSettings.h"
 
@@ -56,6 +58,7 @@ void AddSystems() {
         AssetCatalogue::ProcessCompletions();
     });
     FrameLoop::AddSystem(FramePhase::LateUpdate, [] { ParticleSystem::UpdateAll(); });
+    FrameLoop::AddSystem(FramePhase::LateUpdate, [] { Canvas::UpdateCanvases(); });
     FrameLoop::AddSystem(FramePhase::Tweens, [] { TweenManager::Update(); });
     FrameLoop::AddSystem(FramePhase::Render, [] { AudioDevice::Update(Time::unscaledDeltaTime()); });
     FrameLoop::AddSystem(FramePhase::Render, [&state] {
@@ -126,6 +129,7 @@ void Engine::Shutdown() {
     FrameLoop::ClearSystems();
     InputSystem::Reset();
     TweenManager::Reset();
+    LayoutRebuilder::Clear();
     AudioDevice::Stop();
     if (state.renderer) state.renderer->Shutdown();
     if (state.platform) state.platform->Shutdown();

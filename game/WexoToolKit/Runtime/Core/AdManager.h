@@ -3,7 +3,10 @@
 #include "game/WexoToolKit/Runtime/Core/Ads/IAdImplementations.h"
 #include "game/WexoToolKit/Runtime/Core/IReadyCheck.h"
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -23,6 +26,16 @@ public:
     void SetLimiter(AdsLimiter* limiter) { _limiter = limiter; }
     // Asks the banner implementation to show the banner.
     void ShowBanner();
+    // Shows an interstitial for the placement (prefixed "ad_interstitial_") through the implementation.
+    void ShowInterstitialAd(const std::string& placementId);
+    // Shows a rewarded ad for the placement (prefixed "ad_rewarded_") when one is ready; the
+    // completed callback grants, the closed one runs when the ad is closed. Without a ready ad
+    // neither runs.
+    void ShowRewardedAd(const std::string& placementId, std::function<void()> completed, std::function<void()> closed);
+    // True while banner ads are switched on (the banner implementation reports it shown).
+    bool IsBannerEnabled() const;
+    // Placements asked for so far, prefixed (newest last).
+    const std::vector<std::string>& requestedPlacements() const { return _requested; }
 
     bool IsReady() const override { return _isReady; }
     AdsLimiter* Limiter() const { return _limiter; }
@@ -37,6 +50,7 @@ private:
     AdsLimiter* _limiter = nullptr;
     GameStatistic* _gameStatistic = nullptr;
     bool _isReady = false;
+    std::vector<std::string> _requested;
 };
 
 } // namespace game

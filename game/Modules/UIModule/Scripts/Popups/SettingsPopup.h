@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/Modules/UIModule/Scripts/Popups/NoParamPopup.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+// The settings popup: its close button closes it. It listens to the button only while it is open
+// and never switches the screens underneath nor raises a close event.
+class SettingsPopup : public NoParamPopup {
+public:
+    engine::Button* _closeBtn = nullptr;
+
+protected:
+    void OnShown() override;
+    void OnHidden() override;
+
+private:
+    void OnClose();
+
+    engine::SubscriptionToken _closeToken = 0;
+};
+
+} // namespace game

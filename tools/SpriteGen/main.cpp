@@ -1,0 +1,149 @@
+// Draws the interface's sprites (panels, buttons, icons) and writes them as PNG files:
+//   coilfray_spritegen <folder>
+// Shapes are drawn white (or in their own colours) with 4 x 4 supersampling; screens tint them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int SUPERSAMPLE = 4;
+constexpr float PI = 3.14159265358979f;
+
+struct Rgba {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+// Colour of the shape at (x, y) in pixels from the top-left (fractional), or a clear colour.
+using Shader = std::function<Rgba(float x, float y)>;
+
+bool Write(const std::string& folder, const char* name, int size, const Shader& shader) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * size * 4);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            Rgba sum;
+            for (int sy = 0; sy < SUPERSAMPLE; ++sy) {
+                for (int sx = 0; sx < SUPERSAMPLE; ++sx) {
+                    const Rgba c = shader(x + (sx + 0.5f) / SUPERSAMPLE, y + (sy + 0.5f) / SUPERSAMPLE);
+                    // Premultiplied while averaging, so edges keep their colour.
+                    sum.r += c.r * c.a;
+                    sum.g += c.g * c.a;
+                    sum.b += c.b * c.a;
+                    sum.a += c.a;
+                }
+            }
+            const float n = SUPERSAMPLE * SUPERSAMPLE;
+            const float a = sum.a / n;
+            std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * size + x) * 4];
+            auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+            p[0] = byte(a > 0 ? sum.r / sum.a : 1);
+            p[1] = byte(a > 0 ? sum.g / sum.a : 1);
+            p[2] = byte(a > 0 ? sum.b / sum.a : 1);
+            p[3] = byte(a);
+        }
+    }
+    const std::string path = folder + "/" + name;
+    if (!stbi_write_png(path.c_str(), size, size, 4, pixels.data(), size * 4)) {
+        std::fprintf(stderr, "coilfray_spritegen: cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
+// Signed distance to a rounded rectangle centred in a square of `size`, inset by `inset`.
+float RoundedBox(float x, float y, float size, float inset, float radius) {
+    const float half = size * 0.5f - inset;
+    const float qx = std::fabs(x - size * 0.5f) - (half - radius);
+    const float qy = std::fabs(y - size * 0.5f) - (half - radius);
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+float Circle(float x, float y, float cx, float cy, float radius) { return std::hypot(x - cx, y - cy) - radius; }
+
+float Segment(float x, float y, float ax, float ay, float bx, float by) {
+    const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
+    const float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return std::hypot(px - dx * t, py - dy * t);
+}
+
+bool InStar(float x, float y, float cx, float cy, float outer, float inner) {
+    // Point-in-polygon over the ten star corners.
+    std::array<float, 20> corners{};
+    for (int i = 0; i < 10; ++i) {
+        const float angle = -PI / 2 + i * PI / 5;
+        const float r = i % 2 == 0 ? outer : inner;
+        corners[2 * i] = cx + r * std::cos(angle);
+        corners[2 * i + 1] = cy + r * std::sin(angle);
+    }
+    bool inside = false;
+    for (int i = 0, j = 9; i < 10; j = i++) {
+        const float xi = corners[2 * i], yi = corners[2 * i + 1], xj = corners[2 * j], yj = corners[2 * j + 1];
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+    }
+    return inside;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: coilfray_spritegen <folder>\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    bool ok = true;
+    // A panel: white body with a soft darker rim; nine-slice border 20.
+    ok &= Write(folder, "Panel.png", 64, [](float x, float y) {
+        const float d = RoundedBox(x, y, 64, 2, 16);
+        if (d > 0) return Rgba{};
+        const float rim = d > -4 ? 0.82f : 1.0f;
+        return Rgba{rim, rim, rim, 1};
+    });
+    // A button: a pill with a shade along its lower edge; nine-slice border 24.
+    ok &= Write(folder, "Button.png", 64, [](float x, float y) {
+        if (RoundedBox(x, y, 64, 1, 22) > 0) return Rgba{};
+        const float shade = y > 50 ? 0.8f : 1.0f;
+        return Rgba{shade, shade, shade, 1};
+    });
+    // A coin: gold disc with a lighter ring.
+    ok &= Write(folder, "Coin.png", 64, [](float x, float y) {
+        const float d = Circle(x, y, 32, 32, 29);
+        if (d > 0) return Rgba{};
+        if (d > -4) return Rgba{0.80f, 0.55f, 0.05f, 1};
+        if (Circle(x, y, 32, 32, 17) > 0 && Circle(x, y, 32, 32, 20) < 0) return Rgba{1.0f, 0.90f, 0.45f, 1};
+        return Rgba{1.0f, 0.76f, 0.12f, 1};
+    });
+    // A star, white (tinted when used).
+    ok &= Write(folder, "Star.png", 64, [](float x, float y) {
+        return InStar(x, y, 32, 34, 30, 12) ? Rgba{1, 1, 1, 1} : Rgba{};
+    });
+    // A check mark.
+    ok &= Write(folder, "Check.png", 32, [](float x, float y) {
+        const float d = std::min(Segment(x, y, 6, 17, 13, 24), Segment(x, y, 13, 24, 26, 8));
+        return d < 3.0f ? Rgba{1, 1, 1, 1} : Rgba{};
+    });
+    // A cross for close buttons.
+    ok &= Write(folder, "Close.png", 32, [](float x, float y) {
+        const float d = std::min(Segment(x, y, 8, 8, 24, 24), Segment(x, y, 24, 8, 8, 24));
+        return d < 3.0f ? Rgba{1, 1, 1, 1} : Rgba{};
+    });
+    // A page dot.
+    ok &= Write(folder, "Dot.png", 32, [](float x, float y) { return Circle(x, y, 16, 16, 13) < 0 ? Rgba{1, 1, 1, 1} : Rgba{}; });
+    return ok ? 0 : 1;
+}
