@@ -1,7 +1,7 @@
 #include "UiModuleFixture.h"
 
 #include "game/Components/AudioComponent/Core/IAudioPlayer.h"
-#include "game/Modules/UIModule/Scripts/Components/DisableAutoPlay.h"
+#include "game/Components/UI/DisableAutoPlay.h"
 #include "game/Modules/UIModule/Scripts/Screens/BaseScreen.h"
 #include "game/WexoToolKit/Runtime/Core/AdManager.h"
 #include "game/WexoToolKit/Runtime/Core/Ads/NoInternetAds.h"

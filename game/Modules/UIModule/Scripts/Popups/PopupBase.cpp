@@ -1,7 +1,7 @@
 #include "game/Modules/UIModule/Scripts/Popups/PopupBase.h"
 
 #include "game/AmazonFireTvHelper/Input/ActiveScreenHolder.h"
-#include "game/Modules/UIModule/Scripts/Components/DisableAutoPlay.h"
+#include "game/Components/UI/DisableAutoPlay.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"

@@ -3,7 +3,7 @@
 #include "game/AmazonFireTvHelper/Input/ActiveScreenHolder.h"
 #include "game/Components/AudioComponent/Core/IAudioPlayer.h"
 #include "game/Components/AudioComponent/Core/SoundPlaybackData.h"
-#include "game/Modules/UIModule/Scripts/Components/DisableAutoPlay.h"
+#include "game/Components/UI/DisableAutoPlay.h"
 #include "game/Modules/UIModule/Scripts/Screens/AdPlacementIDs.h"
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
 #include "game/Scripts/Services/StateMachine/States/ExitableState.h"
