@@ -25,8 +25,8 @@ int BroadPhaseGrid::CellCoordinate(float value) const {
 }
 
 BroadPhaseGrid::CellRange BroadPhaseGrid::RangeOf(const Bounds& box) const {
-    return {CellCoordinate(box.min.x - BOUNDS_PADDING), CellCoordinate(box.min.z - BOUNDS_PADDING),
-            CellCoordinate(box.max.x + BOUNDS_PADDING), CellCoordinate(box.max.z + BOUNDS_PADDING)};
+    return {CellCoordinate(box.min().x - BOUNDS_PADDING), CellCoordinate(box.min().z - BOUNDS_PADDING),
+            CellCoordinate(box.max().x + BOUNDS_PADDING), CellCoordinate(box.max().z + BOUNDS_PADDING)};
 }
 
 std::uint32_t BroadPhaseGrid::Bucket(int ix, int iz) const {
@@ -60,16 +60,16 @@ void BroadPhaseGrid::Build(std::span<const WorldShape> shapes) {
         } else {
             entryCount += static_cast<std::size_t>(range.CellCount());
             if (!_hasExtent) {
-                _extentMinX = box.min.x;
-                _extentMaxX = box.max.x;
-                _extentMinZ = box.min.z;
-                _extentMaxZ = box.max.z;
+                _extentMinX = box.min().x;
+                _extentMaxX = box.max().x;
+                _extentMinZ = box.min().z;
+                _extentMaxZ = box.max().z;
                 _hasExtent = true;
             } else {
-                _extentMinX = std::min(_extentMinX, box.min.x);
-                _extentMaxX = std::max(_extentMaxX, box.max.x);
-                _extentMinZ = std::min(_extentMinZ, box.min.z);
-                _extentMaxZ = std::max(_extentMaxZ, box.max.z);
+                _extentMinX = std::min(_extentMinX, box.min().x);
+                _extentMaxX = std::max(_extentMaxX, box.max().x);
+                _extentMinZ = std::min(_extentMinZ, box.min().z);
+                _extentMaxZ = std::max(_extentMaxZ, box.max().z);
             }
         }
         _ranges[i] = range;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/WorldShape.h"
 
 #include <cmath>

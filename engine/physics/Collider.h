@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/WorldShape.h"
 
 #include <cstdint>

@@ -131,12 +131,13 @@ void WorldShape::ComputeBounds() {
         extent.x = std::fabs(axes[0].x) * halfExtents.x + std::fabs(axes[1].x) * halfExtents.y + std::fabs(axes[2].x) * halfExtents.z;
         extent.y = std::fabs(axes[0].y) * halfExtents.x + std::fabs(axes[1].y) * halfExtents.y + std::fabs(axes[2].y) * halfExtents.z;
         extent.z = std::fabs(axes[0].z) * halfExtents.x + std::fabs(axes[1].z) * halfExtents.y + std::fabs(axes[2].z) * halfExtents.z;
-        bounds = {center - extent, center + extent};
+        bounds = {center, extent};
         return;
     }
     const Vector3 r{radius, radius, radius};
-    bounds.min = Vector3{std::min(segmentA.x, segmentB.x), std::min(segmentA.y, segmentB.y), std::min(segmentA.z, segmentB.z)} - r;
-    bounds.max = Vector3{std::max(segmentA.x, segmentB.x), std::max(segmentA.y, segmentB.y), std::max(segmentA.z, segmentB.z)} + r;
+    bounds = Bounds::FromMinMax(
+        Vector3{std::min(segmentA.x, segmentB.x), std::min(segmentA.y, segmentB.y), std::min(segmentA.z, segmentB.z)} - r,
+        Vector3{std::max(segmentA.x, segmentB.x), std::max(segmentA.y, segmentB.y), std::max(segmentA.z, segmentB.z)} + r);
 }
 
 Vector3 WorldShape::ClosestPoint(const Vector3& point) const {

@@ -59,12 +59,6 @@ std::shared_ptr<Mesh> Finish(const char* name, std::vector<Vector3> vertices, st
 
 } // namespace
 
-bool Bounds::Contains(const Vector3& point) const {
-    const Vector3 low = min();
-    const Vector3 high = max();
-    return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y && point.z >= low.z &&
-           point.z <= high.z;
-}
 
 std::shared_ptr<Mesh> Mesh::Sphere(int longitudeSegments, int latitudeSegments) {
     const int lon = std::max(3, longitudeSegments);

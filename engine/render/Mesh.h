@@ -5,22 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include "engine/math/Bounds.h"
+
 #include <string>
 #include <vector>
 
 namespace engine {
-
-// An axis-aligned box: a centre and half sizes.
-struct Bounds {
-    Vector3 center;
-    Vector3 extents;
-
-    Vector3 min() const { return center - extents; }
-    Vector3 max() const { return center + extents; }
-    Vector3 size() const { return extents * 2.0f; }
-    bool Contains(const Vector3& point) const;
-    bool operator==(const Bounds&) const = default;
-};
 
 // A morph target: per-vertex offsets of position and normal, applied scaled by a weight.
 struct BlendShape {
