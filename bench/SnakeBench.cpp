@@ -27,6 +27,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/AllocationCounter.h"
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -36,32 +38,6 @@
 #include <new>
 #include <vector>
 
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<std::size_t> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace {
 
@@ -170,11 +146,12 @@ void BM_Snakes(benchmark::State& state) {
     std::size_t eventFrames = 0;
     for (auto _ : state) {
         const std::size_t partsBefore = level.Parts();
-        g_allocations = 0;
-        g_counting = true;
-        engine::Engine::Step(FRAME);
-        g_counting = false;
-        const std::size_t made = g_allocations.load();
+        std::size_t made = 0;
+        {
+            testsupport::AllocationCounter counter;
+            engine::Engine::Step(FRAME);
+            made = counter.Count();
+        }
         if (level.Parts() == partsBefore) {
             quietAllocations += made;
             ++quietFrames;

@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "AsyncTestFixture.h"
 
 #include "engine/async/RoutineScheduler.h"
@@ -278,14 +278,14 @@ TEST_F(RoutineTest, ReusedWaitObjectsDoNotAllocatePerFrame) {
     int endOfFrames = 0;
     int seconds = 0;
     {
-        asynctest::AllocationCounter allocations;
+        testsupport::AllocationCounter allocations;
         RoutineScheduler::Start(Loops::EndOfFrameForever(&endOfFrames), this);
         RoutineScheduler::Start(Loops::SecondsForever(&seconds), this);
         EXPECT_GE(allocations.Count(), 2u) << "the counter sees the routines' frames";
     }
     StepFrames(3, 0.25f);
     {
-        asynctest::AllocationCounter allocations;
+        testsupport::AllocationCounter allocations;
         StepFrames(100, 0.25f);
         EXPECT_EQ(allocations.Count(), 0u);
     }

@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "AsyncTestFixture.h"
 
 #include "engine/async/Delay.h"
@@ -166,7 +166,7 @@ TEST_F(TaskTest, TaskWaitingFramesDoesNotAllocatePerFrame) {
     Loop::Forever(&count);
     StepFrames(2);
     {
-        asynctest::AllocationCounter allocations;
+        testsupport::AllocationCounter allocations;
         StepFrames(50);
         EXPECT_EQ(allocations.Count(), 0u);
     }

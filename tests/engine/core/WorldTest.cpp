@@ -2,7 +2,7 @@
 #include "engine/core/World.h"
 
 #include "engine/log/Log.h"
-#include "engine/async/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -182,7 +182,7 @@ TEST_F(WorldTest, ObjectsPutAwayBeforeTheirStartCostFramesNothingAndStartOnceWhe
     Frame();
     journal.clear();
     {
-        asynctest::AllocationCounter allocations;
+        testsupport::AllocationCounter allocations;
         for (int i = 0; i < 10; ++i) Frame();
         EXPECT_EQ(allocations.Count(), 0u);
     }

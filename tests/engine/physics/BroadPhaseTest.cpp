@@ -3,7 +3,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldShape.h"
 
-#include "../async/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <algorithm>
 #include <random>
@@ -194,7 +194,7 @@ TEST_F(BroadPhaseTest, StepsQueriesAndPoolingAllocateNothingOnceWarm) {
 
     std::size_t allocations = 0;
     {
-        asynctest::AllocationCounter counter;
+        testsupport::AllocationCounter counter;
         run(400, 400);
         allocations = counter.Count();
     }

@@ -1,6 +1,6 @@
 #include "engine/signals/Signal.h"
 
-#include "engine/async/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(SignalTest, RaisingAllocatesNothing) {
     Signal<int> signal;
     int sum = 0;
     for (int i = 0; i < 8; ++i) signal.Subscribe([&sum](int value) { sum += value; });
-    asynctest::AllocationCounter counter;
+    testsupport::AllocationCounter counter;
     for (int i = 0; i < 100; ++i) signal.Invoke(1);
     EXPECT_EQ(counter.Count(), 0u);
     EXPECT_EQ(sum, 800);

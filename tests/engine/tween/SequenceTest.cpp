@@ -187,7 +187,7 @@ TEST_F(SequenceTest, ALinkedSequenceDiesWithItsObject) {
 
 } // namespace
 
-#include "engine/async/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -207,7 +207,7 @@ TEST_F(SequenceTest, RunningTweensSequencesAndSoundsAllocateNothingPerFrame) {
     source->SetLoop(true);
     source->Play();
     Step(0.1f, 2);
-    asynctest::AllocationCounter counter;
+    testsupport::AllocationCounter counter;
     Step(0.1f, 30);
     EXPECT_EQ(counter.Count(), 0u);
     EXPECT_GT(updates, 600);

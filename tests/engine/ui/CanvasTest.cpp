@@ -1,6 +1,6 @@
 #include "UiFixture.h"
 
-#include "../async/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/ScreenImage.h"
@@ -98,12 +98,12 @@ TEST_F(CanvasTest, ASteadyCanvasAllocatesNothing) {
     std::size_t allocations = 0;
     for (int i = 0; i < 10; ++i) {
         texts[10]->SetText(values[i % 2]);
-        asynctest::AllocationCounter counter;
+        testsupport::AllocationCounter counter;
         Canvas::UpdateCanvases();
         allocations += counter.Count();
     }
     EXPECT_EQ(allocations, 0u) << "updates with one changing text";
-    asynctest::AllocationCounter idle;
+    testsupport::AllocationCounter idle;
     for (int i = 0; i < 10; ++i) Canvas::UpdateCanvases();
     EXPECT_EQ(idle.Count(), 0u) << "updates with nothing changed";
 }

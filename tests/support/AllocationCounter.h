@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace asynctest {
+namespace testsupport {
 
 // Counts calls of the global operator new made while counting is on (this test binary replaces
 // the global allocation functions).
@@ -17,4 +17,4 @@ public:
     std::size_t Count() const;
 };
 
-} // namespace asynctest
+} // namespace testsupport

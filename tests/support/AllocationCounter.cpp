@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -33,7 +33,7 @@ void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { ret
 void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
-namespace asynctest {
+namespace testsupport {
 
 AllocationCounter::AllocationCounter() {
     g_count = 0;
@@ -44,4 +44,4 @@ AllocationCounter::~AllocationCounter() { g_counting = false; }
 
 std::size_t AllocationCounter::Count() const { return g_count.load(); }
 
-} // namespace asynctest
+} // namespace testsupport
