@@ -128,6 +128,7 @@ void AddSnakesToLobby(engine::GameObject* sceneContext) {
     if (auto* spawnerConfig = LoadAsset<SnakeSpawnerConfig>("Gameplay/Snake/SnakeSpawner")) {
         if (!spawnerConfig->fallbackBotSkins.empty()) manager->fallbackSkin = spawnerConfig->fallbackBotSkins.front();
     }
+    AddCameraAndLight(manager);
 }
 
 } // namespace game

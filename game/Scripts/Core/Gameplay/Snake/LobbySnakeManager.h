@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Components/Pool/PoolComponent.h"
+#include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
 
 #include "engine/core/Component.h"
 
@@ -13,9 +14,12 @@ class SnakeBodyPart;
 class SnakeController;
 class SnakeSkinConfig;
 
-// The snake that wanders in the lobby, in the skin the player has selected.
-class LobbySnakeManager : public engine::Component {
+// The snake that wanders in the lobby, in the skin the player has selected: the local player's
+// display snake, which the lobby camera follows.
+class LobbySnakeManager : public engine::Component, public ILocalSnakeGetter {
 public:
+    SnakeController* GetLocalSnake() const override { return snake; }
+
     SnakeController* snake = nullptr;
     std::string middleBodyPartTemplate = "Snake/MiddleBodyPart";
     CategoryInstance* snakeSkinCategory = nullptr;
