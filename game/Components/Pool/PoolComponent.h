@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -46,13 +45,15 @@ public:
         _templateName = TemplateNameOf(templatePrefab);
         _initialAmount = amount;
         _diContainer = container;
+        _usedObjects.reserve(static_cast<std::size_t>(std::max(amount, 0)));
+        _spareNodes.reserve(static_cast<std::size_t>(std::max(amount, 0)));
         if (!folder) folder = engine::GameObject::Create(_templateName + "_Pool")->transform();
         _poolFolder = engine::Ref<engine::Transform>(folder);
         for (int i = 0; i < amount; ++i) {
             T* instance = CreateInstance();
             if (!instance) return;
             ResetInstance(*instance);
-            _availableObjects.emplace_back(instance);
+            PushAvailable(instance);
         }
     }
 
@@ -60,14 +61,12 @@ public:
     // activated when autoActivate; null when the template cannot be made.
     T* Get(bool autoActivate = true) {
         T* instance = nullptr;
-        while (!_availableObjects.empty() && !instance) {
-            instance = _availableObjects.front().Get(); // skips instances destroyed behind the pool's back
-            _availableObjects.pop_front();
-        }
+        // Skips instances destroyed behind the pool's back.
+        while (HasAvailable() && !instance) instance = PopAvailable().Get();
         if (!instance) instance = CreateInstance();
         if (!instance) return nullptr;
         if (autoActivate) instance->gameObject()->SetActive(true);
-        _usedObjects.emplace(instance, Used{engine::Ref<T>(instance), _nextHandOut++});
+        MarkUsed(instance);
         return instance;
     }
 
@@ -82,13 +81,13 @@ public:
             return;
         }
         if (!found->second.ref.IsAlive()) {
-            _usedObjects.erase(found);
+            _spareNodes.push_back(_usedObjects.extract(found));
             return;
         }
         if (auto* returnable = dynamic_cast<IPoolReturnable*>(instance)) returnable->ReturnToPool();
         ResetInstance(*instance);
-        _usedObjects.erase(instance);
-        _availableObjects.emplace_back(instance);
+        _spareNodes.push_back(_usedObjects.extract(instance));
+        PushAvailable(instance);
     }
 
     // Returns every used instance, in the order they were handed out.
@@ -100,9 +99,8 @@ public:
     // with "_Pool" (a folder the caller named otherwise stays).
     void Clear() {
         ReturnAllToPool();
-        while (!_availableObjects.empty()) {
-            if (T* instance = _availableObjects.front().Get()) engine::GameObject::Destroy(instance->gameObject());
-            _availableObjects.pop_front();
+        while (HasAvailable()) {
+            if (T* instance = PopAvailable().Get()) engine::GameObject::Destroy(instance->gameObject());
         }
         if (engine::Transform* folder = _poolFolder.Get()) {
             const std::string& name = folder->gameObject()->name();
@@ -113,8 +111,8 @@ public:
     // A new list of the available instances in queue order (destroyed ones left out).
     std::vector<T*> GetAvailableObjects() const {
         std::vector<T*> available;
-        for (const engine::Ref<T>& ref : _availableObjects) {
-            if (T* instance = ref.Get()) available.push_back(instance);
+        for (std::size_t i = _availableHead; i < _availableObjects.size(); ++i) {
+            if (T* instance = _availableObjects[i].Get()) available.push_back(instance);
         }
         return available;
     }
@@ -161,7 +159,7 @@ private:
             engine::GameObject::Destroy(root);
             return nullptr;
         }
-        root->SetName(fmt::format("{0}_{1}", _templateName, _availableObjects.size() + _usedObjects.size()));
+        root->SetName(fmt::format("{0}_{1}", _templateName, AvailableCount() + _usedObjects.size()));
         return instance;
     }
 
@@ -181,8 +179,45 @@ private:
     std::string _templateName;
     int _initialAmount = 0;
     engine::DiContainer* _diContainer = nullptr;
-    std::deque<engine::Ref<T>> _availableObjects;
+    bool HasAvailable() const { return _availableHead < _availableObjects.size(); }
+    std::size_t AvailableCount() const { return _availableObjects.size() - _availableHead; }
+
+    // The queue is a vector read from a moving head; the read part is dropped only when the vector
+    // is full, so handing out and taking back reuse its storage instead of allocating as a deque does.
+    engine::Ref<T> PopAvailable() {
+        engine::Ref<T> front = _availableObjects[_availableHead++];
+        if (_availableHead == _availableObjects.size()) {
+            _availableObjects.clear();
+            _availableHead = 0;
+        }
+        return front;
+    }
+    void PushAvailable(T* instance) {
+        if (_availableHead > 0 && _availableObjects.size() == _availableObjects.capacity()) {
+            _availableObjects.erase(_availableObjects.begin(), _availableObjects.begin() + static_cast<std::ptrdiff_t>(_availableHead));
+            _availableHead = 0;
+        }
+        _availableObjects.emplace_back(instance);
+    }
+
+    // Records the hand-out, reusing a map node freed by an earlier return.
+    void MarkUsed(T* instance) {
+        const Used used{engine::Ref<T>(instance), _nextHandOut++};
+        if (_spareNodes.empty()) {
+            _usedObjects.emplace(instance, used);
+            return;
+        }
+        auto node = std::move(_spareNodes.back());
+        _spareNodes.pop_back();
+        node.key() = instance;
+        node.mapped() = used;
+        _usedObjects.insert(std::move(node));
+    }
+
+    std::vector<engine::Ref<T>> _availableObjects;
+    std::size_t _availableHead = 0;
     std::unordered_map<T*, Used> _usedObjects;
+    std::vector<typename std::unordered_map<T*, Used>::node_type> _spareNodes;
     std::uint64_t _nextHandOut = 0;
 };
 

@@ -4,6 +4,8 @@
 
 #include "engine/di/DiContainer.h"
 
+#include "support/AllocationCounter.h"
+
 using namespace engine;
 using game::PoolComponent;
 
@@ -88,6 +90,28 @@ TEST_F(PoolComponentTest, GetHandsOutFirstInFirstOutAndMakesMoreWhenEmpty) {
     pool.ReturnToPool(first);
     EXPECT_EQ(pool.Get(), second); // the longest-waiting one first
     EXPECT_EQ(pool.Get(), first);
+}
+
+TEST_F(PoolComponentTest, HandingOutAndTakingBackAWarmPoolAllocatesNothingAndStaysFirstInFirstOut) {
+    PoolComponent<Pooled> pool;
+    pool.Initialize("Test/Pooled", 40);
+    std::vector<Pooled*> out;
+    for (int i = 0; i < 40; ++i) out.push_back(pool.Get(false));
+    for (Pooled* item : out) pool.ReturnToPool(item);
+    std::vector<std::string> order;
+    order.reserve(3);
+    {
+        testsupport::AllocationCounter allocations;
+        for (int round = 0; round < 200; ++round) {
+            Pooled* item = pool.Get(false);
+            if (round < 3) order.push_back(item->gameObject()->name());
+            pool.ReturnToPool(item);
+        }
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Pooled_0", "Pooled_1", "Pooled_2"}));
+    EXPECT_EQ(pool.GetAvailableObjects().size(), 40u);
+    EXPECT_EQ(pool.GetAvailableObjects().front()->gameObject()->name(), "Pooled_0");
 }
 
 TEST_F(PoolComponentTest, ReturnResetsTheInstanceAfterItsOwnReturnStep) {
