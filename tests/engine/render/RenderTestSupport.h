@@ -35,6 +35,18 @@ struct Screenshot {
     Pixel AtScreen(float x, float y) const { return At(static_cast<int>(x), height - 1 - static_cast<int>(y)); }
 };
 
+// Whether each channel lies within `tolerance` of the expected one.
+inline ::testing::AssertionResult Near(const Pixel& actual, const Pixel& expected, int tolerance = 2) {
+    for (int i = 0; i < 4; ++i) {
+        if (std::abs(actual[i] - expected[i]) > tolerance) {
+            return ::testing::AssertionFailure() << "pixel (" << actual[0] << "," << actual[1] << "," << actual[2]
+                                                 << "," << actual[3] << ") is not (" << expected[0] << ","
+                                                 << expected[1] << "," << expected[2] << "," << expected[3] << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Opens an offscreen window of the given size with a renderer; skips where there is no GL 3.3
 // core context. Screenshots are written to the temp folder (kept when COILFRAY_KEEP_SHOTS is set).
 class OffscreenFixture : public ::testing::Test {

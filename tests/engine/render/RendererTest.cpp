@@ -1,3 +1,5 @@
+#include "RenderTestSupport.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -19,56 +21,17 @@ using namespace engine;
 
 namespace {
 
-using Pixel = std::array<int, 4>;
-
-// A decoded screenshot; (x, y) counts from the top-left corner, as in the file.
-struct Screenshot {
-    int width = 0;
-    int height = 0;
-    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data{nullptr, &stbi_image_free};
-
-    Pixel At(int x, int y) const {
-        const stbi_uc* p = data.get() + (static_cast<std::size_t>(y) * width + x) * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-};
-
-::testing::AssertionResult Near(const Pixel& actual, const Pixel& expected, int tolerance = 2) {
-    for (int i = 0; i < 4; ++i) {
-        if (std::abs(actual[i] - expected[i]) > tolerance) {
-            return ::testing::AssertionFailure() << "pixel (" << actual[0] << "," << actual[1] << "," << actual[2]
-                                                 << "," << actual[3] << ") is not (" << expected[0] << ","
-                                                 << expected[1] << "," << expected[2] << "," << expected[3] << ")";
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+using rendertest::Near;
+using rendertest::Pixel;
+using rendertest::Screenshot;
 
 // Draws frames on an 80x60 offscreen window; skipped where there is no GL 3.3 core context.
-class RendererTest : public ::testing::Test {
+class RendererTest : public rendertest::OffscreenFixture {
 protected:
     static constexpr int WIDTH = 80;
     static constexpr int HEIGHT = 60;
-
-    void SetUp() override {
-        PlatformOptions options;
-        options.title = "RendererTest";
-        options.width = WIDTH;
-        options.height = HEIGHT;
-        if (!platform.Init(options)) GTEST_SKIP() << "no OpenGL 3.3 core context here (see the log above)";
-        ASSERT_TRUE(renderer.Init(platform));
-        ASSERT_TRUE(renderer.IsDrawing());
-        platform.SetClearColor({0, 0, 0, 1});
-        path = std::filesystem::temp_directory_path() /
-               ("coilfray_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
-    }
-
-    void TearDown() override {
-        World::Reset();
-        renderer.Shutdown();
-        platform.Shutdown();
-        std::filesystem::remove(path);
-    }
+    int Width() const override { return WIDTH; }
+    int Height() const override { return HEIGHT; }
 
     ScreenImage* Image(const Color& color, const ScreenRect& rect = ScreenRect::FullScreen()) {
         ScreenImage* image = GameObject::Create("image")->AddComponent<ScreenImage>();
@@ -78,25 +41,11 @@ protected:
     }
 
     Screenshot DrawAndCapture() {
-        platform.BeginFrame();
-        renderer.Render();
-        platform.EndFrame();
-        Screenshot shot;
-        if (!platform.SaveScreenshot(path.string())) {
-            ADD_FAILURE() << "no screenshot";
-            return shot;
-        }
-        int channels = 0;
-        shot.data.reset(stbi_load(path.string().c_str(), &shot.width, &shot.height, &channels, 4));
-        EXPECT_NE(shot.data, nullptr) << "the PNG does not decode";
+        Screenshot shot = OffscreenFixture::DrawAndCapture();
         EXPECT_EQ(shot.width, WIDTH);
         EXPECT_EQ(shot.height, HEIGHT);
         return shot;
     }
-
-    Platform platform;
-    Renderer renderer;
-    std::filesystem::path path;
 };
 
 TEST_F(RendererTest, ImagesDrawInSortOrderOnlyWhileActiveAndEnabled) {
