@@ -1,15 +1,11 @@
 #pragma once
 
-#include "engine/math/Vector3.h"
+#include "engine/ui/OnScreenStick.h"
 
 namespace game {
 
-// What the stick forwarders need of an on-screen stick (fixed, floating or dynamic).
-class IOnScreenStick {
-public:
-    virtual ~IOnScreenStick() = default;
-    // The stick's direction, -1..1 per axis; (0, 0) at rest.
-    virtual engine::Vector2 Direction() const = 0;
-};
+// What the stick forwarders need of an on-screen stick (fixed, floating or dynamic): the engine's
+// stick control, whose Direction() is -1..1 per axis and (0, 0) at rest.
+using IOnScreenStick = engine::OnScreenStick;
 
 } // namespace game

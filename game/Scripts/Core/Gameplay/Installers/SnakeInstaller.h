@@ -1,13 +1,12 @@
 #pragma once
 
+#include "game/CustomInputSystem/VirtualDevices/IOnScreenStick.h"
 #include "game/Scripts/Core/Gameplay/Movement/AIMovingDirection.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/di/MonoInstaller.h"
 
 namespace game {
-
-class IOnScreenStick;
 
 // The installers' tuning: how bots (and the lobby snake) wander.
 //   {"$type": "SnakeInstallerConfig", "aiMovingParameters": {"angleArea": 90, ...}}

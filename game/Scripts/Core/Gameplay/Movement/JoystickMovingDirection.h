@@ -1,11 +1,10 @@
 #pragma once
 
 #include "game/AmazonFireTvHelper/Input/InputSetOwner.h"
+#include "game/CustomInputSystem/VirtualDevices/IOnScreenStick.h"
 #include "game/Scripts/Core/Gameplay/Movement/IGetMovingDirection.h"
 
 namespace game {
-
-class IOnScreenStick;
 
 // The player's steering: the "Move" action of the "GamePlay" map. A stick near its centre
 // (squared length up to 0.01) keeps the last direction, which starts as (0, 0, -1).
