@@ -1,5 +1,6 @@
 #include "game/GameSetup.h"
 
+#include "game/AmazonFireTvHelper/Input/TvNavigationSetup.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
 #include "game/CustomInputSystem/CustomInputSetup.h"
 #include "game/Components/Helpers/FrameworkSetup.h"
@@ -70,6 +71,7 @@ void RegisterGame() {
     RegisterCurrencySystem();
     RegisterGameplay();
     RegisterUiModule();
+    RegisterTvNavigation();
 }
 
 } // namespace game

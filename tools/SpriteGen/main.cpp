@@ -145,5 +145,23 @@ int main(int argc, char** argv) {
     });
     // A page dot.
     ok &= Write(folder, "Dot.png", 32, [](float x, float y) { return Circle(x, y, 16, 16, 13) < 0 ? Rgba{1, 1, 1, 1} : Rgba{}; });
+    // The on-screen stick's ring: a white rim around a faint disc.
+    ok &= Write(folder, "StickRing.png", 128, [](float x, float y) {
+        const float d = Circle(x, y, 64, 64, 62);
+        if (d > 0) return Rgba{};
+        return d > -6 ? Rgba{1, 1, 1, 0.9f} : Rgba{1, 1, 1, 0.25f};
+    });
+    // The stick's knob: a solid disc with a soft rim.
+    ok &= Write(folder, "StickKnob.png", 64, [](float x, float y) {
+        const float d = Circle(x, y, 32, 32, 30);
+        if (d > 0) return Rgba{};
+        const float rim = d > -4 ? 0.85f : 1.0f;
+        return Rgba{rim, rim, rim, 1};
+    });
+    // The remote's selection outline: a rounded frame with a clear middle; nine-slice border 16.
+    ok &= Write(folder, "Outline.png", 48, [](float x, float y) {
+        const float d = RoundedBox(x, y, 48, 1, 14);
+        return d <= 0 && d > -6 ? Rgba{1, 1, 1, 1} : Rgba{};
+    });
     return ok ? 0 : 1;
 }
