@@ -24,6 +24,7 @@
 #include "game/Scripts/Services/StateMachine/States/PlayloadedState.h"
 #include "game/Scripts/Services/StateMachine/States/UpdatableState.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitSetup.h"
+#include "game/Components/UI/UiWidgetsSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -68,6 +69,7 @@ void RegisterGame() {
     RegisterCustomInputSystem();
     RegisterFrameworkHelpers();
     RegisterCurrencySystem();
+    RegisterUiWidgets();
     RegisterGameplay();
     RegisterUiModule();
 }

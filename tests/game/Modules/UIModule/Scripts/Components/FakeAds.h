@@ -40,14 +40,15 @@ public:
     std::vector<Request> requests;
 };
 
-// Installs an ad manager on these fakes into the toolkit (a fresh context) and answers it.
-inline game::AdManager* Install(const std::shared_ptr<Banner>& banner, const std::shared_ptr<Rewarded>& rewarded,
-                                std::unique_ptr<game::WexoToolKitContext> context = nullptr) {
-    if (!context) context = std::make_unique<game::WexoToolKitContext>();
+// Installs an ad manager on these fakes into the toolkit's context (made when there is none) and
+// answers it.
+inline game::AdManager* Install(const std::shared_ptr<Banner>& banner, const std::shared_ptr<Rewarded>& rewarded) {
+    game::WexoToolKit& toolkit = game::WexoToolKit::Instance();
+    if (!toolkit._context()) toolkit.SetContext(std::make_unique<game::WexoToolKitContext>());
+    game::WexoToolKitContext* context = toolkit._context();
     context->adManager = std::make_unique<game::AdManager>(std::make_shared<game::NoInternetInterstitial>(), rewarded, nullptr, banner, nullptr);
     game::AdManager* ads = context->adManager.get();
     ads->SetImplementation(std::make_shared<game::NoInternetInterstitial>(), rewarded, banner);
-    game::WexoToolKit::Instance().SetContext(std::move(context));
     return ads;
 }
 
