@@ -25,6 +25,7 @@
 #include "game/Scripts/Services/StateMachine/States/PlayloadedState.h"
 #include "game/Scripts/Services/StateMachine/States/UpdatableState.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitSetup.h"
+#include "game/Components/UI/UiWidgetsSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -69,6 +70,7 @@ void RegisterGame() {
     RegisterCustomInputSystem();
     RegisterFrameworkHelpers();
     RegisterCurrencySystem();
+    RegisterUiWidgets();
     RegisterGameplay();
     RegisterUiModule();
     RegisterTvNavigation();

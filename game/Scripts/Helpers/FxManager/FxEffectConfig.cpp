@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/UiParticleSystem.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/CanvasParticleSystem.h"
 
 #include <memory>
 
@@ -62,7 +63,8 @@ engine::GameObject* BuildEffect(const std::string& prefab, engine::Transform* pa
         return root;
     }
     if (config->ui) {
-        auto* system = AddSystem<engine::UiParticleSystem>(root, config->systems.front());
+        // Canvas-aware: the flying coins may start at and fly to interface rectangles.
+        auto* system = AddSystem<engine::CanvasParticleSystem>(root, config->systems.front());
         root->AddComponent<UiParticleFX>()->SetParticleFX(system);
         return root;
     }
