@@ -129,6 +129,19 @@ int main(int argc, char** argv) {
         if (Circle(x, y, 32, 32, 17) > 0 && Circle(x, y, 32, 32, 20) < 0) return Rgba{1.0f, 0.90f, 0.45f, 1};
         return Rgba{1.0f, 0.76f, 0.12f, 1};
     });
+    // A gem: a cyan rhombus with a lighter upper facet.
+    ok &= Write(folder, "Gem.png", 64, [](float x, float y) {
+        const float d = std::abs(x - 32) / 26 + std::abs(y - 32) / 30;
+        if (d > 1) return Rgba{};
+        if (d > 0.85f) return Rgba{0.05f, 0.45f, 0.70f, 1};
+        return y < 32 ? Rgba{0.55f, 0.95f, 1.0f, 1} : Rgba{0.15f, 0.75f, 0.95f, 1};
+    });
+    // A battle-pass point: a purple disc carrying a white star.
+    ok &= Write(folder, "BattlePassPoint.png", 64, [](float x, float y) {
+        if (Circle(x, y, 32, 32, 29) > 0) return Rgba{};
+        if (InStar(x, y, 32, 33, 20, 8)) return Rgba{1, 1, 1, 1};
+        return Rgba{0.55f, 0.25f, 0.85f, 1};
+    });
     // A star, white (tinted when used).
     ok &= Write(folder, "Star.png", 64, [](float x, float y) {
         return InStar(x, y, 32, 34, 30, 12) ? Rgba{1, 1, 1, 1} : Rgba{};

@@ -4,6 +4,7 @@
 #include "game/Components/UI/Scripts/CurrencyAd/SimpleCurrencyAdItem.h"
 #include "game/Components/UI/Scripts/CurrencyItem.h"
 #include "game/Components/UI/UiSpriteTarget.h"
+#include "game/Components/UI/UiSprites.h"
 #include "game/Components/UI/UiTextTarget.h"
 #include "game/Scripts/Systems/CurrencySystem/BindCurrencyIcon.h"
 #include "game/Scripts/Systems/CurrencySystem/BindCurrencyText.h"
@@ -229,3 +230,11 @@ TEST_F(RewardButtonTest, ARefusedAdOrADisabledOrDestroyedItemGrantsNothing) {
 }
 
 } // namespace
+
+TEST_F(CurrencyWidgetsTest, EveryShippedCurrencyHasItsIconInTheSpriteLibrary) {
+    for (const char* path : {"Currency/Coins", "Currency/Gems", "Currency/BattlePassPoints"}) {
+        game::Currency* currency = Load(path);
+        ASSERT_NE(currency, nullptr) << path;
+        EXPECT_NE(game::UiSprites::Find(currency->CurrencySprite), nullptr) << path << ": " << currency->CurrencySprite;
+    }
+}
