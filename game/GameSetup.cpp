@@ -2,6 +2,7 @@
 
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
 #include "game/CustomInputSystem/CustomInputSetup.h"
+#include "game/Components/GameLoop/GameLoopSetup.h"
 #include "game/Components/Helpers/FrameworkSetup.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/LevelModule/LoadingScreen.h"
@@ -69,6 +70,7 @@ void RegisterGame() {
     RegisterFrameworkHelpers();
     RegisterCurrencySystem();
     RegisterGameplay();
+    RegisterGameLoop();
     RegisterUiModule();
 }
 
