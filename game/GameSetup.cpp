@@ -3,6 +3,7 @@
 #include "game/AmazonFireTvHelper/Input/TvNavigationSetup.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
 #include "game/CustomInputSystem/CustomInputSetup.h"
+#include "game/Components/GameLoop/GameLoopSetup.h"
 #include "game/Components/Helpers/FrameworkSetup.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/LevelModule/LoadingScreen.h"
@@ -72,6 +73,7 @@ void RegisterGame() {
     RegisterCurrencySystem();
     RegisterUiWidgets();
     RegisterGameplay();
+    RegisterGameLoop();
     RegisterUiModule();
     RegisterTvNavigation();
 }

@@ -1,6 +1,7 @@
 #include "game/Scenes/GameScenes.h"
 
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
+#include "game/Components/GameLoop/GameLoopSetup.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
 #include "game/Modules/LevelModule/MainScenesEnum.h"
 #include "game/Scenes/BootSceneConfig.h"
@@ -69,7 +70,11 @@ engine::GameObject* BuildSceneContext() {
 
 void BuildEmptyScene(engine::Scene&) { BuildSceneContext(); }
 
-void BuildGameScene(engine::Scene&) { AddSnakesToGameScene(BuildSceneContext()); }
+void BuildGameScene(engine::Scene&) {
+    engine::GameObject* context = BuildSceneContext();
+    AddSnakesToGameScene(context);
+    AddGameLoopToGameScene(context);
+}
 
 void BuildLobby(engine::Scene&) { AddSnakesToLobby(BuildSceneContext()); }
 

@@ -7,7 +7,6 @@
 #include "game/Scripts/Configs/SnakeSkinConfig.h"
 #include "game/Scripts/Configs/SnakeTemplateConfig.h"
 #include "game/Scripts/Configs/SpeedCalculatorConfigs.h"
-#include "game/Scripts/Core/Gameplay/Events/DeathData.h"
 #include "game/Scripts/Core/Gameplay/Food/BasicFoodSpawner.h"
 #include "game/Scripts/Core/Gameplay/Installers/SnakeInstaller.h"
 #include "game/Scripts/Core/Gameplay/Snake/ArenaCamera.h"
@@ -54,7 +53,7 @@ public:
             .To<BasicFoodSpawner>()
             .FromMethod([config](engine::DiContainer&) { return new BasicFoodSpawner(config); })
             .AsSingle();
-        if (arena) container.BindInterfacesTo<SnakeArena, ILocalSnakeGetter, IBotSnakesGetter>().FromInstance(arena);
+        if (arena) container.BindInterfacesTo<SnakeArena, ILocalSnakeGetter, IBotSnakesGetter, ISnakesManager>().FromInstance(arena);
     }
 };
 
@@ -81,8 +80,6 @@ void RegisterGameplay() {
     AssetRegistry::RegisterType<SnakeInstallerConfig>("SnakeInstallerConfig");
     AssetRegistry::RegisterType<SnakeArenaConfig>("SnakeArenaConfig");
     AssetRegistry::RegisterType<BasicFoodSpawnerConfig>("BasicFoodSpawnerConfig");
-    AssetRegistry::RegisterType<AssetDeathEvent>("AssetDeathEvent");
-    AssetRegistry::RegisterType<LevelStartedEvent>("LevelStartedEvent");
     AssetRegistry::RegisterType<ScaleToSpeedConfig>("ScaleToSpeedConfig");
     AssetRegistry::RegisterType<NutritionToSpeedConfig>("NutritionToSpeedConfig");
     AssetRegistry::RegisterType<NearbyEnemySpeedConfig>("NearbyEnemySpeedConfig");

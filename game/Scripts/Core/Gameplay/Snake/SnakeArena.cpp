@@ -1,5 +1,7 @@
 #include "game/Scripts/Core/Gameplay/Snake/SnakeArena.h"
 
+#include "game/Components/GameLoop/Events/LevelEndedEvent.h"
+#include "game/Components/GameLoop/Events/LevelStartedEvent.h"
 #include "game/Components/Updater/IUpdater.h"
 #include "game/Scripts/Configs/SnakeSkinConfig.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyController.h"
@@ -9,7 +11,6 @@
 
 #include "engine/assets/AssetReader.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
@@ -30,14 +31,24 @@ void SnakeArenaConfig::Deserialize(const engine::AssetReader& reader) {
     reader.Read("botInitialScoreRange", botInitialScoreRange);
     reader.Read("startParts", startParts);
     reader.Read("respawnBots", respawnBots);
-    reader.Read("autoReviveDelay", autoReviveDelay);
     reader.ReadRef("playerSkin", playerSkin);
+    reader.ReadRef("levelStartedEvent", levelStartedEvent);
+    reader.ReadRef("levelEndedEvent", levelEndedEvent);
     if (botCount < 0) reader.Fail("botCount", "must not be negative");
 }
 
 void SnakeArena::Construct(IFoodSpawner* foodSpawner, engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater) {
     _foodSpawner = foodSpawner;
     _roundUpdater = roundUpdater.Get();
+    if (!config) return;
+    if (config->levelStartedEvent) _startedToken = config->levelStartedEvent->Subscribe([this] { OnLevelStarted(); });
+    if (config->levelEndedEvent) _endedToken = config->levelEndedEvent->Subscribe([this](const LevelEndedEventData&) { OnLevelEnded(); });
+}
+
+void SnakeArena::OnDestroy() {
+    if (config && config->levelStartedEvent && _startedToken != 0) config->levelStartedEvent->Unsubscribe(_startedToken);
+    if (config && config->levelEndedEvent && _endedToken != 0) config->levelEndedEvent->Unsubscribe(_endedToken);
+    _startedToken = _endedToken = 0;
 }
 
 engine::Vector3 SnakeArena::RandomPoint() const {
@@ -45,22 +56,43 @@ engine::Vector3 SnakeArena::RandomPoint() const {
     return {engine::Random::Range(-size.x * 0.4f, size.x * 0.4f), 0.0f, engine::Random::Range(-size.y * 0.4f, size.y * 0.4f)};
 }
 
-void SnakeArena::Start() {
+void SnakeArena::Initialize() {
+    if (_player) return;
     if (!spawner || !config) {
-        engine::Log::Error("[SnakeArena] No spawner or configuration; the round does not start");
+        engine::Log::Error("[SnakeArena] No spawner or configuration; no snake is spawned");
         return;
     }
-    if (_foodSpawner) _foodSpawner->PrespawnFood();
     _bots.reserve(static_cast<std::size_t>(config->botCount) + 8);
     _player = spawner->SpawnSnake(PlayerType::LocalPlayer, engine::Vector3::zero(), "Player", config->playerSkin, 180.0f, BotType::Unknown,
                                   config->playerInitialScore);
     if (_player) {
-        _player->Activate();
         if (SnakeBodyController* body = _player->BodyController()) body->SpawnBodyParts(config->startParts);
-        _player->OnSnakeDied.Subscribe([this] { _reviveAt = config->autoReviveDelay >= 0.0f ? engine::Time::time() + config->autoReviveDelay : -1.0; });
     }
-    for (int i = 0; i < config->botCount; ++i) SpawnBot();
+}
+
+void SnakeArena::OnLevelStarted() {
+    if (_roundRunning) return;
+    _roundRunning = true;
+    SpawnBots();
+}
+
+void SnakeArena::OnLevelEnded() {
+    _roundRunning = false;
+    _pendingBots = 0;
+    SetSnakesState(false);
+}
+
+void SnakeArena::StartRound() {
+    Initialize();
+    if (_foodSpawner) _foodSpawner->PrespawnFood();
+    if (_player) _player->Activate();
+    OnLevelStarted();
     if (_roundUpdater) _roundUpdater->SetState(true);
+}
+
+void SnakeArena::SpawnBots() {
+    if (!config) return;
+    for (int i = 0; i < config->botCount; ++i) SpawnBot();
 }
 
 SnakeController* SnakeArena::SpawnBot() {
@@ -81,23 +113,38 @@ SnakeController* SnakeArena::SpawnBot() {
     return bot;
 }
 
+void SnakeArena::SetSnakesState(bool state) {
+    // A dead player (its object switched off) stays off until it is revived.
+    if (_player && _player->IsAlive() && _player->gameObject()->activeSelf()) _player->SetComponentsState(state);
+    for (SnakeController* bot : _bots) bot->SetComponentsState(state);
+}
+
+void SnakeArena::RemoveNearbySnakes(const engine::Vector3& position, float radius) {
+    // Dying takes a bot out of the list: collect first.
+    std::vector<SnakeController*> nearby;
+    for (SnakeController* bot : _bots) {
+        if (engine::Vector3::Distance(bot->Position(), position) < radius) nearby.push_back(bot);
+    }
+    for (SnakeController* bot : nearby) bot->ForceDie();
+}
+
+void SnakeArena::ReviveSnake(SnakeController* snake) {
+    if (snake) snake->Revive();
+}
+
 void SnakeArena::OnBotDied(SnakeController* bot) {
     const auto found = std::find(_bots.begin(), _bots.end(), bot);
     if (found == _bots.end()) return;
     _bots.erase(found);
     spawner->ReturnSnakeToPool(bot);
-    if (config && config->respawnBots) ++_pendingBots;
+    if (config && config->respawnBots && _roundRunning) ++_pendingBots;
 }
 
 void SnakeArena::Update() {
     // New bots come in the frame after a death, outside the physics step that reported it.
-    while (_pendingBots > 0) {
+    while (_pendingBots > 0 && _roundRunning) {
         --_pendingBots;
         SpawnBot();
-    }
-    if (_reviveAt >= 0.0 && engine::Time::time() >= _reviveAt && _player) {
-        _reviveAt = -1.0;
-        _player->Revive();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Components/GameLoop/ISnakesManager.h"
 #include "game/Components/Updater/UpdaterType.h"
 #include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
 
@@ -7,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/di/DiContainer.h"
 #include "engine/math/Vector3.h"
+#include "engine/signals/Signal.h"
 
 #include <string>
 #include <vector>
@@ -20,12 +22,15 @@ namespace game {
 class BasicFoodSpawnerConfig;
 class IFoodSpawner;
 class IUpdater;
+class LevelEndedEvent;
+class LevelStartedEvent;
 class SnakeController;
 class SnakeSkinConfig;
 class SnakeSpawner;
 
-// The round of the arena scene until the level loop and the snakes manager come.
-//   {"$type": "SnakeArenaConfig", "botCount": 20, "arenaSize": {"x": 80, "y": 80}, ...}
+// The snakes of the arena scene until the snakes manager comes.
+//   {"$type": "SnakeArenaConfig", "botCount": 20, "arenaSize": {"x": 80, "y": 80}, ...,
+//    "levelStartedEvent": {"$ref": ...}, "levelEndedEvent": {"$ref": ...}}
 class SnakeArenaConfig : public engine::Asset {
 public:
     int botCount = 20;
@@ -35,17 +40,20 @@ public:
     // Middle parts a snake starts with beyond head and tail.
     int startParts = 4;
     bool respawnBots = true;
-    // Seconds after the player's death before it is revived (below 0: never).
-    float autoReviveDelay = 2.0f;
     SnakeSkinConfig* playerSkin = nullptr;
+    // The level's signals: the bots come in when it starts, every snake stops when it ends.
+    LevelStartedEvent* levelStartedEvent = nullptr;
+    LevelEndedEvent* levelEndedEvent = nullptr;
 
     void Deserialize(const engine::AssetReader& reader) override;
 };
 
-// Starts the round: food, the player's snake at the origin facing yaw 180, the bots spread over
-// the arena; returns dead bots to their pool and sends new ones in, revives the player after a
-// delay. Answers the player's snake and the bots for the crowns.
-class SnakeArena : public engine::Component, public ILocalSnakeGetter, public IBotSnakesGetter {
+// The level's snakes: the player's snake at the origin facing yaw 180 (Initialize), the bots
+// spread over the arena when the level starts; dead bots go back to their pool and new ones come
+// in the next frame while the level runs; when the level ends every snake is switched off. The
+// level loop drives it (ISnakesManager); StartRound plays a round without a loop (lobby, bench).
+// Answers the player's snake and the bots for the crowns.
+class SnakeArena : public engine::Component, public ILocalSnakeGetter, public IBotSnakesGetter, public ISnakesManager {
 public:
     // Injection: the base's, then Construct with its dependencies resolved.
     void InjectDependencies(engine::DiContainer& container) override;
@@ -55,16 +63,28 @@ public:
 
     void Construct(IFoodSpawner* foodSpawner, engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater);
 
+    // Spawns the player's snake once (switched off and not alive until the level starts).
+    void Initialize() override;
+    void SetSnakesState(bool state) override;
+    void RemoveNearbySnakes(const engine::Vector3& position, float radius) override;
+    void ReviveSnake(SnakeController* snake) override;
+    // A round without a level loop: food, the player switched on, the bots, the round updater on.
+    void StartRound();
+
     SnakeController* GetLocalSnake() const override { return _player; }
     const std::vector<SnakeController*>& GetBotSnakes() const override { return _bots; }
     // Spawns a bot at a random point of the arena, switched on; null when the pool cannot give one.
     SnakeController* SpawnBot();
+    bool IsRoundRunning() const { return _roundRunning; }
 
 protected:
-    void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void OnLevelStarted();
+    void OnLevelEnded();
+    void SpawnBots();
     void OnBotDied(SnakeController* bot);
     engine::Vector3 RandomPoint() const;
 
@@ -74,8 +94,10 @@ private:
     std::vector<SnakeController*> _bots;
     std::vector<SnakeController*> _wired;
     int _pendingBots = 0;
-    double _reviveAt = -1.0;
     int _botNumber = 0;
+    bool _roundRunning = false;
+    engine::SubscriptionToken _startedToken = 0;
+    engine::SubscriptionToken _endedToken = 0;
 };
 
 } // namespace game

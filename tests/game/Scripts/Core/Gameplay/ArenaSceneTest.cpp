@@ -2,6 +2,11 @@
 
 #include "game/Scripts/Core/Gameplay/Snake/SnakeArena.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
+#include "game/Scripts/Services/StateMachine/StateMachine.h"
+#include "game/Scripts/Services/StateMachine/StateTransitionHolder.h"
+#include "game/Scripts/Services/StateMachine/States/AssetState.h"
+
+#include "engine/assets/Resources.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -16,7 +21,21 @@ game::SnakeArena* FindArena() {
     return nullptr;
 }
 
-class ArenaSceneTest : public testsupport::EngineFixture {};
+// The game's state machine without the boot scene, so the level scene can be entered directly.
+class ArenaSceneTest : public testsupport::EngineFixture {
+protected:
+    void TearDown() override {
+        if (machine) machine->DeInitialize();
+        machine.reset();
+        testsupport::EngineFixture::TearDown();
+    }
+    void EnterLevelState() {
+        machine = std::make_unique<game::StateMachine>(engine::Resources::Load<game::StateTransitionHolder>("Infrastructure/StateTransitionHolder"),
+                                                       nullptr, "GameLoopStateMachine");
+        engine::AssetRegistry::Load<game::AssetState>("States/LevelState")->Enter();
+    }
+    std::unique_ptr<game::StateMachine> machine;
+};
 
 TEST_F(ArenaSceneTest, TheLevelSceneShowsThePlayerAndBotsThatMoveEatAndGrow) {
     testsupport::LogCapture errors(engine::LogLevel::Error);
@@ -25,6 +44,9 @@ TEST_F(ArenaSceneTest, TheLevelSceneShowsThePlayerAndBotsThatMoveEatAndGrow) {
     game::SnakeArena* arena = FindArena();
     ASSERT_NE(arena, nullptr);
     ASSERT_NE(arena->GetLocalSnake(), nullptr);
+    EXPECT_TRUE(arena->GetBotSnakes().empty()); // the bots come with the round
+    EnterLevelState();
+    ASSERT_TRUE(StepUntil([&] { return arena->IsRoundRunning(); }, 200));
     EXPECT_EQ(arena->GetBotSnakes().size(), 12u);
     const engine::Vector3 start = arena->GetLocalSnake()->Position();
     float eaten = 0.0f;

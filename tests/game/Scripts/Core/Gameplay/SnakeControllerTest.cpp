@@ -1,6 +1,7 @@
 #include "SnakeFixture.h"
 
-#include "game/Scripts/Core/Gameplay/Events/DeathData.h"
+#include "game/Components/GameLoop/Events/DeathData.h"
+#include "game/Components/GameLoop/Events/LevelStartedEvent.h"
 #include "game/Scripts/Core/Gameplay/Speed/SnakeSpeedAggregator.h"
 #include "game/Scripts/Core/Gameplay/Speed/SpeedCalculators.h"
 

@@ -6,16 +6,14 @@ namespace game {
 
 class SnakeController;
 
-// A snake's death: the snake that died and the one that killed it (itself for a forced death).
+// A snake's death: the snake that died and the one that killed it (itself for a forced death,
+// null when nothing killed it).
 struct DeathData {
     SnakeController* deadSnake = nullptr;
     SnakeController* killerSnake = nullptr;
 };
 
-// The event asset raised when the player's snake dies.
+// The event asset raised when the player's snake dies; heard by the death lose condition.
 class AssetDeathEvent : public engine::GameEvent<const DeathData&> {};
-
-// The event asset raised when a level starts.
-class LevelStartedEvent : public engine::GameEvent<> {};
 
 } // namespace game

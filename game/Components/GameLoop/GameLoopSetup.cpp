@@ -1,0 +1,130 @@
+#include "game/Components/GameLoop/GameLoopSetup.h"
+
+#include "game/Components/BattlePass/IPassComponent.h"
+#include "game/Components/GameLoop/Conditions/DeathLoseCondition.h"
+#include "game/Components/GameLoop/Conditions/TimerWinCondition.h"
+#include "game/Components/GameLoop/Events/DeathData.h"
+#include "game/Components/GameLoop/Events/LevelEndedEvent.h"
+#include "game/Components/GameLoop/Events/LevelStartedEvent.h"
+#include "game/Components/GameLoop/GameLoopInstaller.h"
+#include "game/Components/GameLoop/LevelTypes/ConditionLevelType.h"
+#include "game/Components/GameLoop/LevelTypes/LevelSceneProperties.h"
+#include "game/Components/GameLoop/LevelTypes/LevelTypesCollection.h"
+#include "game/Components/GameLoop/LevelTypes/LevelTypesInstaller.h"
+#include "game/Components/GameLoop/StandIns/BattlePassStandIn.h"
+#include "game/Components/GameLoop/StandIns/BonusTimeOfferStandIn.h"
+#include "game/Components/GameLoop/StandIns/ReviveScreenStandIn.h"
+#include "game/Components/GameLoop/TimerGameLoop.h"
+#include "game/Components/GameLoop/TimerGameLoopConfig.h"
+#include "game/Components/GameLoop/TimerVariable.h"
+#include "game/Components/IapShop/BonusTimeProductConfig.h"
+#include "game/Scripts/Configs/Locations/LocationCollection.h"
+#include "game/Scripts/Configs/Locations/LocationConfig.h"
+#include "game/Scripts/Core/Gameplay/Rewards/SnakeRewardCalculator.h"
+#include "game/Scripts/Core/Gameplay/Rewards/SnakeRoundRewards.h"
+#include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/MonoInstaller.h"
+#include "engine/log/Log.h"
+
+#include <memory>
+
+namespace game {
+
+namespace {
+
+constexpr const char* LOOP_CONFIG = "Gameplay/GameLoop/TimerGameLoop";
+
+// Binds what the loop asks for that no other part of the scene provides yet: the locations, the
+// battle pass (a stand-in unless one is bound already) and the round rewards, whose calculator it
+// injects when the scene injects it.
+class GameLoopServicesInstaller : public engine::MonoInstaller {
+public:
+    ENGINE_INJECT_CONSTRUCT(engine::MonoInstaller)
+
+    LocationCollection* locations = nullptr;
+    SnakeRewardCalculator* rewardCalculator = nullptr;
+    bool battlePassCompleted = false;
+
+    void InstallBindings(engine::DiContainer& container) override {
+        if (locations && !container.HasBinding<IGetLocationConfig>()) {
+            container.BindInterfacesAndSelfTo<LocationCollection, IGetLocationConfig>().FromInstance(locations);
+        }
+        if (!container.HasBinding<IPassComponent>()) {
+            _battlePass = std::make_unique<BattlePassStandIn>();
+            _battlePass->completed = battlePassCompleted;
+            container.Bind<IPassComponent>().To<BattlePassStandIn>().FromInstance(_battlePass.get());
+        }
+        if (rewardCalculator) container.BindInterfacesAndSelfTo<SnakeRewardCalculator, ISnakeRewardCalculator>().FromInstance(rewardCalculator);
+    }
+
+    void Construct(ILocalSnakeGetter* localSnakeGetter) {
+        if (rewardCalculator) rewardCalculator->Construct(localSnakeGetter);
+    }
+
+private:
+    std::unique_ptr<BattlePassStandIn> _battlePass;
+};
+
+} // namespace
+
+void RegisterGameLoop() {
+    using engine::AssetRegistry;
+    AssetRegistry::RegisterType<AssetDeathEvent>("AssetDeathEvent");
+    AssetRegistry::RegisterType<LevelStartedEvent>("LevelStartedEvent");
+    AssetRegistry::RegisterType<LevelEndedEvent>("LevelEndedEvent");
+    AssetRegistry::RegisterType<TimerVariable>("TimerVariable");
+    AssetRegistry::RegisterType<DeathLoseCondition>("DeathLoseCondition");
+    AssetRegistry::RegisterType<TimerWinCondition>("TimerWinCondition");
+    AssetRegistry::RegisterType<LevelSceneProperties>("LevelSceneProperties");
+    AssetRegistry::RegisterType<ConditionLevelType>("ConditionLevelType");
+    AssetRegistry::RegisterType<LevelTypesCollection>("LevelTypesCollection");
+    AssetRegistry::RegisterType<LocationConfig>("LocationConfig");
+    AssetRegistry::RegisterType<LocationCollection>("LocationCollection");
+    AssetRegistry::RegisterType<SnakeRoundRewards>("SnakeRoundRewards");
+    AssetRegistry::RegisterType<SnakeRewardCalculator>("SnakeRewardCalculator");
+    AssetRegistry::RegisterType<BonusTimeProductConfig>("BonusTimeProductConfig");
+    AssetRegistry::RegisterType<TimerGameLoopConfig>("TimerGameLoopConfig");
+}
+
+TimerGameLoop* AddGameLoopToGameScene(engine::GameObject* sceneContext) {
+    if (!sceneContext) return nullptr;
+    if (!engine::AssetRegistry::Exists(LOOP_CONFIG)) {
+        engine::Log::Error("[GameLoopSetup] The asset '{0}' is missing; the level has no loop", LOOP_CONFIG);
+        return nullptr;
+    }
+    const auto* config = engine::AssetRegistry::Load<TimerGameLoopConfig>(LOOP_CONFIG);
+    if (!config) return nullptr;
+
+    engine::GameObject* loopObject = engine::GameObject::Create("TimerGameLoop");
+    auto* loop = loopObject->AddComponent<TimerGameLoop>();
+    config->ApplyTo(*loop);
+
+    auto* services = sceneContext->AddComponent<GameLoopServicesInstaller>();
+    services->locations = config->locations;
+    services->rewardCalculator = config->rewardCalculator;
+    services->battlePassCompleted = config->battlePassCompleted;
+    sceneContext->AddComponent<LevelTypesInstaller>()->levelTypesCollection = config->levelTypes;
+    sceneContext->AddComponent<GameLoopInstaller>()->gameLoop = loop;
+
+    engine::GameObject* screens = engine::GameObject::Create("GameLoopStandIns");
+    auto* revive = screens->AddComponent<ReviveScreenStandIn>();
+    revive->reviveState = config->reviveState;
+    revive->gameState = config->gameState;
+    revive->resultState = config->resultState;
+    revive->battlePassState = config->battlePassState;
+    revive->autoChoice = config->reviveChoice;
+    revive->decisionDelay = config->reviveDecisionDelay;
+    auto* offer = screens->AddComponent<BonusTimeOfferStandIn>();
+    offer->bonusTimePopupEvent = config->bonusTimePopupEvent;
+    offer->bonusTimePopupClosedEvent = config->bonusTimePopupClosedEvent;
+    offer->bonusTimeProductConfig = config->bonusTimeProductConfig;
+    offer->autoChoice = config->bonusOfferChoice;
+    offer->decisionDelay = config->bonusOfferDecisionDelay;
+    return loop;
+}
+
+} // namespace game

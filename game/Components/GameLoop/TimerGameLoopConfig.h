@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/Components/GameLoop/StandIns/BonusTimeOfferStandIn.h"
+#include "game/Components/GameLoop/StandIns/ReviveScreenStandIn.h"
+
+#include "engine/assets/Asset.h"
+#include "engine/signals/GameEvent.h"
+
+namespace engine {
+class BoolVariable;
+class IntVariable;
+} // namespace engine
+
+namespace game {
+
+class AssetState;
+class BonusTimeProductConfig;
+class LevelEndedEvent;
+class LevelStartedEvent;
+class LevelTypesCollection;
+class LocationCollection;
+class SnakeRewardCalculator;
+class TimerGameLoop;
+class TimerVariable;
+
+// The level scene's loop: its links and tuning, the level types, the locations, the reward
+// calculator, and how the revive and bonus-time stand-ins decide.
+//   {"$type": "TimerGameLoopConfig", "levelStartDelay": 1, "levelEndDelay": 2, "maxRevives": 1, ...}
+class TimerGameLoopConfig : public engine::Asset {
+public:
+    LevelStartedEvent* levelStartedEvent = nullptr;
+    LevelEndedEvent* levelEndedEvent = nullptr;
+    AssetState* menuState = nullptr;
+    AssetState* gameState = nullptr;
+    AssetState* resultState = nullptr;
+    AssetState* battlePassState = nullptr;
+    AssetState* reviveState = nullptr;
+    engine::IntVariable* localSnakePiecesCountVariable = nullptr;
+    engine::IntVariable* localSnakeNutritionVariable = nullptr;
+    engine::BoolVariable* levelWinVariable = nullptr;
+    float levelEndDelay = 2.0f;
+    float levelStartDelay = 1.0f;
+    int maxRevives = 1;
+
+    TimerVariable* timerVariable = nullptr;
+    engine::IntVariable* loseCounter = nullptr;
+    engine::IntVariable* roundCounterAnalytics = nullptr;
+    engine::IntVariable* roundCounterRaw = nullptr;
+    engine::IntVariable* killCountVariable = nullptr;
+    engine::IntVariable* bestResultVariable = nullptr;
+    engine::GameEvent<>* bonusTimePopupEvent = nullptr;
+    engine::GameEvent<>* bonusTimePopupClosedEvent = nullptr;
+    BonusTimeProductConfig* bonusTimeProductConfig = nullptr;
+    float bonusTimeThreshold = 0.1f;
+
+    LevelTypesCollection* levelTypes = nullptr;
+    // The round counter and the location index are the collection's.
+    LocationCollection* locations = nullptr;
+    SnakeRewardCalculator* rewardCalculator = nullptr;
+
+    ReviveScreenStandIn::Choice reviveChoice = ReviveScreenStandIn::Choice::Revive;
+    float reviveDecisionDelay = 1.5f;
+    BonusTimeOfferStandIn::Choice bonusOfferChoice = BonusTimeOfferStandIn::Choice::Decline;
+    float bonusOfferDecisionDelay = 1.0f;
+    bool battlePassCompleted = false;
+
+    // Copies the links and tuning onto a loop (before it is injected).
+    void ApplyTo(TimerGameLoop& loop) const;
+    void Deserialize(const engine::AssetReader& reader) override;
+};
+
+} // namespace game

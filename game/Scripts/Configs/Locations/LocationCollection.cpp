@@ -1,0 +1,46 @@
+#include "game/Scripts/Configs/Locations/LocationCollection.h"
+
+#include "game/Scripts/Configs/Locations/LocationConfig.h"
+
+#include "engine/assets/AssetReader.h"
+#include "engine/log/Log.h"
+#include "engine/signals/Variable.h"
+
+#include <algorithm>
+
+namespace game {
+
+void LocationConfig::Deserialize(const engine::AssetReader& reader) {
+    engine::Asset::Deserialize(reader);
+    reader.Read("locationName", locationName);
+    reader.Read("timer", timer);
+    reader.Read("roundToComplete", roundToComplete);
+    reader.Read("minSoftCap", minSoftCap);
+    if (timer <= 0) reader.Fail("timer", "must be at least 1 second");
+}
+
+LocationConfig* LocationCollection::GetCurrentLocation() const {
+    if (!currentLocationIndex) {
+        engine::Log::Error("[LocationCollection] {0} has no currentLocationIndex; no current location", name());
+        return nullptr;
+    }
+    return GetLocation(currentLocationIndex->Value());
+}
+
+LocationConfig* LocationCollection::GetLocation(int index) const {
+    if (locations.empty()) {
+        engine::Log::Error("[LocationCollection] {0} lists no location", name());
+        return nullptr;
+    }
+    const int last = static_cast<int>(locations.size()) - 1;
+    return locations[static_cast<std::size_t>(std::clamp(index, 0, last))];
+}
+
+void LocationCollection::Deserialize(const engine::AssetReader& reader) {
+    engine::Asset::Deserialize(reader);
+    reader.Read("locations", locations);
+    reader.ReadRef("currentLocationIndex", currentLocationIndex);
+    reader.ReadRef("roundCounter", roundCounter);
+}
+
+} // namespace game

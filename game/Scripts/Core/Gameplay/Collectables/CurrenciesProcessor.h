@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/Scripts/Core/Gameplay/Collectables/SnakeCollectableProcessor.h"
+#include "game/Scripts/Core/Gameplay/Snake/IStateChangeable.h"
+
+#include <utility>
+#include <vector>
+
+namespace game {
+
+class Currency;
+
+// The amounts of each currency a snake picked up in its level, in the order first picked up; they
+// are granted only when the level ends (through the round rewards). Currency pickups themselves
+// come with the pickup spawner; until then CollectCurrency is the way in.
+class CurrenciesProcessor : public SnakeCollectableProcessor, public IStateChangeable {
+public:
+    using CollectedList = std::vector<std::pair<Currency*, int>>;
+
+    CollectableType Type() const override { return CollectableType::Currency; }
+    // No currency collectable exists yet: nothing is credited.
+    void Process(BaseCollectable*) override {}
+    void SetState(bool state) override { _isActive = state; }
+
+    // Adds `amount` to the currency's entry (a new entry at the end when it had none); null is ignored.
+    void CollectCurrency(Currency* currency, int amount);
+    // The entry, or 0.
+    int GetCollectedAmount(const Currency* currency) const;
+    void ResetCollectedCurrencies() { _collectedCurrencies.clear(); }
+    const CollectedList& CollectedCurrencies() const { return _collectedCurrencies; }
+    bool IsActive() const { return _isActive; }
+
+private:
+    CollectedList _collectedCurrencies;
+    bool _isActive = false;
+};
+
+} // namespace game

@@ -1,0 +1,112 @@
+#include "game/support/EngineFixture.h"
+
+#include "game/Components/GameLoop/TimerGameLoop.h"
+#include "game/Components/GameLoop/TimerGameLoopConfig.h"
+#include "game/Modules/LevelModule/LevelController.h"
+#include "game/Scripts/Configs/Locations/LocationCollection.h"
+#include "game/Scripts/Configs/Locations/LocationConfig.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeArena.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
+#include "game/Scripts/Infrastructure/StateMachineNames.h"
+#include "game/Scripts/Services/StateMachine/StateMachineService.h"
+#include "game/Scripts/Services/StateMachine/States/ExitableState.h"
+#include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
+
+#include "engine/core/World.h"
+#include "engine/di/SceneContext.h"
+#include "engine/input/InputSystem.h"
+
+#include <string>
+#include <vector>
+
+using namespace game;
+
+namespace {
+
+// The road of one level, headless: boot, the lobby, the level scene through the level controller,
+// the player steered with the stick, and the level's end.
+class LevelRoadTest : public testsupport::EngineFixture {
+protected:
+    static std::string CurrentStateName() {
+        auto* service = engine::ProjectContext::Container().TryResolve<StateMachineService>();
+        StateMachine* machine = service ? service->GetStateMachine(StateMachineNames::GameLoopStateMachine) : nullptr;
+        return machine && machine->currentState() ? machine->currentState()->name() : std::string();
+    }
+
+    template <typename T>
+    static T* FindInActiveScene() {
+        for (engine::GameObject* root : engine::World::Instance().RootObjectsOf(engine::World::Instance().activeScene())) {
+            if (auto* found = root->GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    // Boots to the main menu with a short round, then plays the level scene until its round runs.
+    void PlayLevel(int maxRevives) {
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
+        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }));
+        auto* config = engine::AssetRegistry::Load<TimerGameLoopConfig>("Gameplay/GameLoop/TimerGameLoop");
+        config->levelStartDelay = 0.5f;
+        config->levelEndDelay = 0.5f;
+        config->maxRevives = maxRevives;
+        config->locations->GetCurrentLocation()->timer = 3;
+        EventsObserver::Instance().SubscribeToEvent("Fail", [this](EventPayload*) { ++failReports; });
+
+        engine::ProjectContext::Container().Resolve<LevelController>()->LoadCurrentLevel(true, nullptr);
+        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }));
+        ASSERT_TRUE(StepUntil([this] {
+            loop = FindInActiveScene<TimerGameLoop>();
+            return loop && loop->IsLevelStarted();
+        }));
+        arena = FindInActiveScene<SnakeArena>();
+        ASSERT_NE(arena, nullptr);
+        player = arena->GetLocalSnake();
+        ASSERT_NE(player, nullptr);
+    }
+
+    // Holds the stick to the right for a while: the player's head goes right.
+    void SteerRight() {
+        engine::InputDevice* stick = engine::InputSystem::AddDevice("Joystick");
+        const engine::Vector3 before = player->Position();
+        engine::InputSystem::QueueDeltaStateEvent(*stick->GetControl("stick"), engine::InputValue::FromVector2({1.0f, 0.0f}));
+        Step(40);
+        EXPECT_GT(player->Position().x - before.x, 2.0f);
+    }
+
+    TimerGameLoop* loop = nullptr;
+    SnakeArena* arena = nullptr;
+    SnakeController* player = nullptr;
+    int failReports = 0;
+};
+
+TEST_F(LevelRoadTest, SurvivingTheRoundWinsAndLoadsTheBossScene) {
+    PlayLevel(1);
+    EXPECT_FALSE(arena->GetBotSnakes().empty());
+    SteerRight();
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BossLevelState"; }, 1500));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "BossScene");
+    EXPECT_TRUE(engine::AssetRegistry::Load<engine::BoolVariable>("Gameplay/GameLoop/Variables/LevelWin")->Value());
+    EXPECT_EQ(engine::AssetRegistry::Load<engine::IntVariable>("Gameplay/GameLoop/Variables/RoundCounter")->Value(), 2);
+    EXPECT_EQ(failReports, 0);
+}
+
+TEST_F(LevelRoadTest, DyingWithoutRevivesLosesAndEntersTheBattlePassState) {
+    PlayLevel(0);
+    SteerRight();
+    player->ForceDie();
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState"; }, 200));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "GameScene");
+    EXPECT_FALSE(engine::AssetRegistry::Load<engine::BoolVariable>("Gameplay/GameLoop/Variables/LevelWin")->Value());
+    EXPECT_EQ(engine::AssetRegistry::Load<engine::IntVariable>("Gameplay/GameLoop/Variables/LoseCounter")->Value(), 1);
+    EXPECT_EQ(failReports, 1);
+    // Nothing plays on behind the battle pass: the bots stand still, the state stays.
+    ASSERT_FALSE(arena->GetBotSnakes().empty());
+    std::vector<engine::Vector3> before;
+    for (SnakeController* bot : arena->GetBotSnakes()) before.push_back(bot->Position());
+    Step(300);
+    EXPECT_EQ(CurrentStateName(), "BattlePassState");
+    ASSERT_EQ(arena->GetBotSnakes().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_LT(engine::Vector3::Distance(before[i], arena->GetBotSnakes()[i]->Position()), 0.01f);
+}
+
+} // namespace
