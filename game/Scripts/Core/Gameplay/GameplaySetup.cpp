@@ -10,6 +10,7 @@
 #include "game/Scripts/Core/Gameplay/Events/DeathData.h"
 #include "game/Scripts/Core/Gameplay/Food/BasicFoodSpawner.h"
 #include "game/Scripts/Core/Gameplay/Installers/SnakeInstaller.h"
+#include "game/Scripts/Core/Gameplay/Skins/SnakeModelConfig.h"
 #include "game/Scripts/Core/Gameplay/Snake/ArenaCamera.h"
 #include "game/Scripts/Core/Gameplay/Snake/LobbySnakeManager.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeArena.h"
@@ -76,6 +77,7 @@ void RegisterGameplay() {
     using engine::AssetRegistry;
     AssetRegistry::RegisterType<FoodPieceConfig>("FoodPieceConfig");
     AssetRegistry::RegisterType<SnakeSkinConfig>("SnakeSkinConfig");
+    AssetRegistry::RegisterType<SnakeModelConfig>("SnakeModelConfig");
     AssetRegistry::RegisterType<SnakeTemplateConfig>("SnakeTemplateConfig");
     AssetRegistry::RegisterType<SnakeSpawnerConfig>("SnakeSpawnerConfig");
     AssetRegistry::RegisterType<SnakeInstallerConfig>("SnakeInstallerConfig");

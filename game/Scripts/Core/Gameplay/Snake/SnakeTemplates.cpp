@@ -9,6 +9,9 @@
 #include "game/Scripts/Core/Gameplay/Head/SnakeHeadCrownController.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeTrigger.h"
 #include "game/Scripts/Core/Gameplay/Movement/SnakeHeadMovement.h"
+#include "game/Scripts/Core/Gameplay/Skins/SnakeModelAnimator.h"
+#include "game/Scripts/Core/Gameplay/Skins/SnakeSkinListener.h"
+#include "game/Scripts/Core/Shop/CategoryInstance.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeLayers.h"
 
@@ -74,8 +77,7 @@ engine::GameObject* BuildMiddlePart(engine::Transform* parent) {
     SnakeTemplateConfig* config = LoadConfig("Gameplay/Snake/BotSnake");
     engine::GameObject* root = engine::GameObject::Create("MiddleBodyPart", parent);
     auto* part = root->AddComponent<SnakeBodyPart>();
-    part->skinType = SnakeSkinType::Body;
-    SnakeTemplates::BuildPartVisual(root, part, config);
+    SnakeTemplates::BuildPartVisual(root, part, config, SnakeSkinType::Body, true);
     return root;
 }
 
@@ -96,21 +98,41 @@ engine::GameObject* BuildFoodPiece(engine::Transform* parent) {
 
 } // namespace
 
-void SnakeTemplates::BuildPartVisual(engine::GameObject* object, SnakeBodyPart* part, const SnakeTemplateConfig* config) {
+void SnakeTemplates::BuildPartVisual(engine::GameObject* object, SnakeBodyPart* part, const SnakeTemplateConfig* config, SnakeSkinType slot,
+                                     bool legs) {
     const engine::Vector3 size = config ? config->partSize : engine::Vector3::one();
     engine::GameObject* scale = MakeChild("Scale", object, {}, SnakeLayers::SNAKE_BODY);
     auto* collider = scale->AddComponent<engine::BoxCollider>();
     collider->SetSize(size);
     engine::GameObject* model = MakeChild("Model", scale, {}, SnakeLayers::SNAKE_BODY);
-    engine::GameObject* mesh = MakeChild("Mesh", model, {}, SnakeLayers::SNAKE_BODY);
-    mesh->transform()->SetLocalScale({size.x * 1.05f, size.y, size.z * 1.25f});
-    auto* renderer = mesh->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(SharedSphere());
-    renderer->SetMaterial(SharedMaterial());
+    // The generated models are one unit long and wide: the holder fits them to the part's size.
+    engine::GameObject* fit = MakeChild("Fit", model, {}, SnakeLayers::SNAKE_BODY);
+    fit->transform()->SetLocalScale(size);
+    auto* listener = model->AddComponent<SnakeSkinListener>();
+    listener->_skinType = slot;
+    listener->_parent = fit->transform();
+    if (engine::AssetRegistry::Exists(SnakeSkinCategory)) listener->_categoriesInstance = engine::AssetRegistry::Load<CategoryInstance>(SnakeSkinCategory);
+    part->skinListeners = {listener};
     part->scaleTransform = scale->transform();
     part->model = model->transform();
     part->_collider = collider;
-    part->renderer = renderer;
+    if (legs) {
+        engine::GameObject* legsObject = MakeChild("Legs", scale, {0.0f, -0.3f * size.y, 0.0f}, SnakeLayers::SNAKE_BODY);
+        auto* animator = legsObject->AddComponent<SnakeModelAnimator>();
+        for (float side : {-1.0f, 1.0f}) {
+            engine::GameObject* pivot = MakeChild("LegPivot", legsObject, {side * 0.42f * size.x, 0.0f, 0.0f}, SnakeLayers::SNAKE_BODY);
+            engine::GameObject* leg = MakeChild("Leg", pivot, {side * 0.08f, -0.18f, 0.0f}, SnakeLayers::SNAKE_BODY);
+            leg->transform()->SetLocalScale({0.14f, 0.4f, 0.16f});
+            auto* renderer = leg->AddComponent<engine::MeshRenderer>();
+            renderer->SetMesh(SharedBox());
+            renderer->SetMaterial(SharedMaterial());
+            renderer->SetColor("_BaseColor", {0.25f, 0.2f, 0.15f, 1.0f});
+            animator->legs.push_back(pivot->transform());
+        }
+        legsObject->SetActive(false);
+        part->_legsEvolution = legsObject;
+        part->_legsAnimator = animator;
+    }
 }
 
 engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent) {
@@ -125,8 +147,7 @@ engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateCo
     headObject->AddComponent<engine::Rigidbody>();
     engine::GameObject* headPartObject = MakeChild("HeadPart", headObject);
     auto* head = headPartObject->AddComponent<SnakeHead>();
-    head->skinType = SnakeSkinType::Head;
-    BuildPartVisual(headPartObject, head, config);
+    BuildPartVisual(headPartObject, head, config, SnakeSkinType::Head);
     engine::GameObject* scale = head->scaleTransform->gameObject();
     const SnakeHeadTemplateSettings headSettings = config ? config->head : SnakeHeadTemplateSettings{};
     const float length = config ? config->partSize.z : 1.0f;
@@ -169,8 +190,7 @@ engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateCo
 
     engine::GameObject* tailObject = MakeChild("Tail", root);
     auto* tail = tailObject->AddComponent<SnakeBodyPart>();
-    tail->skinType = SnakeSkinType::Tail;
-    BuildPartVisual(tailObject, tail, config);
+    BuildPartVisual(tailObject, tail, config, SnakeSkinType::Tail);
 
     body->persistentBodyParts = {head, tail};
     body->_head = headObject->transform();
