@@ -2,6 +2,9 @@
 
 #include "game/Scripts/Configs/SnakeTemplateConfig.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyController.h"
+#include "game/Scripts/Core/Gameplay/Camera/FollowCamera.h"
+#include "game/Scripts/Core/Gameplay/Camera/SnakeCamera.h"
+#include "game/Scripts/Core/Gameplay/UI/SnakeUI.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
 #include "game/Scripts/Core/Gameplay/Food/FoodPiece.h"
 #include "game/Scripts/Core/Gameplay/Growth/FoodProcessor.h"
@@ -25,7 +28,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/TweenAnimationComponent.h"
 
 namespace game {
 
@@ -71,6 +76,69 @@ void ApplyTemplate(SnakeTemplateConfig* config, SnakeController* controller, Sna
     food->settings = config->food;
     food->scoreModifierCurve = config->scoreModifierCurve;
     food->eatenEvent = config->eatenEvent;
+}
+
+template <typename T>
+const T* LoadOptional(const char* path) {
+    return engine::AssetRegistry::Exists(path) ? engine::AssetRegistry::Load<T>(path) : nullptr;
+}
+
+// The label: a root above the head whose world rotation the label fixes, and the two texts on it.
+void BuildLabel(engine::GameObject* root, engine::GameObject* headObject) {
+    const SnakeLabelConfig* config = LoadOptional<SnakeLabelConfig>(SnakeTemplates::LabelConfigPath);
+    auto* label = root->AddComponent<SnakeUI>();
+    const float height = config ? config->height : 2.2f;
+    const float size = config ? config->characterSize : 0.9f;
+    engine::GameObject* uiObject = MakeChild("Label", headObject, {0.0f, height, 0.0f});
+    // The texts face the game's camera under the root's fixed tilt.
+    engine::GameObject* texts = MakeChild("Texts", uiObject);
+    texts->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 180.0f));
+    engine::GameObject* level = MakeChild("Level", texts, {0.0f, size * 0.55f, 0.0f});
+    auto* levelText = level->AddComponent<engine::TextMesh>();
+    levelText->SetCharacterSize(size);
+    engine::GameObject* nickname = MakeChild("Nickname", texts, {0.0f, -size * 0.55f, 0.0f});
+    auto* nicknameText = nickname->AddComponent<engine::TextMesh>();
+    nicknameText->SetCharacterSize(size * 0.7f);
+    auto* pulse = level->AddComponent<engine::TweenAnimationComponent>();
+    engine::TweenAnimationSettings pulseSettings;
+    if (config) {
+        pulseSettings = config->scalingAnimation;
+    } else {
+        pulseSettings.kind = engine::TweenAnimationKind::PunchScale;
+        pulseSettings.endValue = {0.3f, 0.3f, 0.0f};
+        pulseSettings.duration = 0.2f;
+    }
+    pulseSettings.autoPlay = false;
+    pulse->SetSettings(pulseSettings);
+    label->_uiObject = uiObject->transform();
+    label->_nutritionText = levelText;
+    label->_nicknameText = nicknameText;
+    label->scalingAnimation = pulse;
+    if (config) {
+        label->enableNutritionText = config->enableNutritionText;
+        label->dangerColor = config->dangerColor;
+        label->scalingDuration = config->scalingDuration;
+    }
+}
+
+// A follow camera on the snake, looking at its head; with the snake camera, the distance steps.
+void BuildCameraRig(engine::GameObject* root, engine::GameObject* headObject, SnakeHeadMovement* movement, SnakeTemplates::CameraRig rig) {
+    if (rig == SnakeTemplates::CameraRig::None) return;
+    const SnakeCameraConfig* config = LoadOptional<SnakeCameraConfig>(SnakeTemplates::CameraConfigPath);
+    engine::GameObject* cameraObject = MakeChild("FollowCamera", root);
+    auto* framing = cameraObject->AddComponent<FollowCameraFraming>();
+    auto* follow = cameraObject->AddComponent<FollowCamera>();
+    follow->follow = headObject->transform();
+    if (config) {
+        follow->rotation = engine::Quaternion::Euler(config->pitch, 0.0f, 0.0f);
+        follow->fieldOfView = config->fieldOfView;
+        framing->cameraDistance = config->defaultCameraDistance;
+    }
+    if (rig != SnakeTemplates::CameraRig::SnakeCamera) return;
+    auto* snakeCamera = root->AddComponent<SnakeCamera>();
+    snakeCamera->Apply(config);
+    snakeCamera->_camera = follow;
+    snakeCamera->_snakeHeadMovement = movement;
 }
 
 engine::GameObject* BuildMiddlePart(engine::Transform* parent) {
@@ -135,7 +203,7 @@ void SnakeTemplates::BuildPartVisual(engine::GameObject* object, SnakeBodyPart* 
     }
 }
 
-engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent) {
+engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent, CameraRig rig) {
     engine::GameObject* root = engine::GameObject::Create(name, parent);
     auto* controller = root->AddComponent<SnakeController>();
     auto* movement = root->AddComponent<SnakeHeadMovement>();
@@ -192,6 +260,9 @@ engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateCo
     auto* tail = tailObject->AddComponent<SnakeBodyPart>();
     BuildPartVisual(tailObject, tail, config, SnakeSkinType::Tail);
 
+    BuildLabel(root, headObject);
+    BuildCameraRig(root, headObject, movement, rig);
+
     body->persistentBodyParts = {head, tail};
     body->_head = headObject->transform();
     controller->_snakeHead = head;
@@ -200,9 +271,9 @@ engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateCo
 }
 
 void SnakeTemplates::Register() {
-    engine::Prefab::Register(PlayerSnake, [](engine::Transform* parent) { return BuildSnake("PlayerSnake", LoadConfig("Gameplay/Snake/PlayerSnake"), parent); });
+    engine::Prefab::Register(PlayerSnake, [](engine::Transform* parent) { return BuildSnake("PlayerSnake", LoadConfig("Gameplay/Snake/PlayerSnake"), parent, CameraRig::SnakeCamera); });
     engine::Prefab::Register(BotSnake, [](engine::Transform* parent) { return BuildSnake("BotSnake", LoadConfig("Gameplay/Snake/BotSnake"), parent); });
-    engine::Prefab::Register(LobbySnake, [](engine::Transform* parent) { return BuildSnake("LobbySnake", LoadConfig("Gameplay/Snake/LobbySnake"), parent); });
+    engine::Prefab::Register(LobbySnake, [](engine::Transform* parent) { return BuildSnake("LobbySnake", LoadConfig("Gameplay/Snake/LobbySnake"), parent, CameraRig::Follow); });
     engine::Prefab::Register(MiddleBodyPart, &BuildMiddlePart);
     engine::Prefab::Register(FoodPieceTemplate, &BuildFoodPiece);
 }

@@ -37,8 +37,14 @@ public:
 
     static void Register();
 
-    // Builds a snake object tuned by `config` (defaults, logged, when null).
-    static engine::GameObject* BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent);
+    // Which camera a snake carries: none (bots), a follow camera the main camera takes (the lobby
+    // snake), or a follow camera whose distance the snake camera sets (the player's snake).
+    enum class CameraRig { None, Follow, SnakeCamera };
+
+    // Builds a snake object tuned by `config` (defaults, logged, when null), with its label above
+    // the head and the camera rig asked for.
+    static engine::GameObject* BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent,
+                                          CameraRig rig = CameraRig::None);
     // The mesh and material every snake part and food piece shares.
     static std::shared_ptr<engine::Mesh> SharedSphere();
     static std::shared_ptr<engine::Material> SharedMaterial();
@@ -50,6 +56,8 @@ public:
                                 bool legs = false);
     // The shop category whose selected skin the player's parts follow.
     static constexpr const char* SnakeSkinCategory = "Shop/Categories/SnakeSkins";
+    static constexpr const char* CameraConfigPath = "Gameplay/Snake/SnakeCamera";
+    static constexpr const char* LabelConfigPath = "Gameplay/Snake/SnakeLabel";
 };
 
 } // namespace game
