@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 
@@ -34,8 +35,11 @@ bool SnakeSkinConfig::Instantiate(SnakeSkinType type, LoadedCallback onLoaded, e
     if (randomPart && slot->hasRandomParts && !slot->randomParts.empty()) {
         reference = &slot->randomParts[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(slot->randomParts.size())))];
     }
-    engine::AssetCatalogue::InstantiateAsync(*reference, parent).OnCompleted([onLoaded = std::move(onLoaded)](const engine::AssetHandle<engine::GameObject>& handle) {
-        if (handle.Status() != engine::AsyncOperationStatus::Succeeded) {
+    const bool hasParent = parent != nullptr;
+    engine::AssetCatalogue::InstantiateAsync(*reference, parent).OnCompleted([onLoaded = std::move(onLoaded), hasParent, parentRef = engine::Ref<engine::Transform>(parent)](const engine::AssetHandle<engine::GameObject>& handle) {
+        // A part that went away meanwhile needs no model: not a fault.
+        const bool parentGone = hasParent && !parentRef.IsAlive();
+        if (handle.Status() != engine::AsyncOperationStatus::Succeeded && !parentGone) {
             engine::Log::Error("[SnakeSkinConfig] The model '{0}' could not be made: {1}", handle.Key(), handle.Error());
         }
         if (onLoaded) onLoaded(handle.Result());

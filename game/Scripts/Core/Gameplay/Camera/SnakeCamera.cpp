@@ -67,10 +67,17 @@ void SnakeCamera::Update() { UpdateCameraDistance(engine::Time::deltaTime()); }
 
 float SnakeCamera::CalculateCameraDistance(float deltaTime) {
     const float step = _currentSettingsIndex < 0 ? defaultCameraDistance : _settings[static_cast<std::size_t>(_currentSettingsIndex)].cameraDistance;
-    if (!_snakeHeadMovement) return step;
-    const float extra = speedToDistanceCurveValue ? speedToDistanceCurveValue->GetValue(_snakeHeadMovement->AdditionalSpeed()) : 0.0f;
+    float factor = 1.0f;
+    if (!ReadSpeedFactor(factor)) return step;
+    const float extra = speedToDistanceCurveValue ? speedToDistanceCurveValue->GetValue(factor) : 0.0f;
     _currentSpeedToDistance += (extra - _currentSpeedToDistance) * engine::Mathf::Clamp01(speedToDistanceSmoothTime * deltaTime);
     return step + _currentSpeedToDistance;
+}
+
+bool SnakeCamera::ReadSpeedFactor(float& factor) const {
+    if (!_snakeHeadMovement) return false;
+    factor = _snakeHeadMovement->AdditionalSpeed();
+    return true;
 }
 
 void SnakeCamera::UpdateCameraDistance(float deltaTime) {

@@ -89,6 +89,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // The head movement's speed over its upgraded base speed; false without a head movement.
+    virtual bool ReadSpeedFactor(float& factor) const;
 
 private:
     FollowCameraFraming* _framing = nullptr;
