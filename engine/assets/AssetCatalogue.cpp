@@ -163,6 +163,13 @@ std::vector<std::string> AssetCatalogue::PathsWithLabel(const std::string& label
     return it == state.labels.end() ? std::vector<std::string>{} : it->second;
 }
 
-void AssetCatalogue::Reset() { State() = CatalogueState{}; }
+void AssetCatalogue::Reset() {
+    // A pending callback holds a handle to its own operation: drop them, or the two keep each other alive.
+    for (const auto& op : State().pending) {
+        op->callbacks.clear();
+        op->run = nullptr;
+    }
+    State() = CatalogueState{};
+}
 
 } // namespace engine

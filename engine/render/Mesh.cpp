@@ -268,6 +268,7 @@ bool Mesh::AddBlendShape(BlendShape shape) {
         return false;
     }
     _blendShapes.push_back(std::move(shape));
+    MarkChanged(); // the GPU copy carries blend shape 0
     return true;
 }
 

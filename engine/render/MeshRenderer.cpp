@@ -113,4 +113,9 @@ void MeshRenderer::Unregister() {
     _registered = false;
 }
 
+const Mesh* MeshRenderer::BatchedMesh(float& blendShape0Weight) {
+    blendShape0Weight = 0.0f;
+    return DrawnMesh();
+}
+
 } // namespace engine

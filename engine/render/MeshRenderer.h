@@ -44,6 +44,9 @@ public:
 
     // The mesh the renderer draws this frame (a skinned renderer answers its morphed copy).
     virtual const Mesh* DrawnMesh();
+    // The mesh the renderer hands to the instanced batches, and the weight (0..1) of that mesh's
+    // blend shape 0 that the GPU adds per instance; plain renderers answer DrawnMesh and 0.
+    virtual const Mesh* BatchedMesh(float& blendShape0Weight);
 
     // Every active and enabled renderer (any order); valid until one is enabled or disabled.
     static const std::vector<MeshRenderer*>& ActiveRenderers();

@@ -38,7 +38,7 @@ namespace {
 constexpr int MODE_FLAT = 0;
 constexpr int MODE_LOADING_FADE = 1;
 
-// Floats per mesh instance: a 4x4 model matrix, a colour, and (emission, smoothness, -, -).
+// Floats per mesh instance: a 4x4 model matrix, a colour, and (emission, smoothness, blend shape 0 weight, -).
 constexpr int INSTANCE_FLOATS = 24;
 // Floats per particle: position and size, colour.
 constexpr int PARTICLE_FLOATS = 8;
@@ -97,6 +97,8 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aParams;
+layout(location = 9) in vec3 aDeltaPosition; // blend shape 0, scaled by aParams.z
+layout(location = 10) in vec3 aDeltaNormal;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
@@ -104,9 +106,9 @@ out vec4 vColor;
 out vec4 vParams;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
+    vec4 world = model * vec4(aPosition + aDeltaPosition * aParams.z, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(model) * aNormal;
+    vNormal = mat3(model) * (aNormal + aDeltaNormal * aParams.z);
     vColor = aColor;
     vParams = aParams;
     gl_Position = uViewProjection * world;
@@ -532,13 +534,17 @@ const Renderer::GpuMesh* Renderer::EnsureMesh(const Mesh& mesh) {
         glGenBuffers(1, &gpu.indexBuffer);
         glBindVertexArray(gpu.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-        constexpr GLsizei stride = 8 * sizeof(float);
+        constexpr GLsizei stride = 14 * sizeof(float);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+        glEnableVertexAttribArray(9);
+        glVertexAttribPointer(9, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+        glEnableVertexAttribArray(10);
+        glVertexAttribPointer(10, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(11 * sizeof(float)));
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         constexpr GLsizei instanceStride = INSTANCE_FLOATS * sizeof(float);
         for (GLuint i = 0; i < 6; ++i) {
@@ -550,14 +556,17 @@ const Renderer::GpuMesh* Renderer::EnsureMesh(const Mesh& mesh) {
     } else {
         glBindVertexArray(gpu.vertexArray);
     }
-    // Interleave position, normal and uv (upload time only).
+    // Interleave position, normal, uv and blend shape 0's offsets (upload time only).
+    const BlendShape* shape = mesh.blendShapes().empty() ? nullptr : &mesh.blendShapes().front();
     std::vector<float> interleaved;
-    interleaved.reserve(mesh.vertices().size() * 8);
+    interleaved.reserve(mesh.vertices().size() * 14);
     for (std::size_t i = 0; i < mesh.vertices().size(); ++i) {
         const Vector3& p = mesh.vertices()[i];
         const Vector3 n = i < mesh.normals().size() ? mesh.normals()[i] : Vector3::up();
         const Vector2 uv = i < mesh.uv().size() ? mesh.uv()[i] : Vector2{};
-        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+        const Vector3 dp = shape && i < shape->deltaPositions.size() ? shape->deltaPositions[i] : Vector3{};
+        const Vector3 dn = shape && i < shape->deltaNormals.size() ? shape->deltaNormals[i] : Vector3{};
+        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, dp.x, dp.y, dp.z, dn.x, dn.y, dn.z});
     }
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(), GL_STATIC_DRAW);
@@ -682,16 +691,19 @@ void Renderer::CollectRenderers(const Camera& camera, const Matrix4x4& viewProje
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         MeshRenderer* renderer = renderers[i];
         if (!InMask(camera.cullingMask(), renderer->gameObject()->layer())) continue;
-        const Mesh* mesh = renderer->DrawnMesh();
+        float blendShape0Weight = 0.0f;
+        const Mesh* mesh = renderer->BatchedMesh(blendShape0Weight);
         if (!mesh || mesh->triangles().empty()) continue;
         DrawItem item;
         item.renderer = renderer;
         item.mesh = mesh;
+        item.blendShape0Weight = blendShape0Weight;
         item.material = renderer->material().get();
         item.transparent = IsTransparent(item.material);
         item.model = LocalToWorld(renderer->transform());
         const Bounds& bounds = mesh->bounds();
-        const float radius = bounds.extents.Magnitude() * MaxAxisScale(item.model);
+        // A GPU-morphed mesh may reach past its rest bounds; its offsets are taken as at most its size.
+        const float radius = bounds.extents.Magnitude() * MaxAxisScale(item.model) * (1.0f + std::abs(blendShape0Weight));
         if (!SphereVisible(planes, item.model.MultiplyPoint3x4(bounds.center), radius)) {
             ++_stats.culled;
             continue;
@@ -791,7 +803,7 @@ void Renderer::DrawMeshBatches(const Matrix4x4& viewProjection, const Camera& ca
             item.renderer->FindFloatOverride("_Emission", emission);
             item.renderer->FindFloatOverride("_Smoothness", smoothness);
             _instanceData.insert(_instanceData.end(), item.model.m.begin(), item.model.m.end());
-            _instanceData.insert(_instanceData.end(), {color.r, color.g, color.b, color.a, emission, smoothness, 0.0f, 0.0f});
+            _instanceData.insert(_instanceData.end(), {color.r, color.g, color.b, color.a, emission, smoothness, item.blendShape0Weight, 0.0f});
         }
         if (first.transparent) {
             glEnable(GL_BLEND);

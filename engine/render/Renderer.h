@@ -102,6 +102,7 @@ private:
         const Mesh* mesh = nullptr;
         const Material* material = nullptr;
         bool transparent = false;
+        float blendShape0Weight = 0.0f; // morphed on the GPU
         std::uint32_t key = 0; // index into _batchKeys
         Matrix4x4 model;
     };

@@ -37,6 +37,16 @@ const Mesh* SkinnedMeshRenderer::DrawnMesh() {
     return _morphed.get();
 }
 
+const Mesh* SkinnedMeshRenderer::BatchedMesh(float& blendShape0Weight) {
+    blendShape0Weight = 0.0f;
+    const Mesh* shared = mesh().get();
+    if (!shared) return nullptr;
+    const bool onlyFirst = std::all_of(_weights.begin() + (_weights.empty() ? 0 : 1), _weights.end(), [](float w) { return w == 0.0f; });
+    if (!onlyFirst) return DrawnMesh();
+    if (!_weights.empty()) blendShape0Weight = _weights[0] / 100.0f;
+    return shared;
+}
+
 bool SkinnedMeshRenderer::BakeMesh(Mesh& target) {
     const Mesh* drawn = DrawnMesh();
     if (!drawn) return false;

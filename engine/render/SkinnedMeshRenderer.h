@@ -28,6 +28,9 @@ public:
 
     // The morphed mesh (the shared mesh itself while every weight is 0); null without a mesh.
     const Mesh* DrawnMesh() override;
+    // While only blend shape 0 is weighted, the shared mesh and that weight / 100, so renderers of
+    // one mesh stay in one instanced batch and the GPU morphs them; otherwise the morphed copy.
+    const Mesh* BatchedMesh(float& blendShape0Weight) override;
     // Writes the current morphed vertices into `target` (made when null); false without a mesh.
     bool BakeMesh(Mesh& target);
 

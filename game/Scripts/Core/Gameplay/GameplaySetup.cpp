@@ -9,7 +9,11 @@
 #include "game/Scripts/Configs/SpeedCalculatorConfigs.h"
 #include "game/Scripts/Core/Gameplay/Food/BasicFoodSpawner.h"
 #include "game/Scripts/Core/Gameplay/Installers/SnakeInstaller.h"
-#include "game/Scripts/Core/Gameplay/Snake/ArenaCamera.h"
+#include "game/Scripts/Core/Gameplay/Skins/SnakeModelConfig.h"
+#include "game/Scripts/Core/Gameplay/Camera/FollowCamera.h"
+#include "game/Scripts/Core/Gameplay/Camera/SnakeCamera.h"
+#include "game/Scripts/Core/Gameplay/UI/SnakeUI.h"
+#include "game/Scripts/Helpers/FxManager/FXManager.h"
 #include "game/Scripts/Core/Gameplay/Snake/LobbySnakeManager.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeArena.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
@@ -57,13 +61,16 @@ public:
     }
 };
 
-void AddCameraAndLight(ILocalSnakeGetter* snakes) {
+// The main camera takes the pose of the snake's follow camera; the effects play through the scene's manager.
+void AddCameraAndLight() {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetFarClipPlane(200.0f);
-    auto* follow = cameraObject->AddComponent<ArenaCamera>();
-    follow->snakes = snakes;
+    cameraObject->transform()->SetPosition({0.0f, 26.0f, -14.0f});
+    cameraObject->transform()->SetEulerAngles({62.0f, 0.0f, 0.0f});
+    cameraObject->AddComponent<CameraBrain>();
+    if (engine::Prefab::Exists(FXManager::FXManagerPath)) engine::Prefab::Instantiate(FXManager::FXManagerPath);
     engine::GameObject* sun = engine::GameObject::Create("Sun");
     sun->transform()->SetEulerAngles({50.0f, 30.0f, 0.0f});
     sun->AddComponent<engine::Light>();
@@ -75,6 +82,9 @@ void RegisterGameplay() {
     using engine::AssetRegistry;
     AssetRegistry::RegisterType<FoodPieceConfig>("FoodPieceConfig");
     AssetRegistry::RegisterType<SnakeSkinConfig>("SnakeSkinConfig");
+    AssetRegistry::RegisterType<SnakeModelConfig>("SnakeModelConfig");
+    AssetRegistry::RegisterType<SnakeCameraConfig>("SnakeCameraConfig");
+    AssetRegistry::RegisterType<SnakeLabelConfig>("SnakeLabelConfig");
     AssetRegistry::RegisterType<SnakeTemplateConfig>("SnakeTemplateConfig");
     AssetRegistry::RegisterType<SnakeSpawnerConfig>("SnakeSpawnerConfig");
     AssetRegistry::RegisterType<SnakeInstallerConfig>("SnakeInstallerConfig");
@@ -109,7 +119,7 @@ void AddSnakesToGameScene(engine::GameObject* sceneContext) {
     spawner->config = LoadAsset<SnakeSpawnerConfig>("Gameplay/Snake/SnakeSpawner");
     spawner->snakeContainer = container->transform();
     arena->spawner = spawner;
-    AddCameraAndLight(arena);
+    AddCameraAndLight();
 }
 
 void AddSnakesToLobby(engine::GameObject* sceneContext) {
@@ -117,7 +127,8 @@ void AddSnakesToLobby(engine::GameObject* sceneContext) {
     SnakeLayers::Apply();
     auto* snakeInstaller = sceneContext->AddComponent<LobbySnakeInstaller>();
     if (auto* installerConfig = LoadAsset<SnakeInstallerConfig>("Gameplay/Snake/SnakeInstaller")) snakeInstaller->aiMovingParameters = installerConfig->aiMovingParameters;
-    engine::GameObject* snake = SnakeTemplates::BuildSnake("LobbySnake", LoadAsset<SnakeTemplateConfig>("Gameplay/Snake/LobbySnake"), nullptr);
+    engine::GameObject* snake = SnakeTemplates::BuildSnake("LobbySnake", LoadAsset<SnakeTemplateConfig>("Gameplay/Snake/LobbySnake"), nullptr,
+                                                           SnakeTemplates::CameraRig::Follow);
     engine::GameObject* managerObject = engine::GameObject::Create("LobbySnakeManager");
     auto* manager = managerObject->AddComponent<LobbySnakeManager>();
     manager->snake = snake->GetComponent<SnakeController>();
@@ -125,7 +136,7 @@ void AddSnakesToLobby(engine::GameObject* sceneContext) {
     if (auto* spawnerConfig = LoadAsset<SnakeSpawnerConfig>("Gameplay/Snake/SnakeSpawner")) {
         if (!spawnerConfig->fallbackBotSkins.empty()) manager->fallbackSkin = spawnerConfig->fallbackBotSkins.front();
     }
-    AddCameraAndLight(manager);
+    AddCameraAndLight();
 }
 
 } // namespace game

@@ -30,7 +30,8 @@ void SnakeBodyController::Settings::Deserialize(const engine::AssetReader& reade
     reader.Read("bodyPartSpawnDelay", bodyPartSpawnDelay);
     reader.Read("bodyPartSpawnDuration", bodyPartSpawnDuration);
     reader.Read("randomPartFrequency", randomPartFrequency);
-    reader.Read("waveInfluencePieceCount", waveInfluencePieceCount);
+    reader.Read("enableWaveEffect", enableWaveEffect);
+    reader.Read("waveEffectSettings", waveEffectSettings);
     reader.Read("enableBodyEvolution", enableBodyEvolution);
     reader.Read("_bodyEvolutionSettings", _bodyEvolutionSettings);
     reader.Read("rendererVisibilityCheckInterval", rendererVisibilityCheckInterval);
@@ -54,7 +55,9 @@ void SnakeBodyController::Initialize(SnakeController* owner, PoolComponent<Snake
     InitializePersistentBodyParts();
     const SnakeSkinConfig* skin = owner ? owner->SkinConfig() : nullptr;
     _movement.Initialize(_head, owner ? owner->GetPlayerType() : PlayerType::Unknown, skin ? skin->piecesSpacing : 1.0f);
-    _piecesBeforeWaveEffect = settings.waveInfluencePieceCount;
+    _waveEffectController.reset();
+    if (settings.enableWaveEffect) _waveEffectController = std::make_unique<SnakeWaveEffectController>(settings.waveEffectSettings);
+    _piecesBeforeWaveEffect = settings.waveEffectSettings.InfluencePieceCount();
     _bodyPartsFromPool.reserve(static_cast<std::size_t>(std::max(settings.partsCountClamp, 8)) + 16);
     _currentBodyParts.reserve(static_cast<std::size_t>(std::max(settings.partsCountClamp, 8)) + 16);
 }
@@ -107,7 +110,12 @@ void SnakeBodyController::SpawnBodyParts(int count) {
 }
 
 void SnakeBodyController::OnNutritionChanged(const NutritionChangeData& data) {
-    if (--_piecesBeforeWaveEffect <= 0) _piecesBeforeWaveEffect = settings.waveInfluencePieceCount;
+    if (--_piecesBeforeWaveEffect <= 0) {
+        if (_waveEffectController) _piecesBeforeWaveEffect = settings.waveEffectSettings.InfluencePieceCount();
+        if (_waveEffectController && _head && CameraHelper::IsObjectVisible(*_head, 0.0f)) {
+            _waveEffectController->TriggerFoodEatenEffect(static_cast<int>(_currentBodyParts.size()));
+        }
+    }
     SpawnBodyParts(data.newBodyPartsCount);
     if (_bodyEvolution) _bodyEvolution->OnNutritionChanged(data);
     WriteVariables();
@@ -129,6 +137,10 @@ void SnakeBodyController::UpdateScale(float scale) {
 void SnakeBodyController::Update() {
     if (!_ownerSnake || !_ownerSnake->IsAlive()) return;
     _movement.Move(_currentBodyParts, engine::Time::deltaTime());
+    if (_waveEffectController) {
+        _waveEffectController->UpdateQueue();
+        _waveEffectController->UpdateFoodScalingEffect(_currentBodyParts, engine::Time::deltaTime());
+    }
     if (_bodyEvolution) _bodyEvolution->UpdateBlendShapeWeight();
     CheckRendererVisibility();
 }

@@ -2,6 +2,7 @@
 
 #include "game/Components/Pool/PoolComponent.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyMovement.h"
+#include "game/Scripts/Core/Gameplay/Body/SnakeWaveEffectController.h"
 #include "game/Scripts/Core/Gameplay/Growth/NutritionChangeData.h"
 #include "game/Scripts/Core/Gameplay/Growth/SnakeBodyEvolution.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeEvent.h"
@@ -43,8 +44,8 @@ public:
         float bodyPartSpawnDelay = 0.1f;
         float bodyPartSpawnDuration = 0.3f;
         int randomPartFrequency = 4;
-        // Nutrition changes between two swallow waves (the wave itself comes with the skinned models).
-        int waveInfluencePieceCount = 3;
+        bool enableWaveEffect = true;
+        SnakeWaveEffectSettings waveEffectSettings;
         bool enableBodyEvolution = true;
         SnakeBodyEvolutionSettings _bodyEvolutionSettings;
         float rendererVisibilityCheckInterval = 0.1f;
@@ -79,7 +80,9 @@ public:
     // Rebuilds the persistent parts and regrows the length the body had when it died.
     void RestoreBodyParts();
     void OnHitWithProjectile();
-    void ResetWaveEffectPrice() { _piecesBeforeWaveEffect = settings.waveInfluencePieceCount; }
+    void ResetWaveEffectPrice() {
+        if (_waveEffectController) _piecesBeforeWaveEffect = settings.waveEffectSettings.InfluencePieceCount();
+    }
     // Gives the pooled parts back (the snake returns to its pool).
     void Dispose() override;
     // Adds k middle parts before the tail (nothing at or above the clamp); public for tests.
@@ -91,6 +94,7 @@ public:
     float BodyPartsCountProgress() const;
     const SnakeBodyMovement& Movement() const { return _movement; }
     const SnakeBodyEvolution* BodyEvolution() const { return _bodyEvolution.get(); }
+    const SnakeWaveEffectController* WaveEffectController() const { return _waveEffectController.get(); }
     std::size_t PooledPartsInUse() const { return _bodyPartsFromPool.size(); }
 
 protected:
@@ -110,6 +114,7 @@ private:
     SnakeBodyMovement _movement;
     SnakeController* _ownerSnake = nullptr;
     std::unique_ptr<SnakeBodyEvolution> _bodyEvolution;
+    std::unique_ptr<SnakeWaveEffectController> _waveEffectController;
     std::vector<SnakeBodyPart*> _currentBodyParts;
     float _lastCheckRendererVisibilityTime = -1000.0f;
     int _maxPartsCount = 1;

@@ -1,31 +1,170 @@
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
 
+#include "game/Scripts/Configs/FoodPieceConfig.h"
+#include "game/Scripts/Core/Gameplay/Skins/SnakeModelAnimator.h"
+#include "game/Scripts/Core/Gameplay/Skins/SnakeSkinListener.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
+#include "game/Scripts/Helpers/FxManager/FXManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/math/Gradient.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/tween/Tweens.h"
 
 namespace game {
 
 void SnakeBodyPart::Initialize(SnakeController* owner, int currentEvolutionIndex, bool randomPart) {
     OnBeingEaten.Clear();
+    SubscribeToEvents();
     _ownerSnake = owner;
-    transform()->SetLocalScale(engine::Vector3::one());
-    ApplyLook(randomPart);
+    // Every model is replaced: the stages of the old ones are forgotten.
+    _evolutionRenderers.clear();
+    _model = nullptr;
     SetEvolutionRenderer(currentEvolutionIndex, 0.0f);
+    transform()->SetLocalScale(engine::Vector3::one());
+    for (SnakeSkinListener* listener : skinListeners) {
+        if (listener) listener->SetRandomPart(randomPart);
+    }
+    LoadSkin();
     if (model) model->SetLocalScale(engine::Vector3::one());
     SetPhysics(true);
+    SetLegsEvolution(false);
 }
 
-void SnakeBodyPart::ApplyLook(bool randomPart) {
-    _baseColor = engine::Color::white();
-    const SnakeSkinConfig* skin = _ownerSnake ? _ownerSnake->SkinConfig() : nullptr;
-    if (const SnakeSkinTypeConfig* slot = skin ? skin->GetSkin(skinType) : nullptr) {
-        _baseColor = randomPart ? slot->randomColor : slot->color;
+void SnakeBodyPart::LoadSkin() {
+    SnakeSkinConfig* ownSkin = _ownerSnake ? _ownerSnake->SkinConfig() : nullptr;
+    const PlayerType type = _ownerSnake ? _ownerSnake->GetPlayerType() : PlayerType::Unknown;
+    const bool followsShop = type != PlayerType::Bot && type != PlayerType::AssistantEvolution;
+    for (SnakeSkinListener* listener : skinListeners) {
+        if (!listener) continue;
+        // The shop's selection is followed only when it is a snake skin; otherwise (no shop
+        // selection yet) the snake shows the skin it was given.
+        const Skin* selected = listener->_categoriesInstance ? listener->_categoriesInstance->Value() : nullptr;
+        if (followsShop && dynamic_cast<const SnakeSkinConfig*>(selected)) {
+            listener->Initialize(true);
+        } else {
+            listener->Initialize(false);
+            listener->ManuallySetSkin(ownSkin);
+        }
     }
+}
+
+void SnakeBodyPart::SubscribeToEvents() {
+    UnsubscribeFromEvents();
+    _eatenEffectToken = OnBeingEaten.Subscribe([this](const SnakeHitEventData& hit) { PlayEatenEffect(hit); });
+    _modelLoadedHandlers.clear();
+    for (std::size_t k = 0; k < skinListeners.size(); ++k) {
+        const int index = static_cast<int>(k);
+        const std::uint64_t token = skinListeners[k] ? skinListeners[k]->OnModelLoaded.Subscribe([this, index](engine::GameObject* loaded) { OnModelLoaded(loaded, index); }) : 0;
+        _modelLoadedHandlers.push_back(token);
+    }
+}
+
+void SnakeBodyPart::UnsubscribeFromEvents() {
+    OnBeingEaten.Unsubscribe(_eatenEffectToken);
+    _eatenEffectToken = 0;
+    for (std::size_t k = 0; k < skinListeners.size() && k < _modelLoadedHandlers.size(); ++k) {
+        if (skinListeners[k]) skinListeners[k]->OnModelLoaded.Unsubscribe(_modelLoadedHandlers[k]);
+    }
+    _modelLoadedHandlers.clear();
+}
+
+void SnakeBodyPart::Dispose() {
+    UnsubscribeFromEvents();
+    _evolutionRenderers.clear();
+    OnBeingEaten.Clear();
+    _ownerSnake = nullptr;
+    _growing = false;
+    if (_grownRoutine.IsValid()) StopRoutine(_grownRoutine);
+    _grownRoutine = {};
+    KillFlash();
+}
+
+void SnakeBodyPart::OnDestroy() {
+    _flashTweens.clear();
+    _evolutionRenderers.clear();
+}
+
+void SnakeBodyPart::OnModelLoaded(engine::GameObject* loadedModel, int) {
+    if (!loadedModel) return;
+    SnakeBodyPartModel* partModel = loadedModel->GetComponent<SnakeBodyPartModel>();
+    _model = partModel;
+    if (!partModel) return;
+    const std::vector<EvolutionRenderer>& stages = partModel->EvolutionRenderers();
+    for (std::size_t j = 0; j < stages.size(); ++j) {
+        if (_evolutionRenderers.size() <= j) _evolutionRenderers.emplace_back();
+        _evolutionRenderers[j].push_back(stages[j]);
+    }
+    // A model that arrives while the part is off screen starts hidden too.
+    if (!_modelVisible) {
+        for (const EvolutionRenderer& stage : stages) {
+            for (engine::MeshRenderer* renderer : stage.renderers) renderer->SetEnabled(false);
+        }
+        if (!partModel->EnableEvolution()) {
+            for (engine::MeshRenderer* renderer : partModel->Renderers()) renderer->SetEnabled(false);
+        }
+    }
+    if (partModel->EnableEvolution() && !_evolutionRenderers.empty() && _evolutionRenderers.front().size() >= skinListeners.size()) {
+        SetEvolutionRenderer(_currentEvolutionIndex, 0.0f);
+    }
+}
+
+void SnakeBodyPart::SetEvolutionRenderer(int stage, float effectDelay) {
+    _currentEvolutionIndex = stage;
+    if (stage < 0 || stage >= static_cast<int>(_evolutionRenderers.size())) return;
+    const auto alive = [](const EvolutionRenderer& entry) {
+        engine::GameObject* object = entry.visualObject.Get();
+        return object && !object->IsDestroying();
+    };
+    for (auto list = _evolutionRenderers.rbegin(); list != _evolutionRenderers.rend(); ++list) {
+        for (auto entry = list->end(); entry != list->begin();) {
+            --entry;
+            if (!alive(*entry)) {
+                entry = list->erase(entry);
+                continue;
+            }
+            entry->visualObject.Get()->SetActive(false);
+        }
+    }
+    for (auto& entry : _evolutionRenderers[static_cast<std::size_t>(stage)]) entry.visualObject.Get()->SetActive(true);
+    if (stage > 0 && gameObject()->activeInHierarchy()) {
+        if (_grownRoutine.IsValid()) StopRoutine(_grownRoutine);
+        _grownRoutine = StartRoutine(SpawnGrownEffectAfter(effectDelay));
+    }
+}
+
+engine::Routine SnakeBodyPart::SpawnGrownEffectAfter(float delay) {
+    co_await engine::WaitForSeconds{delay};
+    _grownRoutine = {};
+    if (!IsPlayerOwned() || grownEffect == FxEnum::None) co_return;
+    if (FXManager* manager = FXManager::Instance()) manager->SpawnFX(grownEffect, transform()->position(), Scale());
+}
+
+void SnakeBodyPart::SetEvolutionAmount(int stage, float weight) {
+    if (stage < 0 || stage >= static_cast<int>(_evolutionRenderers.size())) return;
+    for (const EvolutionRenderer& entry : _evolutionRenderers[static_cast<std::size_t>(stage)]) {
+        if (entry.skinnedMeshRenderer && entry.visualObject.IsAlive() && entry.skinnedMeshRenderer->blendShapeCount() > 0) {
+            entry.skinnedMeshRenderer->SetBlendShapeWeight(0, weight);
+        }
+    }
+}
+
+void SnakeBodyPart::SetLegsEvolution(bool on) {
+    if (!_legsEvolution) return;
+    _legsEvolution->SetActive(on);
+    if (on && !_legsTypeGenerated) {
+        _legsTypeGenerated = true;
+        const int legsType = engine::Mathf::RoundToInt(engine::Random::Range(1.0f, 2.0f));
+        if (_legsAnimator) _legsAnimator->SetInteger(LegsTypeIdParameter, legsType);
+    }
+    if (_legsAnimator) _legsAnimator->speed = on ? 1.0f : 0.0f;
 }
 
 bool SnakeBodyPart::ShouldBounce(SnakeController* hittingSnake) {
@@ -35,27 +174,72 @@ bool SnakeBodyPart::ShouldBounce(SnakeController* hittingSnake) {
     return false;
 }
 
-void SnakeBodyPart::Dispose() {
-    OnBeingEaten.Clear();
-    _ownerSnake = nullptr;
-    _growing = false;
+bool SnakeBodyPart::IsPlayerOwned() const { return _ownerSnake && _ownerSnake->GetPlayerType() == PlayerType::LocalPlayer; }
+
+void SnakeBodyPart::PlayEatenEffect(const SnakeHitEventData& hit) {
+    if (!hit.hitDealerSnake || hit.hitDealerSnake->GetPlayerType() != PlayerType::LocalPlayer || eatenEffect == FxEnum::None) return;
+    FXManager* manager = FXManager::Instance();
+    if (!manager) return;
+    engine::Vector3 position = WorldCenter();
+    position.y = 0.01f;
+    const SnakeSkinConfig* skin = _ownerSnake ? _ownerSnake->SkinConfig() : nullptr;
+    const engine::Color color = skin && skin->foodPieceConfig ? skin->foodPieceConfig->color : engine::Color::white();
+    manager->SpawnFX(eatenEffect, position, engine::Quaternion::identity(), Scale(), engine::Gradient::Solid(color));
 }
 
-void SnakeBodyPart::SetEvolutionRenderer(int stage, float) {
-    _currentEvolutionIndex = stage;
-    if (stage < 0 || stage >= STAGE_COUNT || !renderer) return;
-    // Each later stage is a little lighter.
-    const float lift = 0.18f * static_cast<float>(stage);
-    renderer->SetColor("_BaseColor", {_baseColor.r + (1.0f - _baseColor.r) * lift, _baseColor.g + (1.0f - _baseColor.g) * lift,
-                                      _baseColor.b + (1.0f - _baseColor.b) * lift, _baseColor.a});
+void SnakeBodyPart::OnHitWithProjectile() {
+    SnakeBodyPartModel* partModel = _model.Get();
+    if (!partModel) return;
+    KillFlash();
+    std::vector<engine::MeshRenderer*> renderers;
+    if (partModel->EnableEvolution()) {
+        int stage = _currentEvolutionIndex;
+        if (stage >= static_cast<int>(_evolutionRenderers.size())) stage = static_cast<int>(_evolutionRenderers.size()) - 1;
+        if (stage < 0) {
+            const SnakeSkinConfig* skin = _ownerSnake ? _ownerSnake->SkinConfig() : nullptr;
+            engine::Log::Error("[{0}][SnakeBodyPart]: SetEvolutionRenderer {1} is out of range", skin ? skin->name() : std::string(), _currentEvolutionIndex);
+            return;
+        }
+        for (const EvolutionRenderer& entry : _evolutionRenderers[static_cast<std::size_t>(stage)]) {
+            if (entry.visualObject.IsAlive()) renderers.insert(renderers.end(), entry.renderers.begin(), entry.renderers.end());
+        }
+    } else {
+        renderers = partModel->Renderers();
+    }
+    for (engine::MeshRenderer* renderer : renderers) {
+        const engine::Ref<engine::MeshRenderer> target(renderer);
+        auto tween = engine::Tweens::To([target] { return target ? target.Get()->GetColor("_BaseColor") : engine::Color::white(); },
+                                        [target](const engine::Color& color) {
+                                            if (target) target.Get()->SetColor("_BaseColor", color);
+                                        },
+                                        hitColor, HIT_FLASH_DURATION);
+        tween->SetLoops(2, engine::LoopType::Yoyo).SetLink(renderer->gameObject());
+        _flashTweens.push_back(std::move(tween));
+    }
 }
 
-void SnakeBodyPart::SetEvolutionAmount(int, float) {}
+void SnakeBodyPart::KillFlash() {
+    // A flash that is cut short ends on the colour it started from.
+    for (const std::shared_ptr<engine::Tween>& tween : _flashTweens) {
+        if (tween && tween->IsActive()) tween->Kill(tween->HasStarted());
+    }
+    _flashTweens.clear();
+}
 
 void SnakeBodyPart::SetModelVisibility(bool visible) {
     if (visible == _modelVisible) return;
     _modelVisible = visible;
-    if (renderer) renderer->SetEnabled(visible);
+    SnakeBodyPartModel* partModel = _model.Get();
+    if (partModel && !partModel->EnableEvolution()) {
+        for (engine::MeshRenderer* renderer : partModel->Renderers()) renderer->SetEnabled(visible);
+        return;
+    }
+    for (const std::vector<EvolutionRenderer>& list : _evolutionRenderers) {
+        for (const EvolutionRenderer& entry : list) {
+            if (!entry.visualObject.IsAlive()) continue;
+            for (engine::MeshRenderer* renderer : entry.renderers) renderer->SetEnabled(visible);
+        }
+    }
 }
 
 void SnakeBodyPart::SetModelScale(float scale) {
@@ -104,6 +288,8 @@ engine::Vector3 SnakeBodyPart::WorldCenter() const {
     if (!_collider) return transform()->position();
     return _collider->transform()->TransformPoint(_collider->center());
 }
+
+engine::Vector3 SnakeBodyPart::LocalCenter() const { return _collider ? _collider->center() : engine::Vector3::zero(); }
 
 float SnakeBodyPart::Scale() const { return scaleTransform ? scaleTransform->localScale().x : 1.0f; }
 

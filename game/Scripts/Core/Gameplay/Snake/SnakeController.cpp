@@ -5,6 +5,7 @@
 #include "game/Scripts/Configs/SnakeSkinConfig.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyController.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
+#include "game/Scripts/Core/Gameplay/Camera/SnakeCamera.h"
 #include "game/Scripts/Core/Gameplay/Collectables/BaseCollectable.h"
 #include "game/Scripts/Core/Gameplay/Food/FoodPiece.h"
 #include "game/Scripts/Core/Gameplay/Food/IFoodSpawner.h"
@@ -14,6 +15,7 @@
 #include "game/Scripts/Core/Gameplay/Movement/SnakeHeadMovement.h"
 #include "game/Scripts/Core/Gameplay/Snake/ISnakeInitialize.h"
 #include "game/Scripts/Core/Gameplay/Snake/IStateChangeable.h"
+#include "game/Scripts/Core/Gameplay/UI/SnakeUI.h"
 
 #include "engine/assets/AssetReader.h"
 #include "engine/core/GameObject.h"
@@ -87,6 +89,8 @@ void SnakeController::Construct(MovingDirectionFactory* movingDirectionFactory, 
     _foodProcessor = gameObject()->GetComponent<FoodProcessor>();
     _snakeHeadMovement = gameObject()->GetComponent<SnakeHeadMovement>();
     _snakeBodyController = gameObject()->GetComponent<SnakeBodyController>();
+    _snakeCamera = gameObject()->GetComponent<SnakeCamera>();
+    _snakeUI = gameObject()->GetComponent<SnakeUI>();
     SubscribeToEvents();
     _movingDirectionFactory = movingDirectionFactory;
     _foodSpawner = foodSpawner;
@@ -113,12 +117,18 @@ void SnakeController::SubscribeToEvents() {
         _tokens.partAdded = _snakeBodyController->OnSnakeBodyPartAdded.Subscribe([this](int count) { OnSnakeBodyPartAdded.Invoke(count); });
     }
     if (levelStartedEvent) _tokens.levelStarted = levelStartedEvent->Subscribe([this] { HandleLevelStarted(); });
+    if (_snakeUI && _foodProcessor) _tokens.nutritionToLabel = _foodProcessor->OnNutritionChanged.Subscribe([this](const NutritionChangeData& data) { _snakeUI->OnNutritionChanged(data); });
+    if (_snakeCamera && _foodProcessor) _tokens.nutritionToCamera = _foodProcessor->OnNutritionChanged.Subscribe([this](const NutritionChangeData& data) { _snakeCamera->TryChangeCameraSettings(data); });
+    if (_snakeUI && _foodProcessor) _tokens.scaleToLabel = _foodProcessor->OnScaleChanged.Subscribe([this](float scale) { _snakeUI->SetScale(scale); });
 }
 
 void SnakeController::UnsubscribeFromEvents() {
     if (_foodProcessor) {
         _foodProcessor->OnNutritionChanged.Unsubscribe(_tokens.nutritionToBody);
         _foodProcessor->OnScaleChanged.Unsubscribe(_tokens.scaleToBody);
+        _foodProcessor->OnNutritionChanged.Unsubscribe(_tokens.nutritionToLabel);
+        _foodProcessor->OnNutritionChanged.Unsubscribe(_tokens.nutritionToCamera);
+        _foodProcessor->OnScaleChanged.Unsubscribe(_tokens.scaleToLabel);
     }
     if (_snakeHead) {
         _snakeHead->OnEatFood.Unsubscribe(_tokens.eatFood);
@@ -155,6 +165,9 @@ void SnakeController::Initialize(PlayerType playerType, PoolComponent<SnakeBodyP
     if (!_isInitialized) {
         _collectablesManager = std::make_unique<SnakeCollectablesManager>();
         _collectablesManager->CollectProcessors(gameObject());
+    }
+    if (_snakeUI) _snakeUI->SetNickname(nickname);
+    if (!_isInitialized) {
         for (const auto& component : gameObject()->components()) {
             if (auto* initializable = dynamic_cast<ISnakeInitialize*>(component.get())) initializable->Initialize(this);
         }
@@ -259,6 +272,13 @@ void SnakeController::SetScoreSoftCap(float softCap) {
 float SnakeController::GetNutritionScore(bool includeInitialScore) const {
     return _foodProcessor ? _foodProcessor->GetScore(includeInitialScore) : 1.0f;
 }
+
+void SnakeController::SetDangerColor(bool isDanger) {
+    if (_snakeUI) _snakeUI->SetDangerColor(isDanger);
+}
+
+float SnakeController::CameraDistanceProgress() const { return _snakeCamera ? _snakeCamera->CameraDistanceProgress() : 0.0f; }
+bool SnakeController::IsCameraFarAway() const { return _snakeCamera && _snakeCamera->IsCameraDistanceAtMax(); }
 
 float SnakeController::GetSize() const { return _foodProcessor ? _foodProcessor->Size() : 1.0f; }
 

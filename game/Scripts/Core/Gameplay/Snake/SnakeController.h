@@ -37,9 +37,11 @@ class IGetMovingDirection;
 class LevelController;
 class SnakeBodyController;
 class SnakeBodyPart;
+class SnakeCamera;
 class SnakeHead;
 class SnakeHeadMovement;
 class SnakeSkinConfig;
+class SnakeUI;
 
 // How many food pieces a bitten-off part becomes, by part scale.
 struct SnakeEatenFoodParam {
@@ -118,6 +120,8 @@ public:
     // +1 on the level's kill counter, for the player's snake only.
     void AddKillCount();
     void SetScoreSoftCap(float softCap);
+    // Passes the danger colour to the label (nothing without one).
+    void SetDangerColor(bool isDanger);
     // Disposes the disposable components, not alive, components off (the pool calls it).
     void ReturnToPool() override;
     // The scene is being torn down: the container's objects (steering source, speed chain) may
@@ -146,6 +150,11 @@ public:
     bool IsAlive() const { return _isAlive; }
     bool IsInitialized() const { return _isInitialized; }
     const std::string& Nickname() const { return _nickname; }
+    // From the snake camera; 0 and false without one.
+    float CameraDistanceProgress() const;
+    bool IsCameraFarAway() const;
+    SnakeCamera* GetSnakeCamera() const { return _snakeCamera; }
+    SnakeUI* GetSnakeUI() const { return _snakeUI; }
     // The boss score used for growth when no location answers (from the food processor).
     int DefaultBossNutritionScore() const;
 
@@ -180,6 +189,8 @@ private:
     SnakeHeadMovement* _snakeHeadMovement = nullptr;
     SnakeBodyController* _snakeBodyController = nullptr;
     FoodProcessor* _foodProcessor = nullptr;
+    SnakeCamera* _snakeCamera = nullptr;
+    SnakeUI* _snakeUI = nullptr;
     std::unique_ptr<SnakeCollectablesManager> _collectablesManager;
     MovingDirectionFactory* _movingDirectionFactory = nullptr;
     IFoodSpawner* _foodSpawner = nullptr;
@@ -205,6 +216,9 @@ private:
         std::uint64_t died = 0;
         std::uint64_t partAdded = 0;
         std::uint64_t levelStarted = 0;
+        std::uint64_t nutritionToLabel = 0;
+        std::uint64_t nutritionToCamera = 0;
+        std::uint64_t scaleToLabel = 0;
     } _tokens;
 };
 

@@ -27,6 +27,16 @@ std::shared_ptr<engine::Mesh> SnakeTemplates::SharedCylinder() {
     return mesh;
 }
 
+std::shared_ptr<engine::Mesh> SnakeTemplates::SharedBox() {
+    static std::weak_ptr<engine::Mesh> cache;
+    std::shared_ptr<engine::Mesh> mesh = cache.lock();
+    if (!mesh) {
+        mesh = engine::Mesh::Box();
+        cache = mesh;
+    }
+    return mesh;
+}
+
 std::shared_ptr<engine::Material> SnakeTemplates::SharedMaterial() {
     static std::weak_ptr<engine::Material> cache;
     std::shared_ptr<engine::Material> material = cache.lock();

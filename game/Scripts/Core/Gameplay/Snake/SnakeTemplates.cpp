@@ -2,6 +2,9 @@
 
 #include "game/Scripts/Configs/SnakeTemplateConfig.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyController.h"
+#include "game/Scripts/Core/Gameplay/Camera/FollowCamera.h"
+#include "game/Scripts/Core/Gameplay/Camera/SnakeCamera.h"
+#include "game/Scripts/Core/Gameplay/UI/SnakeUI.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
 #include "game/Scripts/Core/Gameplay/Food/FoodPiece.h"
 #include "game/Scripts/Core/Gameplay/Growth/FoodProcessor.h"
@@ -9,6 +12,9 @@
 #include "game/Scripts/Core/Gameplay/Head/SnakeHeadCrownController.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeTrigger.h"
 #include "game/Scripts/Core/Gameplay/Movement/SnakeHeadMovement.h"
+#include "game/Scripts/Core/Gameplay/Skins/SnakeModelAnimator.h"
+#include "game/Scripts/Core/Gameplay/Skins/SnakeSkinListener.h"
+#include "game/Scripts/Core/Shop/CategoryInstance.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeLayers.h"
 
@@ -22,7 +28,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/TweenAnimationComponent.h"
 
 namespace game {
 
@@ -70,12 +78,74 @@ void ApplyTemplate(SnakeTemplateConfig* config, SnakeController* controller, Sna
     food->eatenEvent = config->eatenEvent;
 }
 
+template <typename T>
+const T* LoadOptional(const char* path) {
+    return engine::AssetRegistry::Exists(path) ? engine::AssetRegistry::Load<T>(path) : nullptr;
+}
+
+// The label: a root above the head whose world rotation the label fixes, and the two texts on it.
+void BuildLabel(engine::GameObject* root, engine::GameObject* headObject) {
+    const SnakeLabelConfig* config = LoadOptional<SnakeLabelConfig>(SnakeTemplates::LabelConfigPath);
+    auto* label = root->AddComponent<SnakeUI>();
+    const float height = config ? config->height : 2.2f;
+    const float size = config ? config->characterSize : 0.9f;
+    engine::GameObject* uiObject = MakeChild("Label", headObject, {0.0f, height, 0.0f});
+    // The texts face the game's camera under the root's fixed tilt.
+    engine::GameObject* texts = MakeChild("Texts", uiObject);
+    texts->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 180.0f));
+    engine::GameObject* level = MakeChild("Level", texts, {0.0f, size * 0.55f, 0.0f});
+    auto* levelText = level->AddComponent<engine::TextMesh>();
+    levelText->SetCharacterSize(size);
+    engine::GameObject* nickname = MakeChild("Nickname", texts, {0.0f, -size * 0.55f, 0.0f});
+    auto* nicknameText = nickname->AddComponent<engine::TextMesh>();
+    nicknameText->SetCharacterSize(size * 0.7f);
+    auto* pulse = level->AddComponent<engine::TweenAnimationComponent>();
+    engine::TweenAnimationSettings pulseSettings;
+    if (config) {
+        pulseSettings = config->scalingAnimation;
+    } else {
+        pulseSettings.kind = engine::TweenAnimationKind::PunchScale;
+        pulseSettings.endValue = {0.3f, 0.3f, 0.0f};
+        pulseSettings.duration = 0.2f;
+    }
+    pulseSettings.autoPlay = false;
+    pulse->SetSettings(pulseSettings);
+    label->_uiObject = uiObject->transform();
+    label->_nutritionText = levelText;
+    label->_nicknameText = nicknameText;
+    label->scalingAnimation = pulse;
+    if (config) {
+        label->enableNutritionText = config->enableNutritionText;
+        label->dangerColor = config->dangerColor;
+        label->scalingDuration = config->scalingDuration;
+    }
+}
+
+// A follow camera on the snake, looking at its head; with the snake camera, the distance steps.
+void BuildCameraRig(engine::GameObject* root, engine::GameObject* headObject, SnakeHeadMovement* movement, SnakeTemplates::CameraRig rig) {
+    if (rig == SnakeTemplates::CameraRig::None) return;
+    const SnakeCameraConfig* config = LoadOptional<SnakeCameraConfig>(SnakeTemplates::CameraConfigPath);
+    engine::GameObject* cameraObject = MakeChild("FollowCamera", root);
+    auto* framing = cameraObject->AddComponent<FollowCameraFraming>();
+    auto* follow = cameraObject->AddComponent<FollowCamera>();
+    follow->follow = headObject->transform();
+    if (config) {
+        follow->rotation = engine::Quaternion::Euler(config->pitch, 0.0f, 0.0f);
+        follow->fieldOfView = config->fieldOfView;
+        framing->cameraDistance = config->defaultCameraDistance;
+    }
+    if (rig != SnakeTemplates::CameraRig::SnakeCamera) return;
+    auto* snakeCamera = root->AddComponent<SnakeCamera>();
+    snakeCamera->Apply(config);
+    snakeCamera->_camera = follow;
+    snakeCamera->_snakeHeadMovement = movement;
+}
+
 engine::GameObject* BuildMiddlePart(engine::Transform* parent) {
     SnakeTemplateConfig* config = LoadConfig("Gameplay/Snake/BotSnake");
     engine::GameObject* root = engine::GameObject::Create("MiddleBodyPart", parent);
     auto* part = root->AddComponent<SnakeBodyPart>();
-    part->skinType = SnakeSkinType::Body;
-    SnakeTemplates::BuildPartVisual(root, part, config);
+    SnakeTemplates::BuildPartVisual(root, part, config, SnakeSkinType::Body, true);
     return root;
 }
 
@@ -96,24 +166,44 @@ engine::GameObject* BuildFoodPiece(engine::Transform* parent) {
 
 } // namespace
 
-void SnakeTemplates::BuildPartVisual(engine::GameObject* object, SnakeBodyPart* part, const SnakeTemplateConfig* config) {
+void SnakeTemplates::BuildPartVisual(engine::GameObject* object, SnakeBodyPart* part, const SnakeTemplateConfig* config, SnakeSkinType slot,
+                                     bool legs) {
     const engine::Vector3 size = config ? config->partSize : engine::Vector3::one();
     engine::GameObject* scale = MakeChild("Scale", object, {}, SnakeLayers::SNAKE_BODY);
     auto* collider = scale->AddComponent<engine::BoxCollider>();
     collider->SetSize(size);
     engine::GameObject* model = MakeChild("Model", scale, {}, SnakeLayers::SNAKE_BODY);
-    engine::GameObject* mesh = MakeChild("Mesh", model, {}, SnakeLayers::SNAKE_BODY);
-    mesh->transform()->SetLocalScale({size.x * 1.05f, size.y, size.z * 1.25f});
-    auto* renderer = mesh->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(SharedSphere());
-    renderer->SetMaterial(SharedMaterial());
+    // The generated models are one unit long and wide: the holder fits them to the part's size.
+    engine::GameObject* fit = MakeChild("Fit", model, {}, SnakeLayers::SNAKE_BODY);
+    fit->transform()->SetLocalScale(size);
+    auto* listener = model->AddComponent<SnakeSkinListener>();
+    listener->_skinType = slot;
+    listener->_parent = fit->transform();
+    if (engine::AssetRegistry::Exists(SnakeSkinCategory)) listener->_categoriesInstance = engine::AssetRegistry::Load<CategoryInstance>(SnakeSkinCategory);
+    part->skinListeners = {listener};
     part->scaleTransform = scale->transform();
     part->model = model->transform();
     part->_collider = collider;
-    part->renderer = renderer;
+    if (legs) {
+        engine::GameObject* legsObject = MakeChild("Legs", scale, {0.0f, -0.3f * size.y, 0.0f}, SnakeLayers::SNAKE_BODY);
+        auto* animator = legsObject->AddComponent<SnakeModelAnimator>();
+        for (float side : {-1.0f, 1.0f}) {
+            engine::GameObject* pivot = MakeChild("LegPivot", legsObject, {side * 0.42f * size.x, 0.0f, 0.0f}, SnakeLayers::SNAKE_BODY);
+            engine::GameObject* leg = MakeChild("Leg", pivot, {side * 0.08f, -0.18f, 0.0f}, SnakeLayers::SNAKE_BODY);
+            leg->transform()->SetLocalScale({0.14f, 0.4f, 0.16f});
+            auto* renderer = leg->AddComponent<engine::MeshRenderer>();
+            renderer->SetMesh(SharedBox());
+            renderer->SetMaterial(SharedMaterial());
+            renderer->SetColor("_BaseColor", {0.25f, 0.2f, 0.15f, 1.0f});
+            animator->legs.push_back(pivot->transform());
+        }
+        legsObject->SetActive(false);
+        part->_legsEvolution = legsObject;
+        part->_legsAnimator = animator;
+    }
 }
 
-engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent) {
+engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent, CameraRig rig) {
     engine::GameObject* root = engine::GameObject::Create(name, parent);
     auto* controller = root->AddComponent<SnakeController>();
     auto* movement = root->AddComponent<SnakeHeadMovement>();
@@ -125,8 +215,7 @@ engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateCo
     headObject->AddComponent<engine::Rigidbody>();
     engine::GameObject* headPartObject = MakeChild("HeadPart", headObject);
     auto* head = headPartObject->AddComponent<SnakeHead>();
-    head->skinType = SnakeSkinType::Head;
-    BuildPartVisual(headPartObject, head, config);
+    BuildPartVisual(headPartObject, head, config, SnakeSkinType::Head);
     engine::GameObject* scale = head->scaleTransform->gameObject();
     const SnakeHeadTemplateSettings headSettings = config ? config->head : SnakeHeadTemplateSettings{};
     const float length = config ? config->partSize.z : 1.0f;
@@ -169,8 +258,10 @@ engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateCo
 
     engine::GameObject* tailObject = MakeChild("Tail", root);
     auto* tail = tailObject->AddComponent<SnakeBodyPart>();
-    tail->skinType = SnakeSkinType::Tail;
-    BuildPartVisual(tailObject, tail, config);
+    BuildPartVisual(tailObject, tail, config, SnakeSkinType::Tail);
+
+    BuildLabel(root, headObject);
+    BuildCameraRig(root, headObject, movement, rig);
 
     body->persistentBodyParts = {head, tail};
     body->_head = headObject->transform();
@@ -180,9 +271,9 @@ engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateCo
 }
 
 void SnakeTemplates::Register() {
-    engine::Prefab::Register(PlayerSnake, [](engine::Transform* parent) { return BuildSnake("PlayerSnake", LoadConfig("Gameplay/Snake/PlayerSnake"), parent); });
+    engine::Prefab::Register(PlayerSnake, [](engine::Transform* parent) { return BuildSnake("PlayerSnake", LoadConfig("Gameplay/Snake/PlayerSnake"), parent, CameraRig::SnakeCamera); });
     engine::Prefab::Register(BotSnake, [](engine::Transform* parent) { return BuildSnake("BotSnake", LoadConfig("Gameplay/Snake/BotSnake"), parent); });
-    engine::Prefab::Register(LobbySnake, [](engine::Transform* parent) { return BuildSnake("LobbySnake", LoadConfig("Gameplay/Snake/LobbySnake"), parent); });
+    engine::Prefab::Register(LobbySnake, [](engine::Transform* parent) { return BuildSnake("LobbySnake", LoadConfig("Gameplay/Snake/LobbySnake"), parent, CameraRig::Follow); });
     engine::Prefab::Register(MiddleBodyPart, &BuildMiddlePart);
     engine::Prefab::Register(FoodPieceTemplate, &BuildFoodPiece);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Scripts/Configs/SnakeSkinConfig.h"
+
 #include <memory>
 
 namespace engine {
@@ -21,8 +23,10 @@ class SnakeTemplateConfig;
 // A snake object: SnakeController, SnakeHeadMovement, SnakeBodyController and FoodProcessor on the
 // root; the moving "Head" child carries the kinematic body that lets the head's triggers report
 // contacts, and the head part with its mouth trigger, body trigger, mouth point, ray origins and
-// crown; the "Tail" part sits beside it. Parts are spheres drawn with one shared mesh and material,
-// so the renderer batches them.
+// crown; the "Tail" part sits beside it. Every part loads its look through a skin listener on its
+// model holder (the models are generated from the skin's model assets and share their meshes and
+// one material, so the renderer batches them); middle parts also carry the legs of the legs
+// evolution.
 class SnakeTemplates {
 public:
     static constexpr const char* PlayerSnake = "Snake/PlayerSnake";
@@ -33,14 +37,27 @@ public:
 
     static void Register();
 
-    // Builds a snake object tuned by `config` (defaults, logged, when null).
-    static engine::GameObject* BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent);
+    // Which camera a snake carries: none (bots), a follow camera the main camera takes (the lobby
+    // snake), or a follow camera whose distance the snake camera sets (the player's snake).
+    enum class CameraRig { None, Follow, SnakeCamera };
+
+    // Builds a snake object tuned by `config` (defaults, logged, when null), with its label above
+    // the head and the camera rig asked for.
+    static engine::GameObject* BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent,
+                                          CameraRig rig = CameraRig::None);
     // The mesh and material every snake part and food piece shares.
     static std::shared_ptr<engine::Mesh> SharedSphere();
     static std::shared_ptr<engine::Material> SharedMaterial();
     static std::shared_ptr<engine::Mesh> SharedCylinder();
-    // Gives a part object its scale object, box collider and renderer.
-    static void BuildPartVisual(engine::GameObject* object, SnakeBodyPart* part, const SnakeTemplateConfig* config);
+    static std::shared_ptr<engine::Mesh> SharedBox();
+    // Gives a part object its scale object, box collider, model holder with the skin listener of
+    // `slot`, and with `legs` the (inactive) legs.
+    static void BuildPartVisual(engine::GameObject* object, SnakeBodyPart* part, const SnakeTemplateConfig* config, SnakeSkinType slot = SnakeSkinType::Body,
+                                bool legs = false);
+    // The shop category whose selected skin the player's parts follow.
+    static constexpr const char* SnakeSkinCategory = "Shop/Categories/SnakeSkins";
+    static constexpr const char* CameraConfigPath = "Gameplay/Snake/SnakeCamera";
+    static constexpr const char* LabelConfigPath = "Gameplay/Snake/SnakeLabel";
 };
 
 } // namespace game

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "game/Scripts/Core/Shop/CategoryInstance.h"
+#include "game/Scripts/Core/Shop/Skin.h"
+
+#include "engine/core/Component.h"
+#include "engine/log/Log.h"
+
+#include <cstdint>
+#include <deque>
+
+namespace game {
+
+// Shows the skin chosen for a shop category and loads one skin at a time: a skin asked for while
+// another loads waits, and only the oldest waiting one is loaded next (the others are dropped).
+// Derived listeners release, take and load a skin's asset and report the end of a load with
+// OnLoadingComplete.
+template <typename T>
+class BaseShopPreviewListener : public engine::Component {
+public:
+    // The category whose selected skin an automatic listener follows (editor-set).
+    CategoryInstance* _categoriesInstance = nullptr;
+
+    // With autoSetSkin the listener follows the category's selection, taking its current value now.
+    void Initialize(bool autoSetSkin) {
+        _autoSetSkin = autoSetSkin;
+        StopFollowing();
+        if (_autoSetSkin && _categoriesInstance) {
+            _categoryToken = _categoriesInstance->OnValueChanged.Subscribe([this](Skin* const& skin) { TakeSkin(skin); });
+            TakeSkin(_categoriesInstance->Value());
+        }
+        OnInited();
+    }
+    // Takes this skin (queued while another one loads).
+    void ManuallySetSkin(T* skin) { TakeSkin(skin); }
+
+    bool IsLoading() const { return _isLoading; }
+    T* CurrentSkin() const { return _currentSkin; }
+    bool AutoSetSkin() const { return _autoSetSkin; }
+
+protected:
+    // Releases what the previous skin created.
+    virtual void ReleaseCurrent(T* skin) = 0;
+    // Starts loading the current skin's asset; must end in OnLoadingComplete.
+    virtual void LoadAsset() = 0;
+    virtual void SetSkin(T* skin) = 0;
+    virtual void OnInited() {}
+    virtual void OnDisposed() {}
+
+    // The load has ended: the oldest skin that waited meanwhile is loaded next.
+    void OnLoadingComplete() {
+        _isLoading = false;
+        if (_skinQueue.empty()) return;
+        Skin* next = _skinQueue.front();
+        _skinQueue.clear();
+        Load(next);
+    }
+
+    void OnDestroy() override {
+        StopFollowing();
+        _skinQueue.clear();
+        _isLoading = false;
+        OnDisposed();
+    }
+    bool WantsUpdate() const override { return false; }
+
+private:
+    void TakeSkin(Skin* skin) {
+        if (!skin) {
+            engine::Log::Warning("[BaseShopPreviewListener] Skin is Null");
+            return;
+        }
+        if (_isLoading) {
+            _skinQueue.push_back(skin);
+            return;
+        }
+        Load(skin);
+    }
+
+    void Load(Skin* skin) {
+        T* typed = skin->GetSkin<T>();
+        if (_currentSkin) ReleaseCurrent(_currentSkin);
+        _currentSkin = typed;
+        if (!typed) return;
+        _isLoading = true;
+        SetSkin(typed);
+        LoadAsset();
+    }
+
+    void StopFollowing() {
+        if (_categoriesInstance && _categoryToken != 0) _categoriesInstance->OnValueChanged.Unsubscribe(_categoryToken);
+        _categoryToken = 0;
+    }
+
+    bool _autoSetSkin = false;
+    std::deque<Skin*> _skinQueue;
+    bool _isLoading = false;
+    T* _currentSkin = nullptr;
+    std::uint64_t _categoryToken = 0;
+};
+
+} // namespace game

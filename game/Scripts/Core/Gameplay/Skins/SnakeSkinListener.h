@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/Scripts/Configs/SnakeSkinConfig.h"
+#include "game/Scripts/Core/Gameplay/Skins/BaseShopPreviewListener.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeEvent.h"
+
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+// Loads one model slot of a body part (head, body, tail or two heads) from the snake's skin: the
+// previous model is released and the new one instantiated asynchronously under `_parent`, set up
+// (SnakeBodyPartModel::Initialize) and announced by OnModelLoaded.
+class SnakeSkinListener : public BaseShopPreviewListener<SnakeSkinConfig> {
+public:
+    // The loaded model object, set up.
+    SnakeEvent<engine::GameObject*> OnModelLoaded;
+
+    SnakeSkinType _skinType = SnakeSkinType::Body;
+    engine::Transform* _parent = nullptr;
+
+    // Load one of the slot's random variants (when the skin has some).
+    void SetRandomPart(bool randomPart) { _randomPart = randomPart; }
+    // Loads this slot type instead of `_skinType` from now on.
+    void OverrideSkinType(SnakeSkinType type);
+
+    engine::GameObject* CurrentModel() const { return _currentModel.Get(); }
+    SnakeSkinConfig* SourceSkin() const { return _sourceSkin; }
+    SnakeSkinType EffectiveSkinType() const { return _overrideSkinType ? _overrideSkinTypeValue : _skinType; }
+
+protected:
+    void ReleaseCurrent(SnakeSkinConfig* skin) override;
+    void LoadAsset() override;
+    void SetSkin(SnakeSkinConfig* skin) override { _sourceSkin = skin; }
+
+private:
+    void OnLoaded(engine::GameObject* model);
+
+    engine::Ref<engine::GameObject> _currentModel;
+    SnakeSkinConfig* _sourceSkin = nullptr;
+    bool _randomPart = false;
+    bool _overrideSkinType = false;
+    SnakeSkinType _overrideSkinTypeValue = SnakeSkinType::Unknown;
+};
+
+} // namespace game

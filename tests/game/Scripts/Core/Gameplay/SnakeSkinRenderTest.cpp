@@ -1,0 +1,191 @@
+#include "engine/render/RenderTestSupport.h"
+#include "engine/support/TestFolders.h"
+
+#include "game/GameSetup.h"
+#include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
+#include "game/Scripts/Core/Gameplay/Skins/SnakeModelConfig.h"
+#include "game/Scripts/Core/Gameplay/Skins/SnakeModelFactory.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeArena.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
+#include "game/Scripts/Core/Gameplay/UI/SnakeUI.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+// A pixel of a surface in `colour` under some light: the colour scaled, channel for channel.
+bool LitIn(const rendertest::Pixel& p, const engine::Color& colour) {
+    const float c[3] = {colour.r, colour.g, colour.b};
+    const float v[3] = {static_cast<float>(p[0]) / 255.0f, static_cast<float>(p[1]) / 255.0f, static_cast<float>(p[2]) / 255.0f};
+    const float k = (v[0] * c[0] + v[1] * c[1] + v[2] * c[2]) / (c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+    if (k < 0.45f || k > 1.6f) return false;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(v[i] - std::min(1.0f, k * c[i])) > 0.12f) return false;
+    }
+    return true;
+}
+
+// The player's skin as it shows lit: clearly blue, brighter than the sky-blue background.
+bool LooksLikePlayerSkin(const rendertest::Pixel& p) { return p[2] > 170 && p[2] > p[0] + 60; }
+
+// The level scene drawn by the engine itself in an offscreen window.
+class SnakeSkinSceneRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::EngineSettings settings;
+        settings.headless = false;
+        settings.windowWidth = 320;
+        settings.windowHeight = 240;
+        settings.windowTitle = "SnakeSkinRenderTest";
+        settings.assetsRoot = COILFRAY_ASSETS_DIR;
+        settings.dataFolder = data.path();
+        if (!engine::Engine::Initialize(settings)) GTEST_SKIP() << "no OpenGL 3.3 core context here (see the log above)";
+        started = true;
+        game::RegisterGame();
+        shotPath = data.path() / "scene.png";
+    }
+    void TearDown() override {
+        if (started) engine::Engine::Shutdown();
+        engine::SceneManager::ClearRegistrations();
+        engine::Prefab::Clear();
+        engine::AssetRegistry::Clear();
+    }
+    rendertest::Screenshot Capture() {
+        rendertest::Screenshot shot;
+        if (const char* keep = std::getenv("COILFRAY_KEEP_SHOTS")) shotPath = std::filesystem::path(keep) / "snake_scene.png";
+        if (!engine::Engine::SaveScreenshot(shotPath)) {
+            ADD_FAILURE() << "no screenshot";
+            return shot;
+        }
+        int channels = 0;
+        shot.data.reset(stbi_load(shotPath.string().c_str(), &shot.width, &shot.height, &channels, 4));
+        EXPECT_NE(shot.data, nullptr);
+        return shot;
+    }
+    testsupport::TempFolder data;
+    std::filesystem::path shotPath;
+    bool started = false;
+};
+
+TEST_F(SnakeSkinSceneRenderTest, ThePlayersSkinShowsWhereItsSnakeIsAndTheBackgroundElsewhere) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("GameScene"));
+    for (int i = 0; i < 40; ++i) engine::Engine::Step(0.016f); // the models arrive and the parts grow in
+    game::SnakeController* player = nullptr;
+    for (GameObject* root : engine::World::Instance().RootObjectsOf(engine::World::Instance().activeScene())) {
+        if (auto* arena = root->GetComponent<game::SnakeArena>()) player = arena->GetLocalSnake();
+    }
+    ASSERT_NE(player, nullptr);
+    for (const game::SnakeBodyPart* part : player->BodyParts()) ASSERT_FALSE(part->EvolutionRenderers().empty()) << "models not loaded";
+    // The label's white text lies over the body behind the head; the skin is what is looked at here.
+    ASSERT_NE(player->GetSnakeUI(), nullptr);
+    player->GetSnakeUI()->_uiObject->gameObject()->SetActive(false);
+    engine::Engine::Step(0.016f);
+    const rendertest::Screenshot shot = Capture();
+    ASSERT_NE(shot.data, nullptr);
+
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    int skinParts = 0;
+    for (const game::SnakeBodyPart* part : player->BodyParts()) {
+        // Each part in the colour of the model it shows (the skin's banded variant every few parts).
+        const engine::Color colour = part->EvolutionRenderers()[0].front().skinnedMeshRenderer->GetColor("_BaseColor");
+        const Vector3 s = camera->WorldToScreenPoint(part->WorldCenter());
+        int skin = 0;
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) skin += LitIn(shot.AtScreen(s.x + static_cast<float>(dx), s.y + static_cast<float>(dy)), colour) ? 1 : 0;
+        }
+        if (skin >= 10) ++skinParts;
+        else ADD_FAILURE() << "part " << part->gameObject()->name() << " at " << s.x << "," << s.y << ": " << skin << " skin pixels, centre "
+                           << shot.AtScreen(s.x, s.y)[0] << "," << shot.AtScreen(s.x, s.y)[1] << "," << shot.AtScreen(s.x, s.y)[2];
+    }
+    EXPECT_EQ(skinParts, static_cast<int>(player->BodyParts().size())) << "every part of the player shows its skin";
+
+    // Far from any snake the camera's background shows, and no skin colour at all.
+    const engine::Color sky = camera->backgroundColor();
+    const rendertest::Pixel background{static_cast<int>(sky.r * 255.0f + 0.5f), static_cast<int>(sky.g * 255.0f + 0.5f),
+                                       static_cast<int>(sky.b * 255.0f + 0.5f), 255};
+    int backgroundCorners = 0;
+    for (const auto& [x, y] : {std::pair{2, 2}, std::pair{shot.width - 3, 2}, std::pair{2, shot.height - 3}, std::pair{shot.width - 3, shot.height - 3}}) {
+        if (rendertest::Near(shot.At(x, y), background, 3)) ++backgroundCorners;
+        EXPECT_FALSE(LooksLikePlayerSkin(shot.At(x, y)));
+    }
+    EXPECT_GE(backgroundCorners, 3) << "food may lie in one corner, not in all";
+}
+
+// Many generated parts drawn together: every part of one stage mesh goes into one instanced
+// batch, whatever its own colour and growth weight.
+class SnakePartBatchRenderTest : public rendertest::OffscreenFixture {
+protected:
+    void SetUp() override {
+        OffscreenFixture::SetUp();
+        if (IsSkipped()) return;
+        engine::AssetRegistry::SetRoot(COILFRAY_ASSETS_DIR);
+        game::RegisterGame();
+    }
+    void TearDown() override {
+        OffscreenFixture::TearDown();
+        engine::SceneManager::ClearRegistrations();
+        engine::Prefab::Clear();
+        engine::AssetRegistry::Clear();
+    }
+    static const game::SnakeModelConfig* Model(const std::string& name) {
+        return engine::AssetRegistry::Load<game::SnakeModelConfig>("Gameplay/Snake/Models/" + name);
+    }
+};
+
+TEST_F(SnakePartBatchRenderTest, TwentyOneSnakesOfSixtyPartsDrawInABatchPerStageMesh) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);
+    cameraObject->transform()->SetPosition({27.0f, 40.0f, 14.0f});
+    cameraObject->transform()->SetEulerAngles({90.0f, 0.0f, 0.0f});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(24.0f);
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({60.0f, 30.0f, 0.0f});
+    sun->AddComponent<engine::Light>();
+    const char* skins[] = {"Moss", "Ember", "Plum"};
+    for (int snake = 0; snake < 21; ++snake) {
+        const std::string skin = skins[snake % 3];
+        for (int part = 0; part < 60; ++part) {
+            const char* slot = part == 0 ? "Head" : (part == 59 ? "Tail" : "Body");
+            GameObject* model = game::SnakeModelFactory::Build(Model(skin + slot), skin + slot, nullptr);
+            model->transform()->SetPosition({static_cast<float>(60 - part) * 0.9f, 0.0f, static_cast<float>(snake) * 1.4f});
+            for (auto* skinned : model->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
+                skinned->gameObject()->SetActive(skinned->gameObject()->name() == "Stage0" || skinned->gameObject()->name() == "Skin");
+                skinned->SetBlendShapeWeight(0, static_cast<float>((part * 37 + snake * 11) % 100));
+            }
+            for (engine::Transform* stage : model->transform()->GetChild(0)->children()) stage->gameObject()->SetActive(stage->gameObject()->name() == "Stage0");
+        }
+    }
+    const rendertest::Screenshot shot = DrawAndCapture();
+    ASSERT_NE(shot.data, nullptr);
+    SCOPED_TRACE(::testing::Message() << "batches " << renderer.lastFrameStats().batches << " instances " << renderer.lastFrameStats().instances);
+    const engine::RenderStats& stats = renderer.lastFrameStats();
+    // Per skin: the head's skin and eyes, the body and the tail.
+    EXPECT_EQ(stats.batches, 12);
+    EXPECT_EQ(stats.instances + stats.culled, 21 * 61);
+    EXPECT_GT(stats.instances, 21 * 30);
+    // The bodies show in their skins' colours.
+    const Vector3 body = camera->WorldToScreenPoint({30.0f * 0.9f, 0.0f, 1.4f}); // an Ember body part
+    const rendertest::Pixel ember = shot.AtScreen(body.x, body.y);
+    EXPECT_GT(ember[0], ember[2] + 80) << "orange expected";
+}
+
+} // namespace
