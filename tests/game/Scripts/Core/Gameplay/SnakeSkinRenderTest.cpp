@@ -8,8 +8,12 @@
 #include "game/Scripts/Core/Gameplay/Snake/SnakeArena.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 #include "game/Scripts/Core/Gameplay/UI/SnakeUI.h"
+#include "game/Scripts/Services/StateMachine/StateMachine.h"
+#include "game/Scripts/Services/StateMachine/StateTransitionHolder.h"
+#include "game/Scripts/Services/StateMachine/States/AssetState.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -61,6 +65,8 @@ protected:
         shotPath = data.path() / "scene.png";
     }
     void TearDown() override {
+        if (machine) machine->DeInitialize();
+        machine.reset();
         if (started) engine::Engine::Shutdown();
         engine::SceneManager::ClearRegistrations();
         engine::Prefab::Clear();
@@ -78,19 +84,36 @@ protected:
         EXPECT_NE(shot.data, nullptr);
         return shot;
     }
+    // The level loop starts its round once the level state is entered; without the boot scene the
+    // test runs the game's state machine itself.
+    void EnterLevelState() {
+        machine = std::make_unique<game::StateMachine>(engine::Resources::Load<game::StateTransitionHolder>("Infrastructure/StateTransitionHolder"),
+                                                       nullptr, "GameLoopStateMachine");
+        engine::AssetRegistry::Load<game::AssetState>("States/LevelState")->Enter();
+    }
     testsupport::TempFolder data;
+    std::unique_ptr<game::StateMachine> machine;
     std::filesystem::path shotPath;
     bool started = false;
 };
 
 TEST_F(SnakeSkinSceneRenderTest, ThePlayersSkinShowsWhereItsSnakeIsAndTheBackgroundElsewhere) {
     ASSERT_TRUE(engine::SceneManager::LoadScene("GameScene"));
-    for (int i = 0; i < 40; ++i) engine::Engine::Step(0.016f); // the models arrive and the parts grow in
+    engine::Engine::Step(0.016f);
+    EnterLevelState();
     game::SnakeController* player = nullptr;
-    for (GameObject* root : engine::World::Instance().RootObjectsOf(engine::World::Instance().activeScene())) {
-        if (auto* arena = root->GetComponent<game::SnakeArena>()) player = arena->GetLocalSnake();
+    // The round starts after the level's start delay; then the models arrive and the parts grow in.
+    game::SnakeArena* arena = nullptr;
+    for (int i = 0; i < 300 && !(arena && arena->IsRoundRunning()); ++i) {
+        engine::Engine::Step(0.016f);
+        for (GameObject* root : engine::World::Instance().RootObjectsOf(engine::World::Instance().activeScene())) {
+            if (auto* found = root->GetComponent<game::SnakeArena>()) arena = found;
+        }
     }
+    ASSERT_TRUE(arena && arena->IsRoundRunning()) << "the round never started";
+    player = arena->GetLocalSnake();
     ASSERT_NE(player, nullptr);
+    for (int i = 0; i < 40; ++i) engine::Engine::Step(0.016f);
     for (const game::SnakeBodyPart* part : player->BodyParts()) ASSERT_FALSE(part->EvolutionRenderers().empty()) << "models not loaded";
     // The label's white text lies over the body behind the head; the skin is what is looked at here.
     ASSERT_NE(player->GetSnakeUI(), nullptr);
