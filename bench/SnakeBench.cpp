@@ -48,6 +48,7 @@ namespace {
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr int PARTS = 60;
 constexpr float ROOM_PER_SNAKE = 80.0f; // edge of the square of arena each snake has
+constexpr int MOST_PIECES_PER_PART = 3; // the upper end of the bot template's eatenFoodParams
 constexpr int WARM_UP_FRAMES = 1200; // the paths reach the length of their bodies
 
 // One level's worth of snakes on a fresh headless engine.
@@ -70,7 +71,10 @@ public:
         installer->InstallBindings(container);
         food.areaSize = {side, side};
         food.pieceCount = 25 * (bots + 1);
-        food.reservePieceCount = 10 * (bots + 1);
+        // Room for every snake to shed its whole body at once: no death makes pieces during play.
+        food.reservePieceCount = 0;
+        food.reserveSnakeCount = bots + 1;
+        food.reservePiecesPerSnake = PARTS * MOST_PIECES_PER_PART;
         food.defaultConfig = engine::AssetRegistry::Load<game::FoodPieceConfig>("Gameplay/Food/FoodDefault");
         game::BasicFoodSpawnerConfig* foodConfig = &food;
         container.Bind<game::IFoodSpawner>()

@@ -10,10 +10,12 @@ namespace {
 std::uint64_t g_nextCreationOrder = 1;
 } // namespace
 
-Collider::Collider(ColliderShape shape) : _shape(shape), _creationOrder(g_nextCreationOrder++) {}
+Collider::Collider(ColliderShape shape) : _shape(shape), _creationOrder(g_nextCreationOrder++) { PhysicsWorld::Instance().ColliderMade(); }
 
 Collider::~Collider() {
-    if (_registered) PhysicsWorld::Instance().Forget(this);
+    PhysicsWorld& world = PhysicsWorld::Instance();
+    if (_registered) world.Forget(this);
+    world.ColliderFreed();
 }
 
 void Collider::SetIsTrigger(bool isTrigger) {
