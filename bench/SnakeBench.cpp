@@ -1,9 +1,11 @@
 // Frame cost of a level's snakes, headless: the player and N bot snakes of 60 parts moving and
 // eating over an arena whose size grows with N (the same room per snake), with their physics,
-// speed chains and path following. Reports the time per frame and the heap allocations per frame
-// after a warm-up, which should be zero: every frame's work reuses what earlier frames made.
-// Frames in which bites change bodies are reported apart (allocs_per_bite_frame): the part pool
-// records each part it hands out.
+// speed chains and path following. Measures frames after a warm-up; the cost per snake should not
+// grow with the number of snakes, and no frame should allocate: every frame's work reuses what
+// earlier frames made, and the food that dying snakes shed comes from a reserve made at load.
+// Each size prints one line: the frame's thread CPU time (mean and 95th percentile), the cost per
+// snake, and the most heap allocations made by any measured frame, quiet frames and frames with
+// bites and deaths alike (all should be zero).
 //   coilfray_bench --benchmark_filter=Snakes
 #include "game/GameSetup.h"
 #include "game/Scripts/Configs/FoodPieceConfig.h"
@@ -29,10 +31,12 @@
 
 #include "support/AllocationCounter.h"
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -44,6 +48,7 @@ namespace {
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr int PARTS = 60;
 constexpr float ROOM_PER_SNAKE = 80.0f; // edge of the square of arena each snake has
+constexpr int MOST_PIECES_PER_PART = 3; // the upper end of the bot template's eatenFoodParams
 constexpr int WARM_UP_FRAMES = 1200; // the paths reach the length of their bodies
 
 // One level's worth of snakes on a fresh headless engine.
@@ -66,7 +71,10 @@ public:
         installer->InstallBindings(container);
         food.areaSize = {side, side};
         food.pieceCount = 25 * (bots + 1);
-        food.reservePieceCount = 10 * (bots + 1);
+        // Room for every snake to shed its whole body at once: no death makes pieces during play.
+        food.reservePieceCount = 0;
+        food.reserveSnakeCount = bots + 1;
+        food.reservePiecesPerSnake = PARTS * MOST_PIECES_PER_PART;
         food.defaultConfig = engine::AssetRegistry::Load<game::FoodPieceConfig>("Gameplay/Food/FoodDefault");
         game::BasicFoodSpawnerConfig* foodConfig = &food;
         container.Bind<game::IFoodSpawner>()
@@ -133,43 +141,91 @@ private:
     std::vector<game::SnakeController*> snakes;
 };
 
+// Thread CPU time in seconds: the frame's own work, whatever else the machine is running.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct FrameSample {
+    double cpu = 0.0;
+    double wall = 0.0;
+    std::size_t allocations = 0;
+    bool bite = false;
+};
+
+double Mean(const std::vector<double>& values) {
+    double sum = 0.0;
+    for (double v : values) sum += v;
+    return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
 void BM_Snakes(benchmark::State& state) {
     const int bots = static_cast<int>(state.range(0));
+    const int snakes = bots + 1;
     SnakeLevel level(bots);
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) engine::Engine::Step(FRAME);
     const float eatenBefore = level.Eaten();
-    // Frames in which a bite or a death changed some body are counted apart: the pools hand out
-    // and take back parts then, which the quiet frames never do.
-    std::size_t quietAllocations = 0;
-    std::size_t quietFrames = 0;
-    std::size_t eventAllocations = 0;
-    std::size_t eventFrames = 0;
+    std::vector<FrameSample> samples;
+    samples.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
         const std::size_t partsBefore = level.Parts();
-        std::size_t made = 0;
+        FrameSample sample;
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadSeconds();
         {
             testsupport::AllocationCounter counter;
             engine::Engine::Step(FRAME);
-            made = counter.Count();
+            sample.allocations = counter.Count();
         }
-        if (level.Parts() == partsBefore) {
-            quietAllocations += made;
-            ++quietFrames;
+        sample.cpu = ThreadSeconds() - cpuStart;
+        sample.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        // A bite or a death changes some body: the pools hand out and take back parts and food.
+        sample.bite = level.Parts() != partsBefore;
+        samples.push_back(sample);
+    }
+
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    std::size_t maxQuiet = 0;
+    std::size_t maxBite = 0;
+    std::size_t biteFrames = 0;
+    for (const FrameSample& sample : samples) {
+        cpu.push_back(sample.cpu * 1e3);
+        wall.push_back(sample.wall * 1e3);
+        if (sample.bite) {
+            ++biteFrames;
+            maxBite = std::max(maxBite, sample.allocations);
         } else {
-            eventAllocations += made;
-            ++eventFrames;
+            maxQuiet = std::max(maxQuiet, sample.allocations);
         }
     }
-    state.counters["snakes"] = static_cast<double>(bots + 1);
+    const double cpuMean = Mean(cpu);
+    const double cpuP95 = Percentile(cpu, 0.95);
+    const double wallMean = Mean(wall);
+    const double perSnake = cpuMean * 1e3 / static_cast<double>(snakes);
+    std::printf("snakes %4d: frame %7.3f ms mean, %7.3f ms p95 (thread CPU; wall %7.3f ms mean) | %6.2f us per snake | "
+                "allocations per frame: max %zu (quiet frames max %zu; %zu bite frames, max %zu)\n",
+                snakes, cpuMean, cpuP95, wallMean, perSnake, std::max(maxQuiet, maxBite), maxQuiet, biteFrames, maxBite);
+    std::fflush(stdout);
+
+    state.counters["snakes"] = static_cast<double>(snakes);
     state.counters["parts"] = static_cast<double>(level.Parts());
     state.counters["alive"] = static_cast<double>(level.AliveSnakes());
-    state.counters["allocs_per_frame"] = quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
-    state.counters["bite_frames"] = static_cast<double>(eventFrames);
-    state.counters["allocs_per_bite_frame"] = eventFrames ? static_cast<double>(eventAllocations) / static_cast<double>(eventFrames) : 0.0;
     state.counters["eaten"] = static_cast<double>(level.Eaten() - eatenBefore);
-    state.counters["time_per_snake"] =
-        benchmark::Counter(static_cast<double>(bots + 1), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
-                           benchmark::Counter::kIs1000);
+    state.counters["cpu_ms_mean"] = cpuMean;
+    state.counters["cpu_ms_p95"] = cpuP95;
+    state.counters["cpu_us_per_snake"] = perSnake;
+    state.counters["allocs_max"] = static_cast<double>(std::max(maxQuiet, maxBite));
+    state.counters["bite_frames"] = static_cast<double>(biteFrames);
 }
 
 BENCHMARK(BM_Snakes)->Arg(20)->Arg(100)->Arg(500)->Iterations(300)->Unit(benchmark::kMillisecond);

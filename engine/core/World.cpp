@@ -90,18 +90,23 @@ void World::CollectWake(GameObject* object, std::vector<Component*>& awake, std:
 }
 
 void World::WakeTree(GameObject* object) {
-    std::vector<Component*> awake;
-    std::vector<Component*> enable;
-    CollectWake(object, awake, enable);
-    std::vector<Ref<Component>> enableRefs(enable.begin(), enable.end());
-    for (Component* component : awake) {
+    // The lists keep their storage between calls, so activating pooled objects allocates nothing.
+    if (_wakeDepth == _wakeLists.size()) _wakeLists.push_back(std::make_unique<WakeLists>());
+    WakeLists& lists = *_wakeLists[_wakeDepth++];
+    lists.awake.clear();
+    lists.enable.clear();
+    lists.enableRefs.clear();
+    CollectWake(object, lists.awake, lists.enable);
+    lists.enableRefs.assign(lists.enable.begin(), lists.enable.end());
+    for (Component* component : lists.awake) {
         component->_awoken = true;
         RunHook(component, "Awake", &Component::Awake);
     }
-    for (const Ref<Component>& ref : enableRefs) {
+    for (const Ref<Component>& ref : lists.enableRefs) {
         Component* component = ref.Get();
         if (component && component->_enabled && component->_gameObject->activeInHierarchy()) EnableComponent(component);
     }
+    --_wakeDepth;
 }
 
 void World::DeactivateTree(GameObject* object) {
@@ -155,6 +160,8 @@ void World::RunUpdate() {
     // before its Start leaves the queue; enabling it again queues it again.
     _starting.clear();
     _starting.swap(_startQueue);
+    // Both buffers keep the larger one's room, so a burst of new components grows them once.
+    if (_startQueue.capacity() < _starting.capacity()) _startQueue.reserve(_starting.capacity());
     for (Component* component : _starting) {
         if (component->_started || component->_destroyed || !component->_onEnableCalled) continue;
         component->_started = true;

@@ -70,6 +70,14 @@ private:
     std::vector<Component*> _startQueue;
     std::vector<Component*> _starting;
     std::vector<Ref<GameObject>> _constructed;
+    // Lists reused by WakeTree, one set per nesting level (an Awake or OnEnable may activate more).
+    struct WakeLists {
+        std::vector<Component*> awake;
+        std::vector<Component*> enable;
+        std::vector<Ref<Component>> enableRefs;
+    };
+    std::vector<std::unique_ptr<WakeLists>> _wakeLists;
+    std::size_t _wakeDepth = 0;
     std::vector<Ref<GameObject>> _destroyQueue;
     std::vector<Ref<Component>> _componentDestroyQueue;
     int _constructionDepth = 0;

@@ -43,6 +43,17 @@ std::uint32_t BroadPhaseGrid::NextStamp() {
     return _stamp;
 }
 
+void BroadPhaseGrid::Reserve(std::size_t shapes) {
+    const std::size_t entries = shapes * RESERVED_CELLS_PER_SHAPE;
+    std::size_t buckets = MIN_BUCKETS;
+    while (buckets < entries * 2) buckets *= 2;
+    _ranges.reserve(shapes);
+    _stamps.reserve(shapes);
+    _oversized.reserve(shapes);
+    _entries.reserve(entries);
+    _bucketStart.reserve(buckets + 1);
+}
+
 void BroadPhaseGrid::Build(std::span<const WorldShape> shapes) {
     const std::size_t count = shapes.size();
     _ranges.resize(count);

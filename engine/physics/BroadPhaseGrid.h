@@ -20,11 +20,17 @@ public:
     static constexpr float DEFAULT_CELL_SIZE = 4.0f;
     // A shape covering more cells than this is kept in the oversized list.
     static constexpr int MAX_CELLS_PER_SHAPE = 64;
+    // Cells per shape that Reserve makes room for (a shape smaller than a cell covers up to 4).
+    static constexpr std::size_t RESERVED_CELLS_PER_SHAPE = 4;
 
     // Cell edge in world units; a size that is not above zero is ignored. Takes effect at the
     // next Build.
     void SetCellSize(float size);
     float cellSize() const { return _cellSize; }
+
+    // Makes room for `shapes` shapes of a few cells each, so Build at up to that load allocates
+    // nothing.
+    void Reserve(std::size_t shapes);
 
     // Indexes the shapes; the indices handed to visitors are positions in `shapes`.
     void Build(std::span<const WorldShape> shapes);

@@ -53,6 +53,20 @@ void PhysicsWorld::RemoveFromRegistry(Collider* collider) {
     _dirty = true;
 }
 
+void PhysicsWorld::ColliderMade() {
+    if (++_madeColliders <= _roomFor) return;
+    // Grown by half again, so a load that makes colliders one by one reserves a few times only.
+    _roomFor = std::max<std::size_t>(_madeColliders, _roomFor + _roomFor / 2);
+    _colliders.reserve(_roomFor);
+    _proxies.reserve(_roomFor);
+    _shapes.reserve(_roomFor);
+    _grid.Reserve(_roomFor);
+}
+
+void PhysicsWorld::ColliderFreed() {
+    if (_madeColliders > 0) --_madeColliders;
+}
+
 void PhysicsWorld::Register(Rigidbody* body) {
     if (body->_registered) return;
     body->_registered = true;

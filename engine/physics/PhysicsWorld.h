@@ -37,6 +37,10 @@ public:
     void Unregister(Collider* collider);
     // Drops a collider that is being freed without having left: no exits, its contacts vanish.
     void Forget(Collider* collider);
+    // Called by colliders as they are made and freed: the world's per-collider lists get room for
+    // every collider that exists, so enabling one during play never grows them.
+    void ColliderMade();
+    void ColliderFreed();
     void Register(Rigidbody* body);
     void Unregister(Rigidbody* body);
     // A collider's volume, trigger flag or a body's pose changed: queries measure again.
@@ -139,6 +143,8 @@ private:
     std::int64_t _syncedFrame = -1;
     std::uint32_t _nextRegistration = 1;
     std::uint32_t _bodyVersion = 1;
+    std::size_t _madeColliders = 0;
+    std::size_t _roomFor = 0;
     bool _dirty = true;
     bool _stepping = false;
     bool _drainingExits = false;

@@ -14,7 +14,9 @@ std::vector<MeshRenderer*>& Registry() {
 
 } // namespace
 
-MeshRenderer::MeshRenderer() = default;
+// Room for the usual colour override from the start: pooled renderers that first get their colour
+// during play (a body part's first life) allocate nothing then.
+MeshRenderer::MeshRenderer() { _colorOverrides.reserve(1); }
 
 MeshRenderer::~MeshRenderer() { Unregister(); }
 

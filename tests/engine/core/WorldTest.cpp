@@ -196,4 +196,51 @@ TEST_F(WorldTest, ObjectsPutAwayBeforeTheirStartCostFramesNothingAndStartOnceWhe
     EXPECT_EQ(journal, (std::vector<std::string>{"p7.Start", "p7.Update", "p7.LateUpdate", "p7.Update", "p7.LateUpdate"}));
 }
 
+// Switches another object on from its own OnEnable, as a pooled object that brings its effect along.
+class Waker : public Component {
+public:
+    Ref<GameObject> other;
+    int enables = 0;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+    void OnEnable() override {
+        ++enables;
+        if (GameObject* object = other.Get()) object->SetActive(true);
+    }
+    void OnDisable() override {
+        if (GameObject* object = other.Get()) object->SetActive(false);
+    }
+};
+
+// Pools switch objects on and off during play: once each has been through one cycle, waking a
+// tree (nested wakes from OnEnable included) allocates nothing.
+TEST_F(WorldTest, SwitchingAWarmPooledTreeOnAndOffAllocatesNothing) {
+    GameObject* effect = GameObject::Create("effect");
+    Waker* effectPart = effect->AddComponent<Waker>();
+    effect->SetActive(false);
+    GameObject* root = GameObject::Create("pooled");
+    Waker* rootPart = root->AddComponent<Waker>();
+    rootPart->other = effect;
+    for (int i = 0; i < 3; ++i) GameObject::Create("child", root->transform())->AddComponent<Waker>();
+    root->SetActive(false);
+    root->SetActive(true);
+    Frame();
+    root->SetActive(false);
+    std::size_t allocations = 0;
+    {
+        testsupport::AllocationCounter counter;
+        for (int i = 0; i < 20; ++i) {
+            root->SetActive(true);
+            root->SetActive(false);
+        }
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(rootPart->enables, 22);
+    EXPECT_EQ(effectPart->enables, 22);
+    root->SetActive(true);
+    EXPECT_TRUE(effect->activeSelf());
+}
+
 } // namespace

@@ -19,11 +19,20 @@ void BasicFoodSpawnerConfig::Deserialize(const engine::AssetReader& reader) {
     reader.Read("areaSize", areaSize);
     reader.Read("pieceCount", pieceCount);
     reader.Read("reservePieceCount", reservePieceCount);
+    reader.Read("reserveSnakeCount", reserveSnakeCount);
+    reader.Read("reservePiecesPerSnake", reservePiecesPerSnake);
     reader.Read("scoreRange", scoreRange);
     reader.Read("scaleRange", scaleRange);
     reader.ReadRef("defaultConfig", defaultConfig);
     if (pieceCount < 0) reader.Fail("pieceCount", "must not be negative");
+    if (reserveSnakeCount < 0) reader.Fail("reserveSnakeCount", "must not be negative");
+    if (reservePiecesPerSnake < 0) reader.Fail("reservePiecesPerSnake", "must not be negative");
     if (!(areaSize.x > 0.0f) || !(areaSize.y > 0.0f)) reader.Fail("areaSize", "must be above 0 on both axes");
+}
+
+int BasicFoodSpawnerConfig::ReserveCount() const {
+    const long long snakes = static_cast<long long>(std::max(reserveSnakeCount, 0)) * std::max(reservePiecesPerSnake, 0);
+    return static_cast<int>(std::min<long long>(std::max(reservePieceCount, 0) + snakes, MAX_RESERVE));
 }
 
 BasicFoodSpawner::BasicFoodSpawner(BasicFoodSpawnerConfig* config) : _config(config) {}
@@ -42,6 +51,16 @@ FoodPiece* BasicFoodSpawner::TakePiece() {
         piece->gameObject()->SetActive(true);
         return piece;
     }
+    if (_reserveReady && !_reserveRanOut) {
+        _reserveRanOut = true;
+        engine::Log::Warning("[BasicFoodSpawner] The reserve of {0} pieces is used up; more pieces are made during play (raise "
+                             "reserveSnakeCount or reservePiecesPerSnake)",
+                             _config ? _config->ReserveCount() : 0);
+    }
+    return MakePiece();
+}
+
+FoodPiece* BasicFoodSpawner::MakePiece() {
     if (!_holder.IsAlive()) _holder = engine::Ref<engine::Transform>(engine::GameObject::Create("FoodPieces")->transform());
     engine::GameObject* object = engine::Prefab::Instantiate(FoodPieceTemplate, _holder.Get());
     FoodPiece* piece = object ? object->GetComponent<FoodPiece>() : nullptr;
@@ -58,16 +77,25 @@ FoodPiece* BasicFoodSpawner::TakePiece() {
 void BasicFoodSpawner::PrespawnFood() {
     if (_prespawned || !_config) return;
     _prespawned = true;
-    _allFood.reserve(static_cast<std::size_t>(_config->pieceCount) * 2);
-    _free.reserve(static_cast<std::size_t>(_config->pieceCount));
+    const int reserve = _config->ReserveCount();
+    // Every list gets room for every piece now, so handing pieces out and taking them back never
+    // grows one during play.
+    const std::size_t total = static_cast<std::size_t>(_config->pieceCount) + static_cast<std::size_t>(reserve);
+    _allFood.reserve(total);
+    _free.reserve(total);
+    _everMade.reserve(total);
     for (int i = 0; i < _config->pieceCount; ++i) SpawnFood(RandomPoint(), true, true, nullptr, 0.0f, 0.0f, {});
-    _free.reserve(_free.size() + static_cast<std::size_t>(std::max(_config->reservePieceCount, 0)));
-    for (int i = 0; i < _config->reservePieceCount; ++i) {
-        FoodPiece* piece = TakePiece();
+    // The reserve is made active all together before it is put away, so the engine's lists of live
+    // components and colliders reach their full size now rather than during play; each piece
+    // starts one life so its look and collider are set up once.
+    for (int i = 0; i < reserve; ++i) {
+        FoodPiece* piece = MakePiece();
         if (!piece) break;
-        piece->gameObject()->SetActive(false);
+        piece->Initialize(_config->defaultConfig, 1.0f, 1.0f, false, {});
         _free.push_back(piece);
     }
+    for (FoodPiece* piece : _free) piece->gameObject()->SetActive(false);
+    _reserveReady = true;
 }
 
 FoodPiece* BasicFoodSpawner::SpawnFood(const engine::Vector3& position, bool passivePiece, bool, FoodPieceConfig* config, float score,
@@ -81,6 +109,7 @@ FoodPiece* BasicFoodSpawner::SpawnFood(const engine::Vector3& position, bool pas
     }
     piece->transform()->SetPosition(position);
     piece->Initialize(config, score, scale, passivePiece, ignoredSnakes);
+    piece->_spawnerSlot = _allFood.size();
     _allFood.push_back(piece);
     return piece;
 }
@@ -92,11 +121,14 @@ void BasicFoodSpawner::OnEaten(FoodPiece* piece) {
         piece->Initialize(piece->Config(), piece->Score(), piece->BaseScale(), true, {});
         return;
     }
-    const auto found = std::find(_allFood.begin(), _allFood.end(), piece);
-    if (found != _allFood.end()) {
-        *found = _allFood.back();
+    // The piece knows its place in the list, so taking it out does not search every piece.
+    const std::size_t slot = piece->_spawnerSlot;
+    if (slot < _allFood.size() && _allFood[slot] == piece) {
+        _allFood[slot] = _allFood.back();
+        _allFood[slot]->_spawnerSlot = slot;
         _allFood.pop_back();
     }
+    piece->_spawnerSlot = FoodPiece::NO_SLOT;
     piece->gameObject()->SetActive(false);
     _free.push_back(piece);
 }

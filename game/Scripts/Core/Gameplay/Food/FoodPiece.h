@@ -23,12 +23,16 @@ class FoodPieceConfig;
 // ignored list (the one that spilled it) may not eat it.
 class FoodPiece : public BaseCollectable {
 public:
+    static constexpr std::size_t NO_SLOT = static_cast<std::size_t>(-1);
+
     // Raised by EndEating with the piece, before OnCollected.
     SnakeEvent<FoodPiece*> OnEaten;
 
     float additionalColliderRadiusDistance = 0.5f;
     engine::SphereCollider* _collider = nullptr;
     engine::MeshRenderer* modelRenderer = nullptr;
+    // The piece's place in its spawner's list of pieces out (kept by the spawner), or NO_SLOT.
+    std::size_t _spawnerSlot = NO_SLOT;
 
     CollectableType Type() const override { return CollectableType::Food; }
     // Starts a life: look, score, scale and the snakes that may not eat it.

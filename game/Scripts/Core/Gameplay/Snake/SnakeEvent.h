@@ -16,6 +16,10 @@ public:
     using Handler = std::function<void(Args...)>;
     using Token = std::uint64_t;
 
+    // Room for one handler from the start: a pooled object's first subscription during play
+    // allocates nothing.
+    SnakeEvent() { _entries.reserve(1); }
+
     // Adds a handler; returns the token Unsubscribe takes (never 0). An empty function gives 0.
     Token Subscribe(Handler handler) {
         if (!handler) return 0;
