@@ -6,6 +6,7 @@
 #include "game/Components/Selector/Implementations/Coilfray/Scripts/Modifiers/Configs/AnchoredPositionConfig.h"
 #include "game/Components/Selector/Implementations/Coilfray/Scripts/Modifiers/Configs/SizeConfig.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace selectortest {
@@ -162,6 +163,26 @@ TEST_F(UIScrollerTest, AReleasedFlingCoastsThenMagnetsToTheCentre) {
     Frame(20);
     EXPECT_EQ(Values(*scroller), settled);
     EXPECT_FALSE(scroller->IsMagnetting());
+}
+
+TEST_F(UIScrollerTest, CoastingStopsAtTheEndAndMagnetsBack) {
+    TestScroller* scroller = MakeScroller(3, {});
+    for (const auto& item : scroller->ScrollItems()) item->OnScrollValueChanged(1.45f); // first item at 0.45
+    Fling(scroller, 0.0f, 20.0f); // +0.05: still allowed
+    ASSERT_FLOAT_EQ(scroller->ScrollVelocity(), 0.05f);
+    Release(scroller);
+    int frames = 0;
+    float highest = 0.0f;
+    while (!scroller->IsMagnetting() && frames < 50) {
+        Frame();
+        ++frames;
+        highest = std::max(highest, Values(*scroller)[0]);
+    }
+    EXPECT_EQ(frames, 4); // two coasting frames carry the first item past 0.5, the third stops it, the fourth magnets
+    EXPECT_LT(highest, 0.55f);
+    ASSERT_TRUE(SettleMagnet(scroller));
+    EXPECT_EQ(Values(*scroller)[0], 0.0f);
+    EXPECT_EQ(scroller->CurrentItemIndex(), 0);
 }
 
 TEST_F(UIScrollerTest, TheMagnetPicksTheNearestItemAndSkipsTinyShifts) {
