@@ -27,6 +27,7 @@
 #include "game/Scripts/Services/StateMachine/States/UpdatableState.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitSetup.h"
 #include "game/Components/UI/UiWidgetsSetup.h"
+#include "game/Components/Selector/SelectorSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -76,6 +77,7 @@ void RegisterGame() {
     RegisterGameLoop();
     RegisterUiModule();
     RegisterTvNavigation();
+    RegisterSelector();
 }
 
 } // namespace game
