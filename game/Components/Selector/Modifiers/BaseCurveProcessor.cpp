@@ -12,7 +12,7 @@ namespace game {
 void BaseCurveProcessor::Initialize(const Config* config) {
     ScrollItemProcessor::Initialize(config);
     _curveConfig = dynamic_cast<const BaseCurveConfig*>(config);
-    if (!_curveConfig) engine::Log::Error("BaseCurveProcessor requires BaseCurveConfig, but received {}", ClassName(config));
+    if (!_curveConfig) engine::Log::Error("[BaseCurveProcessor] BaseCurveProcessor requires BaseCurveConfig, but received {}", ClassName(config));
 }
 
 void BaseCurveProcessor::Dispose() {
@@ -22,7 +22,7 @@ void BaseCurveProcessor::Dispose() {
 
 void BaseCurveProcessor::ProcessScrollItem(BaseScrollItem* item) {
     if (!_curveConfig || _curveConfig->curve.length() == 0) {
-        engine::Log::Warning("No curve configured for {}", ClassName(this));
+        engine::Log::Warning("[BaseCurveProcessor] No curve configured for {}", ClassName(this));
         return;
     }
     float x = engine::Mathf::Clamp(item->ScrollValue(), -1.0f, 1.0f);

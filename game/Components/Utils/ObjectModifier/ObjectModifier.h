@@ -56,7 +56,7 @@ public:
     // (a null config, or a kind without a bound processor) is skipped; the factory logs it.
     virtual void CreateProcessors() {
         for (const Config* config : _configs) Append(config);
-        engine::Log::Info("CreateProcessors: {0}", processors.size());
+        engine::Log::Info("[ObjectModifier] CreateProcessors: {0}", processors.size());
     }
     // Makes, initialises and appends one processor for the config; nothing (no log of its own)
     // when the factory has none.

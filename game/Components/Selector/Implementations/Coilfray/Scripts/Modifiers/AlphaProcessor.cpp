@@ -10,7 +10,7 @@ namespace game {
 void AlphaProcessor::Initialize(const Config* config) {
     BaseCurveProcessor::Initialize(config);
     _alphaConfig = dynamic_cast<const AlphaConfig*>(config);
-    if (!_alphaConfig) engine::Log::Error("AlphaProcessor requires AlphaConfig, but received {}", ClassName(config));
+    if (!_alphaConfig) engine::Log::Error("[AlphaProcessor] AlphaProcessor requires AlphaConfig, but received {}", ClassName(config));
 }
 
 void AlphaProcessor::Dispose() {

@@ -11,7 +11,7 @@ namespace game {
 void AnchoredPositionProcessor::Initialize(const Config* config) {
     BaseCurveProcessor::Initialize(config);
     _positionConfig = dynamic_cast<const AnchoredPositionConfig*>(config);
-    if (!_positionConfig) engine::Log::Error("AnchoredPositionProcessor requires AnchoredPositionConfig, but received {}", ClassName(config));
+    if (!_positionConfig) engine::Log::Error("[AnchoredPositionProcessor] AnchoredPositionProcessor requires AnchoredPositionConfig, but received {}", ClassName(config));
 }
 
 void AnchoredPositionProcessor::Dispose() {
@@ -23,7 +23,7 @@ void AnchoredPositionProcessor::ApplyCurveEffect(BaseScrollItem* item, float cur
     if (!_positionConfig) return;
     engine::RectTransform* rect = item->ItemRect();
     if (!rect) {
-        engine::Log::Warning("AnchoredPositionProcessor requires RectTransform component on {}", item->gameObject()->name());
+        engine::Log::Warning("[AnchoredPositionProcessor] AnchoredPositionProcessor requires RectTransform component on {}", item->gameObject()->name());
         return;
     }
     const engine::Vector2 base = _positionConfig->BasePosition();

@@ -11,7 +11,7 @@ namespace game {
 void RotationProcessor::Initialize(const Config* config) {
     BaseCurveProcessor::Initialize(config);
     _rotationConfig = dynamic_cast<const RotationConfig*>(config);
-    if (!_rotationConfig) engine::Log::Error("RotationProcessor requires RotationConfig, but received {}", ClassName(config));
+    if (!_rotationConfig) engine::Log::Error("[RotationProcessor] RotationProcessor requires RotationConfig, but received {}", ClassName(config));
 }
 
 void RotationProcessor::Dispose() {
@@ -23,7 +23,7 @@ void RotationProcessor::ApplyCurveEffect(BaseScrollItem* item, float curveValue)
     if (!_rotationConfig) return;
     engine::RectTransform* rect = item->ItemRect();
     if (!rect) {
-        engine::Log::Warning("RotationProcessor requires RectTransform component on {}", item->gameObject()->name());
+        engine::Log::Warning("[RotationProcessor] RotationProcessor requires RectTransform component on {}", item->gameObject()->name());
         return;
     }
     const int axis = _rotationConfig->RotationAxisIndex();

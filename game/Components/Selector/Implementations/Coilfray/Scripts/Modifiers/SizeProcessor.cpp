@@ -11,7 +11,7 @@ namespace game {
 void SizeProcessor::Initialize(const Config* config) {
     BaseCurveProcessor::Initialize(config);
     _sizeConfig = dynamic_cast<const SizeConfig*>(config);
-    if (!_sizeConfig) engine::Log::Error("SizeProcessor requires SizeConfig, but received {}", ClassName(config));
+    if (!_sizeConfig) engine::Log::Error("[SizeProcessor] SizeProcessor requires SizeConfig, but received {}", ClassName(config));
 }
 
 void SizeProcessor::Dispose() {
@@ -23,7 +23,7 @@ void SizeProcessor::ApplyCurveEffect(BaseScrollItem* item, float curveValue) {
     if (!_sizeConfig) return;
     engine::RectTransform* rect = item->ItemRect();
     if (!rect) {
-        engine::Log::Warning("SizeProcessor requires RectTransform component on {}", item->gameObject()->name());
+        engine::Log::Warning("[SizeProcessor] SizeProcessor requires RectTransform component on {}", item->gameObject()->name());
         return;
     }
     rect->SetLocalScale({curveValue, curveValue, 1.0f});
