@@ -16,4 +16,9 @@ void BaseCollectable::EndEating() {
     OnCollected.Invoke(this);
 }
 
+const engine::Gradient& BaseCollectable::EatingGradient() const {
+    static const engine::Gradient white;
+    return white;
+}
+
 } // namespace game

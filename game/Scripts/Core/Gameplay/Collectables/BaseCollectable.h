@@ -3,6 +3,7 @@
 #include "game/Scripts/Core/Gameplay/Collectables/CollectableType.h"
 
 #include "engine/core/Component.h"
+#include "engine/math/Gradient.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeEvent.h"
 
 namespace game {
@@ -25,6 +26,8 @@ public:
     bool IsBeingEaten() const { return _isBeingEaten; }
     // The snake eating it now, or null.
     SnakeController* Eater() const { return _eater; }
+    // The colours of the eating effect that a swallowed collectable shows (white by default).
+    virtual const engine::Gradient& EatingGradient() const;
 
     // Raised by EndEating with this collectable.
     SnakeEvent<BaseCollectable*> OnCollected;

@@ -4,6 +4,8 @@
 #include "game/Scripts/Core/Gameplay/Collectables/BaseCollectable.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeHeadCrownController.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeTrigger.h"
+#include "game/Scripts/Core/Gameplay/Skins/SnakeModelAnimator.h"
+#include "game/Scripts/Helpers/FxManager/FXManager.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 
 #include "engine/core/GameObject.h"
@@ -11,6 +13,8 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+
+#include "engine/math/Mathf.h"
 
 #include <algorithm>
 
@@ -117,6 +121,7 @@ void SnakeHead::OnBeginEating(BaseCollectable* collectable, engine::Transform* i
     }
     const bool headVisible = headModelContainer && CameraHelper::IsObjectVisible(*headModelContainer, 0.0f);
     const bool itemVisible = CameraHelper::IsObjectVisible(*item, 0.0f);
+    if (SnakeModelAnimator* animator = mouths[static_cast<std::size_t>(mouth)].animator.Get()) animator->SetEnabled(headVisible);
     if (!collectable->BeginEating(_ownerSnake)) {
         if (enableLogs) engine::Log::Debug("[SnakeHead]: OnEatenTriggerEntered triggered");
         return;
@@ -128,6 +133,7 @@ void SnakeHead::OnBeginEating(BaseCollectable* collectable, engine::Transform* i
         flight.duration = eatAnimationDuration * FLIGHT_SHARE;
         flight.mouth = mouth;
         _flights.push_back(flight);
+        PlayEatAnimation(mouth);
     } else {
         collectable->EndEating();
     }
@@ -136,8 +142,12 @@ void SnakeHead::OnBeginEating(BaseCollectable* collectable, engine::Transform* i
 }
 
 void SnakeHead::Update() {
-    if (_flights.empty()) return;
     const float dt = engine::Time::deltaTime();
+    if (!_flights.empty()) UpdateFlights(dt);
+    UpdateEatAnimations(dt);
+}
+
+void SnakeHead::UpdateFlights(float dt) {
     const std::vector<SingleHeadEntity>* mouths =
         _currentHeadIndex < static_cast<int>(_headParams.size()) ? &_headParams[static_cast<std::size_t>(_currentHeadIndex)].headEntities : nullptr;
     std::size_t kept = 0;
@@ -164,8 +174,68 @@ void SnakeHead::Update() {
 void SnakeHead::EndFlight(Flight& flight) {
     BaseCollectable* item = flight.item.Get();
     if (!item) return;
-    if (_spawnFx && engine::Time::time() - _lastEffectTime > effectDelay) _lastEffectTime = static_cast<float>(engine::Time::time());
+    if (_spawnFx && engine::Time::time() - _lastEffectTime > effectDelay) {
+        const SingleHeadEntity* mouth = Mouth(_currentHeadIndex, flight.mouth);
+        const engine::Transform* point = mouth && mouth->eatingEffectPoint ? mouth->eatingEffectPoint : transform();
+        if (FXManager* fx = FXManager::Instance()) {
+            fx->SpawnFX(FxEnum::EatingVFX, point->position(), point->rotation(), item->transform()->localScale().x, item->EatingGradient());
+        }
+        _lastEffectTime = static_cast<float>(engine::Time::time());
+    }
     item->EndEating();
+}
+
+SingleHeadEntity* SnakeHead::Mouth(int variant, int mouth) {
+    if (variant < 0 || variant >= static_cast<int>(_headParams.size())) return nullptr;
+    std::vector<SingleHeadEntity>& mouths = _headParams[static_cast<std::size_t>(variant)].headEntities;
+    if (mouth < 0 || mouth >= static_cast<int>(mouths.size())) return nullptr;
+    return &mouths[static_cast<std::size_t>(mouth)];
+}
+
+void SnakeHead::OnModelLoaded(engine::GameObject* loadedModel, int skinIndex) {
+    SnakeBodyPart::OnModelLoaded(loadedModel, skinIndex);
+    if (!loadedModel || skinIndex < 0 || skinIndex > 2) return;
+    SingleHeadEntity* mouth = skinIndex == 0 ? Mouth(0, 0) : Mouth(1, skinIndex - 1);
+    if (!mouth) return;
+    SnakeModelAnimator* animator = loadedModel->GetComponentInChildren<SnakeModelAnimator>(true);
+    if (animator) animator->SetEnabled(false);
+    mouth->animator = engine::Ref<SnakeModelAnimator>(animator);
+}
+
+void SnakeHead::PlayEatAnimation(int mouthIndex) {
+    SingleHeadEntity* mouth = Mouth(_currentHeadIndex, mouthIndex);
+    if (!mouth) return;
+    SnakeModelAnimator* animator = mouth->animator.Get();
+    const float now = static_cast<float>(engine::Time::time());
+    if (!animator || now - mouth->lastEatTime <= eatAnimationDuration) return;
+    animator->SetTrigger(EatTriggerName);
+    mouth->eatAnimationTime = 0.0f;
+    mouth->lastEatTime = now;
+}
+
+// The head model's squash: its depth to 0.6 (out-cubic, 40 % of the time), swelling to 1.3
+// (in-cubic, 30 %), then back to 1 (out-cubic, 30 %). Stepped here so that eating allocates nothing.
+void SnakeHead::UpdateEatAnimations(float dt) {
+    if (_currentHeadIndex >= static_cast<int>(_headParams.size())) return;
+    const float duration = std::max(eatAnimationDuration, 1e-4f);
+    for (SingleHeadEntity& mouth : _headParams[static_cast<std::size_t>(_currentHeadIndex)].headEntities) {
+        if (mouth.eatAnimationTime < 0.0f || !mouth.headModel) continue;
+        mouth.eatAnimationTime += dt;
+        const float t = mouth.eatAnimationTime / duration;
+        const auto outCubic = [](float x) { return 1.0f - (1.0f - x) * (1.0f - x) * (1.0f - x); };
+        engine::Vector3 scale = engine::Vector3::one();
+        if (t < 0.4f) {
+            scale.z = engine::Mathf::LerpUnclamped(1.0f, 0.6f, outCubic(t / 0.4f));
+        } else if (t < 0.7f) {
+            const float k = (t - 0.4f) / 0.3f;
+            scale = engine::Vector3::LerpUnclamped({1.0f, 1.0f, 0.6f}, {1.3f, 1.3f, 1.3f}, k * k * k);
+        } else if (t < 1.0f) {
+            scale = engine::Vector3::LerpUnclamped({1.3f, 1.3f, 1.3f}, engine::Vector3::one(), outCubic((t - 0.7f) / 0.3f));
+        } else {
+            mouth.eatAnimationTime = -1.0f;
+        }
+        mouth.headModel->SetLocalScale(scale);
+    }
 }
 
 void SnakeHead::FinishSwallows() {

@@ -4,6 +4,7 @@
 #include "game/Scripts/Core/Gameplay/Snake/SnakeEvent.h"
 
 #include "engine/core/Object.h"
+#include "engine/math/Gradient.h"
 
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace game {
 
 class BaseCollectable;
 class SnakeHeadCrownController;
+class SnakeModelAnimator;
 class SnakeTrigger;
 
 // One mouth of a head variant: where swallowed items fly and where the eating effect shows.
@@ -24,9 +26,11 @@ struct SingleHeadEntity {
     engine::Transform* headModel = nullptr;
     engine::Transform* mouthPoint = nullptr;
     engine::Transform* eatingEffectPoint = nullptr;
-    // The simple meshes have no animator, so no eat animation plays.
-    bool hasAnimator = false;
-    float lastEatTime = 0.0f;
+    // The head model's animator (disabled until the mouth eats in view); none: no eat animation.
+    engine::Ref<SnakeModelAnimator> animator;
+    float lastEatTime = -1000.0f;
+    // Seconds into the head model's eat squash, below 0 while it does not play.
+    float eatAnimationTime = -1.0f;
 };
 
 // One head variant (the normal head, the double head): its two triggers, visuals and mouths.
@@ -76,6 +80,12 @@ public:
     void Dispose() override;
     // Hands every item in flight to its end now.
     void FinishSwallows();
+    // The part's own handling; then the model of slot 0, 1 or 2 gives its animator to a mouth
+    // (0: the head's mouth, 1 and 2: the double head's two mouths).
+    void OnModelLoaded(engine::GameObject* loadedModel, int skinIndex) override;
+    // Fires the mouth's "Eat" trigger and squashes its head model, unless the mouth has no animator
+    // or ate less than eatAnimationDuration seconds ago.
+    void PlayEatAnimation(int mouthIndex);
     // Raises OnHitWithProjectileEvent (the damage itself is not used).
     void TakeDamage() { OnHitWithProjectileEvent.Invoke(); }
     bool IsDead() const;
@@ -108,6 +118,9 @@ private:
     void OnBodyTriggerEntered(engine::Collider* collider) { OnTriggerEntered.Invoke(collider); }
     void OnBeginEating(BaseCollectable* collectable, engine::Transform* item);
     void EndFlight(Flight& flight);
+    void UpdateFlights(float deltaTime);
+    void UpdateEatAnimations(float deltaTime);
+    SingleHeadEntity* Mouth(int variant, int mouth);
     void UnsubscribeTriggers();
 
     int _currentHeadIndex = 0;

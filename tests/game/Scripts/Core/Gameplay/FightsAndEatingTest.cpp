@@ -4,6 +4,7 @@
 #include "game/Components/Updater/IUpdater.h"
 #include "game/Components/Updater/SceneUpdater.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeHeadCrownController.h"
+#include "game/Scripts/Core/Gameplay/Skins/SnakeModelAnimator.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeTrigger.h"
 
 #include "engine/math/Quaternion.h"
@@ -175,6 +176,31 @@ TEST_F(EatingTest, AFlightEndsAtTheMouthAndThenThePieceGoesBack) {
     for (int frame = 0; frame < 30 && bot->Head()->FlightCount() > 0; ++frame) Step();
     EXPECT_EQ(bot->Head()->FlightCount(), 0u);
     EXPECT_FALSE(piece->gameObject()->activeSelf());
+}
+
+TEST_F(EatingTest, AMouthInViewChompsAtMostOncePerEatDurationAndItsHeadSettlesBack) {
+    Camera();
+    SnakeController* bot = Spawn(PlayerType::Bot, {}, 0.0f, 1, false);
+    ASSERT_TRUE(StepUntil([&] { return bot->Head()->_headParams[0].headEntities[0].animator.Get() != nullptr; }, 30)) << "the head model's animator";
+    game::SingleHeadEntity& mouth = bot->Head()->_headParams[0].headEntities[0];
+    game::SnakeModelAnimator* animator = mouth.animator.Get();
+    EXPECT_FALSE(animator->enabled()) << "the animator waits for a bite in view";
+    const auto bite = [&] {
+        PieceAt({0, 0, 0.5f});
+        Physics();
+    };
+
+    bite();
+    EXPECT_EQ(animator->EatCount(), 1);
+    EXPECT_TRUE(animator->enabled());
+    Step();
+    EXPECT_LT(mouth.headModel->localScale().z, 1.0f) << "the head squashes";
+    bite();
+    EXPECT_EQ(animator->EatCount(), 1) << "a second bite within the eat duration does not chomp again";
+    for (int frame = 0; frame < 25; ++frame) Step();
+    EXPECT_EQ(mouth.headModel->localScale(), engine::Vector3::one());
+    bite();
+    EXPECT_EQ(animator->EatCount(), 2);
 }
 
 TEST_F(EatingTest, ASnakeDoesNotEatWhatItSpilledNorKindsItDoesNotSupport) {
