@@ -1,6 +1,12 @@
 #include "game/support/EngineFixture.h"
 
+#include "game/Components/Combat/Weapons/CombatComponentInstaller.h"
+#include "game/Components/Combat/Weapons/ProjectileProperties.h"
 #include "game/Components/Combat/Weapons/Weapon.h"
+#include "game/Components/Helpers/ScreenHelper.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/di/DiContainer.h"
 #include "game/Components/Combat/Weapons/WeaponCollection.h"
 #include "game/Components/Combat/Weapons/WeaponStats.h"
 
@@ -239,6 +245,30 @@ TEST_F(WeaponTest, TheCollectionFindsByIdOrFallsBackToTheDefault) {
     EXPECT_EQ(collection.GetWeaponConfig("rifle"), &rifle);
     EXPECT_EQ(collection.GetWeaponConfig("laser"), &pistol);
     EXPECT_TRUE(log.Has({"Weapon with id laser not found in weapon collection so returning default weapon"}));
+}
+
+} // namespace
+
+namespace {
+
+class CombatAssetsTest : public testsupport::EngineFixture {};
+
+TEST_F(CombatAssetsTest, TheDroneWeaponAndInstallerLoad) {
+    auto* stats = engine::AssetRegistry::Load<game::Combat::ProjectileWeaponProperties>("Combat/DroneWeapon");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->FireMode(), FireMode::FullAuto);
+    EXPECT_FLOAT_EQ(stats->FireInterval(), 0.5f);
+    ASSERT_NE(stats->projectileProperties, nullptr);
+    EXPECT_TRUE(stats->projectileProperties->LockOnTarget());
+    EXPECT_EQ(stats->projectileProperties->ProjectileTemplate().name, "Combat/DroneProjectile");
+    auto* installer = engine::AssetRegistry::Load<game::Combat::CombatComponentInstaller>("Combat/CombatComponentInstaller");
+    ASSERT_NE(installer, nullptr);
+    engine::DiContainer container;
+    container.Install(*installer);
+    auto* first = container.Resolve<game::IScreenPositionConverter>();
+    auto* second = container.Resolve<game::IScreenPositionConverter>();
+    EXPECT_NE(dynamic_cast<game::ScreenHelper*>(first), nullptr);
+    EXPECT_NE(first, second); // a new helper for each injection
 }
 
 } // namespace
