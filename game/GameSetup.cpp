@@ -2,6 +2,7 @@
 
 #include "game/AmazonFireTvHelper/Input/TvNavigationSetup.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
+#include "game/Components/Combat/CombatSetup.h"
 #include "game/CustomInputSystem/CustomInputSetup.h"
 #include "game/Components/GameLoop/GameLoopSetup.h"
 #include "game/Components/Helpers/FrameworkSetup.h"
@@ -78,6 +79,7 @@ void RegisterGame() {
     RegisterUiModule();
     RegisterTvNavigation();
     RegisterSelector();
+    RegisterCombat();
 }
 
 } // namespace game
