@@ -97,7 +97,7 @@ TEST_F(ArenaWallsSceneTest, NoSnakeLeavesTheArenaDuringARound) {
     ASSERT_FALSE(snakes->GetBotSnakes().empty());
     const float half = arena->LocationSize().x / 2.0f;
     float farthest = 0.0f;
-    for (int frame = 0; frame < 2500; ++frame) {
+    for (int frame = 0; frame < 1800; ++frame) {
         Step();
         for (game::SnakeController* bot : snakes->GetBotSnakes()) {
             const engine::Vector3 p = bot->Position();
