@@ -1,13 +1,17 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+class Texture2D;
 
 // A shader name plus named float and colour properties ("_BaseColor", "_Scale", ...). Renderers
 // share a Material through std::shared_ptr; changing a property shows on every user next frame.
@@ -35,6 +39,13 @@ public:
     Color GetColor(std::string_view name, const Color& fallback = Color::white()) const;
     bool HasColor(std::string_view name) const { return FindColor(name) != nullptr; }
 
+    // The image the surface shows (null: untextured, the default); shared, not copied.
+    const std::shared_ptr<Texture2D>& mainTexture() const { return _mainTexture; }
+    void SetMainTexture(std::shared_ptr<Texture2D> texture) { _mainTexture = std::move(texture); }
+    // How many times the main texture repeats across the surface, per axis ((1, 1) at start).
+    const Vector2& mainTextureScale() const { return _mainTextureScale; }
+    void SetMainTextureScale(const Vector2& scale) { _mainTextureScale = scale; }
+
 private:
     const float* FindFloat(std::string_view name) const;
     const Color* FindColor(std::string_view name) const;
@@ -42,6 +53,8 @@ private:
     std::string _shaderName;
     std::vector<std::pair<std::string, float>> _floats;
     std::vector<std::pair<std::string, Color>> _colors;
+    std::shared_ptr<Texture2D> _mainTexture;
+    Vector2 _mainTextureScale{1.0f, 1.0f};
 };
 
 } // namespace engine

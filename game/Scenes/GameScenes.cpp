@@ -5,6 +5,7 @@
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
 #include "game/Modules/LevelModule/MainScenesEnum.h"
 #include "game/Scenes/BootSceneConfig.h"
+#include "game/Scripts/Core/Gameplay/Arena/ArenaSetup.h"
 #include "game/Scripts/Core/Gameplay/GameplaySetup.h"
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Infrastructure/BootInstaller.h"
@@ -72,6 +73,7 @@ void BuildEmptyScene(engine::Scene&) { BuildSceneContext(); }
 
 void BuildGameScene(engine::Scene&) {
     engine::GameObject* context = BuildSceneContext();
+    AddArenaToGameScene(context);
     AddSnakesToGameScene(context);
     AddGameLoopToGameScene(context);
 }

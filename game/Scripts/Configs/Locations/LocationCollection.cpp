@@ -1,5 +1,6 @@
 #include "game/Scripts/Configs/Locations/LocationCollection.h"
 
+#include "game/Scripts/Configs/Locations/EnvironmentConfig.h"
 #include "game/Scripts/Configs/Locations/LocationConfig.h"
 
 #include "engine/assets/AssetReader.h"
@@ -36,9 +37,25 @@ LocationConfig* LocationCollection::GetLocation(int index) const {
     return locations[static_cast<std::size_t>(std::clamp(index, 0, last))];
 }
 
+EnvironmentConfig* LocationCollection::GetEnvironmentConfig() const {
+    if (!currentLocationIndex) {
+        engine::Log::Error("[LocationCollection] {0} has no currentLocationIndex; no environment", name());
+        return nullptr;
+    }
+    if (environments.empty()) {
+        engine::Log::Error("[LocationCollection] {0} lists no environment", name());
+        return nullptr;
+    }
+    // A negative index cycles from the end rather than reading before the list.
+    const int count = static_cast<int>(environments.size());
+    const int index = ((currentLocationIndex->Value() % count) + count) % count;
+    return environments[static_cast<std::size_t>(index)];
+}
+
 void LocationCollection::Deserialize(const engine::AssetReader& reader) {
     engine::Asset::Deserialize(reader);
     reader.Read("locations", locations);
+    reader.Read("environments", environments);
     reader.ReadRef("currentLocationIndex", currentLocationIndex);
     reader.ReadRef("roundCounter", roundCounter);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Scripts/Configs/Locations/IGetEnvironmentConfig.h"
 #include "game/Scripts/Configs/Locations/IGetLocationConfig.h"
 
 #include "engine/assets/Asset.h"
@@ -13,17 +14,20 @@ class IntVariable;
 namespace game {
 
 // The road's locations in play order, the current location index and the round counter within
-// the current location. (Environments, evolution products and progress come with the lobby.)
-//   {"$type": "LocationCollection", "locations": [{"$ref": "..."}],
+// the current location, and the arena environments the locations cycle through. (Evolution
+// products and progress come with the lobby.)
+//   {"$type": "LocationCollection", "locations": [{"$ref": "..."}], "environments": [{"$ref": "..."}],
 //    "currentLocationIndex": {"$ref": "..."}, "roundCounter": {"$ref": "..."}}
-class LocationCollection : public engine::Asset, public IGetLocationConfig {
+class LocationCollection : public engine::Asset, public IGetLocationConfig, public IGetEnvironmentConfig {
 public:
     std::vector<LocationConfig*> locations;
+    std::vector<EnvironmentConfig*> environments;
     engine::IntVariable* currentLocationIndex = nullptr;
     engine::IntVariable* roundCounter = nullptr;
 
     LocationConfig* GetCurrentLocation() const override;
     LocationConfig* GetLocation(int index) const override;
+    EnvironmentConfig* GetEnvironmentConfig() const override;
     void Deserialize(const engine::AssetReader& reader) override;
 };
 

@@ -7,6 +7,8 @@
 #include "game/Scripts/Configs/SnakeSkinConfig.h"
 #include "game/Scripts/Configs/SnakeTemplateConfig.h"
 #include "game/Scripts/Configs/SpeedCalculatorConfigs.h"
+#include "game/Scripts/Core/Gameplay/Arena/ArenaSetup.h"
+#include "game/Scripts/Core/Gameplay/Arena/LocationController.h"
 #include "game/Scripts/Core/Gameplay/Food/BasicFoodSpawner.h"
 #include "game/Scripts/Core/Gameplay/Installers/SnakeInstaller.h"
 #include "game/Scripts/Core/Gameplay/Skins/SnakeModelConfig.h"
@@ -97,6 +99,7 @@ void RegisterGameplay() {
     AssetRegistry::RegisterType<LegsSpeedCalculatorConfig>("LegsSpeedCalculatorConfig");
     AssetRegistry::RegisterType<DistanceSpeedCalculatorConfig>("DistanceSpeedCalculatorConfig");
     SnakeTemplates::Register();
+    RegisterArena();
 }
 
 void AddSnakesToGameScene(engine::GameObject* sceneContext) {

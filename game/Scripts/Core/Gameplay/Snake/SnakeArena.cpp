@@ -4,6 +4,7 @@
 #include "game/Components/GameLoop/Events/LevelStartedEvent.h"
 #include "game/Components/Updater/IUpdater.h"
 #include "game/Scripts/Configs/SnakeSkinConfig.h"
+#include "game/Scripts/Core/Gameplay/Arena/LocationController.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyController.h"
 #include "game/Scripts/Core/Gameplay/Food/IFoodSpawner.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
@@ -37,8 +38,10 @@ void SnakeArenaConfig::Deserialize(const engine::AssetReader& reader) {
     if (botCount < 0) reader.Fail("botCount", "must not be negative");
 }
 
-void SnakeArena::Construct(IFoodSpawner* foodSpawner, engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater) {
+void SnakeArena::Construct(IFoodSpawner* foodSpawner, engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater,
+                           engine::Optional<LocationController> locationController) {
     _foodSpawner = foodSpawner;
+    _locationController = locationController.Get();
     _roundUpdater = roundUpdater.Get();
     if (!config) return;
     if (config->levelStartedEvent) _startedToken = config->levelStartedEvent->Subscribe([this] { OnLevelStarted(); });
@@ -52,7 +55,9 @@ void SnakeArena::OnDestroy() {
 }
 
 engine::Vector3 SnakeArena::RandomPoint() const {
-    const engine::Vector2 size = config ? config->arenaSize : engine::Vector2{80.0f, 80.0f};
+    const engine::Vector2 size = _locationController ? _locationController->LocationSize()
+                                 : config                ? config->arenaSize
+                                                         : engine::Vector2{80.0f, 80.0f};
     return {engine::Random::Range(-size.x * 0.4f, size.x * 0.4f), 0.0f, engine::Random::Range(-size.y * 0.4f, size.y * 0.4f)};
 }
 

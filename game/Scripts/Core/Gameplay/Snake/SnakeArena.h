@@ -24,6 +24,7 @@ class IFoodSpawner;
 class IUpdater;
 class LevelEndedEvent;
 class LevelStartedEvent;
+class LocationController;
 class SnakeController;
 class SnakeSkinConfig;
 class SnakeSpawner;
@@ -61,7 +62,10 @@ public:
     SnakeArenaConfig* config = nullptr;
     SnakeSpawner* spawner = nullptr;
 
-    void Construct(IFoodSpawner* foodSpawner, engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater);
+    // The arena's size comes from the location controller when the scene has one, else from the
+    // configuration.
+    void Construct(IFoodSpawner* foodSpawner, engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater,
+                   engine::Optional<LocationController> locationController);
 
     // Spawns the player's snake once (switched off and not alive until the level starts).
     void Initialize() override;
@@ -90,6 +94,7 @@ private:
 
     IFoodSpawner* _foodSpawner = nullptr;
     IUpdater* _roundUpdater = nullptr;
+    LocationController* _locationController = nullptr;
     SnakeController* _player = nullptr;
     std::vector<SnakeController*> _bots;
     std::vector<SnakeController*> _wired;
