@@ -37,8 +37,10 @@ void SnakeArenaConfig::Deserialize(const engine::AssetReader& reader) {
     if (botCount < 0) reader.Fail("botCount", "must not be negative");
 }
 
-void SnakeArena::Construct(IFoodSpawner* foodSpawner, engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater) {
+void SnakeArena::Construct(IFoodSpawner* foodSpawner, engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater,
+                           engine::Optional<INicknameProvider> nicknames) {
     _foodSpawner = foodSpawner;
+    _nicknames = nicknames.Get();
     _roundUpdater = roundUpdater.Get();
     if (!config) return;
     if (config->levelStartedEvent) _startedToken = config->levelStartedEvent->Subscribe([this] { OnLevelStarted(); });
@@ -98,7 +100,9 @@ void SnakeArena::SpawnBots() {
 SnakeController* SnakeArena::SpawnBot() {
     if (!spawner || !config) return nullptr;
     const int score = static_cast<int>(engine::Random::Range(config->botInitialScoreRange.x, config->botInitialScoreRange.y));
-    SnakeController* bot = spawner->SpawnSnake(PlayerType::Bot, RandomPoint(), fmt::format("Bot {0}", ++_botNumber), nullptr,
+    ++_botNumber;
+    const std::string nickname = _nicknames ? _nicknames->GetNickname(true) : fmt::format("Bot {0}", _botNumber);
+    SnakeController* bot = spawner->SpawnSnake(PlayerType::Bot, RandomPoint(), nickname, nullptr,
                                                engine::Random::Range(0.0f, 360.0f), BotType::Light, score);
     if (!bot) return nullptr;
     bot->SetScoreSoftCap(10000.0f);

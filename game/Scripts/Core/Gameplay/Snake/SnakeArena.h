@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Components/GameLoop/ISnakesManager.h"
+#include "game/Components/SimpleNicknames/INicknameProvider.h"
 #include "game/Components/Updater/UpdaterType.h"
 #include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
 
@@ -61,7 +62,9 @@ public:
     SnakeArenaConfig* config = nullptr;
     SnakeSpawner* spawner = nullptr;
 
-    void Construct(IFoodSpawner* foodSpawner, engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater);
+    // Bots are named by the nickname provider when the scene has one ("Bot N" otherwise).
+    void Construct(IFoodSpawner* foodSpawner, engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater,
+                   engine::Optional<INicknameProvider> nicknames);
 
     // Spawns the player's snake once (switched off and not alive until the level starts).
     void Initialize() override;
@@ -90,6 +93,7 @@ private:
 
     IFoodSpawner* _foodSpawner = nullptr;
     IUpdater* _roundUpdater = nullptr;
+    INicknameProvider* _nicknames = nullptr;
     SnakeController* _player = nullptr;
     std::vector<SnakeController*> _bots;
     std::vector<SnakeController*> _wired;
