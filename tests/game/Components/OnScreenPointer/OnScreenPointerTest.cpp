@@ -195,7 +195,7 @@ TEST_F(OnScreenPointerTest, WithAPerspectiveCameraTargetsBehindPointTheWayTheyLi
         {"above", {0.0f, 100.0f, 0.0f}, {0.0f, 310.0f}},
         {"below", {0.0f, -100.0f, 0.0f}, {0.0f, -310.0f}},
         {"behind, to the right", {30.0f, 0.0f, -40.0f}, {590.0f, 0.0f}},
-        {"behind, to the left and down", {-30.0f, -30.0f * 310.0f / 590.0f * 1280.0f / 720.0f, -40.0f}, {-590.0f, -310.0f}},
+        {"behind, towards the lower left corner", {-30.0f, -30.0f * 310.0f / 590.0f, -40.0f}, {-590.0f, -310.0f}},
         {"behind, a little to the right: not in view", {1.0f, 0.0f, -40.0f}, {590.0f, 0.0f}},
     };
     Build();
@@ -216,6 +216,7 @@ TEST_F(OnScreenPointerTest, WithAPerspectiveCameraTargetsBehindPointTheWayTheyLi
 TEST_F(OnScreenPointerTest, ATargetThatComesIntoViewKeepsItsArrowUntilTheNextCheck) {
     game::OnScreenPointer* pointer = Build();
     PlaceAtScreenOffset({1440.0f, 0.0f});
+    Step(); // started: hidden
     ASSERT_TRUE(StepUntil([&] { return arrowObject->activeSelf(); }, 100));
     // A check has just run; the target walks into the middle of the view.
     PlaceAtScreenOffset({0.0f, 72.0f});
@@ -362,6 +363,7 @@ TEST_F(OnScreenPointerTest, TheTargetSourceIsAskedOnlyAtChecksAndCanBeReplaced) 
 TEST_F(OnScreenPointerTest, ATargetSwitchedOffIsDroppedAtOnce) {
     game::OnScreenPointer* pointer = Build();
     PlaceAtScreenOffset({1440.0f, 0.0f});
+    Step(); // started: hidden
     ASSERT_TRUE(StepUntil([&] { return arrowObject->activeSelf(); }, 100));
     target->gameObject()->SetActive(false); // a bot back in its pool
     Step();
@@ -372,6 +374,7 @@ TEST_F(OnScreenPointerTest, ATargetSwitchedOffIsDroppedAtOnce) {
 TEST_F(OnScreenPointerTest, RoundTicksAllocateNothing) {
     Build();
     PlaceAtScreenOffset({1440.0f, 300.0f});
+    Step(); // started: hidden
     ASSERT_TRUE(StepUntil([&] { return arrowObject->activeSelf(); }, 100));
     std::size_t allocations = 0;
     for (int frame = 0; frame < 120; ++frame) {
