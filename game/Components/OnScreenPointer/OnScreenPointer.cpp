@@ -49,6 +49,10 @@ void OnScreenPointer::Start() {
         return;
     }
     if (!movableTransform) movableTransform = engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(transform()));
+    if (!movableTransform) {
+        engine::Log::Error("[OnScreenPointer] No rectangle to move: {0} is not an interface object; the pointer stays idle", gameObject()->name());
+        return;
+    }
     if (!rotatableTransform) rotatableTransform = engine::Ref<engine::Transform>(movableTransform.Get());
     if (!pointerVisual) pointerVisual = engine::Ref<engine::GameObject>(gameObject());
     _updateToken = _updater->OnUpdate().Add([this] { OnRoundUpdate(); });
