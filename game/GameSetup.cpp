@@ -6,6 +6,8 @@
 #include "game/CustomInputSystem/CustomInputSetup.h"
 #include "game/Components/GameLoop/GameLoopSetup.h"
 #include "game/Components/Helpers/FrameworkSetup.h"
+#include "game/Components/OnScreenPointer/OnScreenPointerSetup.h"
+#include "game/Components/SimpleNicknames/SimpleNicknamesSetup.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/LevelModule/LoadingScreen.h"
 #include "game/Modules/LevelModule/LoadingScreenConfig.h"
@@ -76,6 +78,8 @@ void RegisterGame() {
     RegisterUiWidgets();
     RegisterGameplay();
     RegisterGameLoop();
+    RegisterSimpleNicknames();
+    RegisterOnScreenPointer();
     RegisterUiModule();
     RegisterTvNavigation();
     RegisterSelector();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/async/RoutineScheduler.h"
 #include "engine/async/TaskScheduler.h"
@@ -85,6 +86,7 @@ bool Engine::Initialize(const EngineSettings& settings) {
     RegisterSignalAssetTypes();
     SceneManager::SetInjector(&SceneContext::InjectScene);
     AssetCatalogue::SetInstantiator([](const std::string& key, Transform* parent) { return Prefab::Instantiate(key, parent); });
+    TextAsset::RegisterProvider();
 
     state.platform = std::make_unique<Platform>();
     PlatformOptions options;
@@ -124,6 +126,7 @@ void Engine::Shutdown() {
     RoutineScheduler::Reset();
     TaskScheduler::Reset();
     AssetCatalogue::Reset();
+    TextAsset::ClearCache();
     ProjectContext::Reset();
     Physics::Reset();
     FrameLoop::ClearSystems();

@@ -2,6 +2,8 @@
 
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
 #include "game/Components/GameLoop/GameLoopSetup.h"
+#include "game/Components/OnScreenPointer/OnScreenPointerSetup.h"
+#include "game/Components/SimpleNicknames/SimpleNicknamesSetup.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
 #include "game/Modules/LevelModule/MainScenesEnum.h"
 #include "game/Scenes/BootSceneConfig.h"
@@ -76,6 +78,8 @@ void BuildGameScene(engine::Scene&) {
     AddArenaToGameScene(context);
     AddSnakesToGameScene(context);
     AddGameLoopToGameScene(context);
+    AddNicknamesToScene(context);
+    AddOnScreenPointerToGameScene(context);
 }
 
 void BuildLobby(engine::Scene&) { AddSnakesToLobby(BuildSceneContext()); }

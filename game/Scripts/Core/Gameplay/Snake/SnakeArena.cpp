@@ -39,9 +39,10 @@ void SnakeArenaConfig::Deserialize(const engine::AssetReader& reader) {
 }
 
 void SnakeArena::Construct(IFoodSpawner* foodSpawner, engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater,
-                           engine::Optional<LocationController> locationController) {
+                           engine::Optional<LocationController> locationController, engine::Optional<INicknameProvider> nicknames) {
     _foodSpawner = foodSpawner;
     _locationController = locationController.Get();
+    _nicknames = nicknames.Get();
     _roundUpdater = roundUpdater.Get();
     if (!config) return;
     if (config->levelStartedEvent) _startedToken = config->levelStartedEvent->Subscribe([this] { OnLevelStarted(); });
@@ -103,7 +104,9 @@ void SnakeArena::SpawnBots() {
 SnakeController* SnakeArena::SpawnBot() {
     if (!spawner || !config) return nullptr;
     const int score = static_cast<int>(engine::Random::Range(config->botInitialScoreRange.x, config->botInitialScoreRange.y));
-    SnakeController* bot = spawner->SpawnSnake(PlayerType::Bot, RandomPoint(), fmt::format("Bot {0}", ++_botNumber), nullptr,
+    ++_botNumber;
+    const std::string nickname = _nicknames ? _nicknames->GetNickname(true) : fmt::format("Bot {0}", _botNumber);
+    SnakeController* bot = spawner->SpawnSnake(PlayerType::Bot, RandomPoint(), nickname, nullptr,
                                                engine::Random::Range(0.0f, 360.0f), BotType::Light, score);
     if (!bot) return nullptr;
     bot->SetScoreSoftCap(10000.0f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Components/GameLoop/ISnakesManager.h"
+#include "game/Components/SimpleNicknames/INicknameProvider.h"
 #include "game/Components/Updater/UpdaterType.h"
 #include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
 
@@ -63,9 +64,9 @@ public:
     SnakeSpawner* spawner = nullptr;
 
     // The arena's size comes from the location controller when the scene has one, else from the
-    // configuration.
+    // configuration; bots are named by the nickname provider when the scene has one ("Bot N" otherwise).
     void Construct(IFoodSpawner* foodSpawner, engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater,
-                   engine::Optional<LocationController> locationController);
+                   engine::Optional<LocationController> locationController, engine::Optional<INicknameProvider> nicknames);
 
     // Spawns the player's snake once (switched off and not alive until the level starts).
     void Initialize() override;
@@ -95,6 +96,7 @@ private:
     IFoodSpawner* _foodSpawner = nullptr;
     IUpdater* _roundUpdater = nullptr;
     LocationController* _locationController = nullptr;
+    INicknameProvider* _nicknames = nullptr;
     SnakeController* _player = nullptr;
     std::vector<SnakeController*> _bots;
     std::vector<SnakeController*> _wired;
