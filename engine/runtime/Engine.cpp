@@ -23,6 +23,7 @@
 #include "engine/signals/SignalAssetTypes.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/StoredSettings.h"
@@ -133,6 +134,7 @@ void Engine::Shutdown() {
     InputSystem::Reset();
     TweenManager::Reset();
     LayoutRebuilder::Clear();
+    CanvasUpdateRegistry::Clear();
     AudioDevice::Stop();
     if (state.renderer) state.renderer->Shutdown();
     if (state.platform) state.platform->Shutdown();

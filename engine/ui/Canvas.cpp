@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -145,7 +146,7 @@ void Canvas::UpdateCanvases() {
     // Copies: a layout callback may switch canvases on or off.
     auto& roots = Roots();
     for (std::size_t i = 0; i < roots.size(); ++i) roots[i]->UpdateRootRect();
-    LayoutRebuilder::RebuildPending();
+    CanvasUpdateRegistry::PerformLayoutUpdate();
     for (std::size_t i = 0; i < roots.size(); ++i) roots[i]->UpdateGeometry();
 }
 

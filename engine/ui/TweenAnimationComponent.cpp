@@ -29,6 +29,7 @@ void TweenAnimationComponent::Start() {
 void TweenAnimationComponent::OnDestroy() { Kill(); }
 
 bool TweenAnimationComponent::Ensure() {
+    if (!_settings.isActive) return false;
     if (_tween && _tween->IsActive()) return true;
     _tween = Build();
     return _tween != nullptr;

@@ -17,6 +17,7 @@ void TweenAnimationSettings::Deserialize(const AssetReader& reader) {
     reader.Read("loopType", loopType);
     reader.Read("relative", relative);
     reader.Read("from", from);
+    reader.Read("isActive", isActive);
     reader.Read("autoPlay", autoPlay);
     reader.Read("autoKill", autoKill);
     reader.Read("ignoreTimeScale", ignoreTimeScale);

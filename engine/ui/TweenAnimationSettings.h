@@ -35,6 +35,8 @@ struct TweenAnimationSettings {
     bool relative = false;
     // Starts at the end value and goes back to where the object was.
     bool from = false;
+    // Off: the component builds no tween, so Play and the other calls do nothing.
+    bool isActive = true;
     // Plays by itself when the component starts.
     bool autoPlay = true;
     // Killed when it completes (it cannot be restarted then).
