@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -42,7 +43,13 @@ public:
     Transform* transform() const { return _transform; }
     Scene* scene() const;
     int layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == _layer) return;
+        _layer = layer;
+        ++s_layerChanges;
+    }
+    // Counts the layer changes of every object, so that a copy of layers knows when to look again.
+    static std::uint64_t layerChanges() { return s_layerChanges; }
     const std::string& tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return _tag == tag; }
@@ -125,6 +132,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     static GameObject* Adopt(std::string name);
     void FinishCreate(Transform* parent);
+
+    static inline std::uint64_t s_layerChanges = 0;
 
     std::string _name;
     std::string _tag = "Untagged";

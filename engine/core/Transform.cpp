@@ -9,7 +9,7 @@
 namespace engine {
 
 Transform* Transform::Find(const std::string& childName) const {
-    for (Transform* child : _children) {
+    for (Transform* child : children()) {
         if (child->gameObject()->name() == childName) return child;
     }
     return nullptr;
@@ -30,8 +30,58 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::DetachFromParent() {
     if (!_parent) return;
-    std::erase(_parent->_children, this);
+    std::vector<Transform*>& siblings = _parent->_children;
+    if (_siblingIndex + 1 == siblings.size()) {
+        siblings.pop_back();
+        // Trailing holes go too, so the last entry is always a live child.
+        while (!siblings.empty() && !siblings.back()) {
+            siblings.pop_back();
+            --_parent->_childHoles;
+        }
+    } else {
+        siblings[_siblingIndex] = nullptr;
+        ++_parent->_childHoles;
+    }
     _parent = nullptr;
+    _parentVersion = s_versionCounter + 1;
+    LocalChanged();
+}
+
+void Transform::AttachTo(Transform* newParent) {
+    _parent = newParent;
+    if (newParent) {
+        // Squeezing once holes are half the list keeps appends and removals O(1) on average.
+        if (newParent->_childHoles * 2 > newParent->_children.size()) newParent->CompactChildren();
+        _siblingIndex = newParent->_children.size();
+        newParent->_children.push_back(this);
+    }
+    _parentVersion = s_versionCounter + 1;
+    LocalChanged();
+}
+
+void Transform::CompactChildren() const {
+    std::size_t kept = 0;
+    for (Transform* child : _children) {
+        if (!child) continue;
+        child->_siblingIndex = kept;
+        _children[kept++] = child;
+    }
+    _children.resize(kept);
+    _childHoles = 0;
+}
+
+void Transform::MarkSubtreeStale() {
+    _worldStale = true;
+    for (Transform* child : _children) {
+        if (child && !child->_worldStale) child->MarkSubtreeStale();
+    }
+}
+
+void Transform::RefreshWorldVersion() const {
+    if (_parent && _parent->_worldStale) _parent->RefreshWorldVersion();
+    _worldVersion = std::max(_localVersion, _parent ? _parent->_worldVersion : 0);
+    _hierarchyVersion = std::max(_parentVersion, _parent ? _parent->_hierarchyVersion : 0);
+    _worldStale = false;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -45,12 +95,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const bool wasActive = gameObject()->activeInHierarchy();
     Scene* formerScene = gameObject()->scene();
     DetachFromParent();
-    _parent = newParent;
-    if (newParent) {
-        newParent->_children.push_back(this);
-    } else {
-        gameObject()->_scene = formerScene;
-    }
+    AttachTo(newParent);
+    if (!newParent) gameObject()->_scene = formerScene;
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -67,18 +113,23 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 std::size_t Transform::GetSiblingIndex() const {
     if (!_parent) return 0;
-    const auto& siblings = _parent->_children;
-    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    if (_parent->_childHoles != 0) _parent->CompactChildren();
+    return _siblingIndex;
 }
 
 void Transform::SetSiblingIndex(std::size_t index) {
     if (!_parent) return;
+    if (_parent->_childHoles != 0) _parent->CompactChildren();
     auto& siblings = _parent->_children;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+    const std::size_t from = _siblingIndex;
+    const std::size_t to = std::min(index, siblings.size() - 1);
+    if (from == to) return;
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), this);
+    for (std::size_t i = std::min(from, to); i <= std::max(from, to); ++i) siblings[i]->_siblingIndex = i;
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(_parent ? _parent->_children.size() : 0); }
+void Transform::SetAsLastSibling() { SetSiblingIndex(_parent ? _parent->childCount() : 0); }
 
 Quaternion Transform::rotation() const {
     return _parent ? _parent->rotation() * _localRotation : _localRotation;
@@ -86,6 +137,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& value) {
     _localRotation = _parent ? Quaternion::Inverse(_parent->rotation()) * value : value;
+    LocalChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -108,6 +160,7 @@ Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_
 
 void Transform::SetPosition(const Vector3& value) {
     _localPosition = _parent ? _parent->InverseTransformPoint(value) : value;
+    LocalChanged();
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -12,9 +13,13 @@ namespace engine {
 class Transform : public Component {
 public:
     Transform* parent() const { return _parent; }
-    const std::vector<Transform*>& children() const { return _children; }
-    std::size_t childCount() const { return _children.size(); }
-    Transform* GetChild(std::size_t index) const { return index < _children.size() ? _children[index] : nullptr; }
+    // The direct children in sibling order.
+    const std::vector<Transform*>& children() const {
+        if (_childHoles != 0) CompactChildren();
+        return _children;
+    }
+    std::size_t childCount() const { return _children.size() - _childHoles; }
+    Transform* GetChild(std::size_t index) const { return index < childCount() ? children()[index] : nullptr; }
     // The first direct child whose object has this name, or null.
     Transform* Find(const std::string& childName) const;
     Transform* root();
@@ -28,13 +33,36 @@ public:
     bool IsChildOf(const Transform* other) const;
 
     const Vector3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& value) { _localPosition = value; }
+    void SetLocalPosition(const Vector3& value) {
+        _localPosition = value;
+        LocalChanged();
+    }
     const Quaternion& localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& value) { _localRotation = value; }
+    void SetLocalRotation(const Quaternion& value) {
+        _localRotation = value;
+        LocalChanged();
+    }
     const Vector3& localScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& value) { _localScale = value; }
+    void SetLocalScale(const Vector3& value) {
+        _localScale = value;
+        LocalChanged();
+    }
     Vector3 localEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+
+    // A number that changes whenever the world pose may have changed: a local value of this
+    // transform or of any ancestor was set, or this transform or an ancestor changed parent.
+    // Equal numbers mean an unchanged world position, rotation and scale. Cheap when nothing
+    // above changed since the last call.
+    std::uint64_t worldVersion() const {
+        if (_worldStale) RefreshWorldVersion();
+        return _worldVersion;
+    }
+    // A number that changes whenever this transform or an ancestor changes parent.
+    std::uint64_t hierarchyVersion() const {
+        if (_worldStale) RefreshWorldVersion();
+        return _hierarchyVersion;
+    }
 
     Vector3 position() const;
     void SetPosition(const Vector3& value);
@@ -60,9 +88,34 @@ private:
     friend class World;
 
     void DetachFromParent();
+    void AttachTo(Transform* newParent);
+    void CompactChildren() const;
+    // A local value or the parent changed: a new version, and the subtree's world versions are
+    // worked out again when next asked for.
+    void LocalChanged() {
+        _localVersion = ++s_versionCounter;
+        if (!_worldStale) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+    void RefreshWorldVersion() const;
+
+    // Versions come from one counter, so a change anywhere up the chain raises the maximum.
+    static inline std::uint64_t s_versionCounter = 0;
 
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
+    // Sibling order; a child that leaves from the middle leaves a null hole, squeezed out when
+    // the list is next read or when holes are half of it, so leaving is O(1) and order is kept.
+    mutable std::vector<Transform*> _children;
+    mutable std::size_t _childHoles = 0;
+    // This transform's slot in the parent's _children (holes included).
+    mutable std::size_t _siblingIndex = 0;
+    std::uint64_t _localVersion = 0;
+    std::uint64_t _parentVersion = 0;
+    mutable std::uint64_t _worldVersion = 0;
+    mutable std::uint64_t _hierarchyVersion = 0;
+    // True when the world version must be worked out again; a stale transform's descendants are
+    // all stale, so marking a subtree stops at the first stale node.
+    mutable bool _worldStale = true;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();

@@ -86,7 +86,9 @@ void World::CollectWake(GameObject* object, std::vector<Component*>& awake, std:
         if (!component->_awoken) awake.push_back(component.get());
         if (component->_enabled && !component->_onEnableCalled) enable.push_back(component.get());
     }
-    for (Transform* child : object->_transform->children()) CollectWake(child->gameObject(), awake, enable);
+    for (Transform* child : object->_transform->children()) {
+        if (child) CollectWake(child->gameObject(), awake, enable);
+    }
 }
 
 void World::WakeTree(GameObject* object) {
@@ -111,6 +113,8 @@ void World::WakeTree(GameObject* object) {
 
 void World::DeactivateTree(GameObject* object) {
     for (Transform* child : object->_transform->children()) {
+        // A child that an OnDisable moved away leaves an empty slot until the list is next read.
+        if (!child) continue;
         GameObject* childObject = child->gameObject();
         if (childObject->_activeSelf) DeactivateTree(childObject);
     }

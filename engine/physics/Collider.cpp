@@ -65,7 +65,7 @@ void Collider::OnEnable() { PhysicsWorld::Instance().Register(this); }
 void Collider::OnDisable() { PhysicsWorld::Instance().Unregister(this); }
 
 void Collider::ShapeChanged() {
-    if (_registered) PhysicsWorld::Instance().MarkDirty();
+    if (_registered) PhysicsWorld::Instance().ShapeChanged(this);
 }
 
 } // namespace engine

@@ -73,7 +73,6 @@ private:
     bool _registered = false;
     std::uint32_t _registration = 0;
     std::size_t _registryIndex = 0;
-    std::uint32_t _bodyVersion = 0;
     Ref<Rigidbody> _body;
 };
 

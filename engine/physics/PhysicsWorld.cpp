@@ -26,8 +26,16 @@ void PhysicsWorld::Register(Collider* collider) {
     collider->_registered = true;
     collider->_registration = _nextRegistration++;
     collider->_registryIndex = _colliders.size();
-    collider->_bodyVersion = 0;
     _colliders.push_back(collider);
+    _proxies.push_back({collider, nullptr, collider->_creationOrder, collider->gameObject()->layer(), collider->_isTrigger});
+    _shapes.emplace_back();
+    _tracked.push_back({collider->transform(), 0, 0, true, true});
+    _dirty = true;
+}
+
+void PhysicsWorld::ShapeChanged(const Collider* collider) {
+    if (!collider->_registered) return;
+    _tracked[collider->_registryIndex].shapeStale = true;
     _dirty = true;
 }
 
@@ -45,11 +53,19 @@ void PhysicsWorld::Forget(Collider* collider) {
 }
 
 void PhysicsWorld::RemoveFromRegistry(Collider* collider) {
+    const std::size_t index = collider->_registryIndex;
     Collider* last = _colliders.back();
-    _colliders[collider->_registryIndex] = last;
-    last->_registryIndex = collider->_registryIndex;
+    _colliders[index] = last;
+    _proxies[index] = _proxies.back();
+    _shapes[index] = _shapes.back();
+    _tracked[index] = _tracked.back();
+    last->_registryIndex = index;
     _colliders.pop_back();
+    _proxies.pop_back();
+    _shapes.pop_back();
+    _tracked.pop_back();
     collider->_registered = false;
+    collider->_body = nullptr;
     _dirty = true;
 }
 
@@ -60,6 +76,7 @@ void PhysicsWorld::ColliderMade() {
     _colliders.reserve(_roomFor);
     _proxies.reserve(_roomFor);
     _shapes.reserve(_roomFor);
+    _tracked.reserve(_roomFor);
     _grid.Reserve(_roomFor);
 }
 
@@ -71,7 +88,7 @@ void PhysicsWorld::Register(Rigidbody* body) {
     if (body->_registered) return;
     body->_registered = true;
     _bodies.push_back(body);
-    ++_bodyVersion;
+    MarkBodiesStaleUnder(body->transform());
     _dirty = true;
 }
 
@@ -79,8 +96,27 @@ void PhysicsWorld::Unregister(Rigidbody* body) {
     if (!body->_registered) return;
     body->_registered = false;
     std::erase(_bodies, body);
-    ++_bodyVersion;
+    MarkBodiesStaleUnder(body->transform());
     _dirty = true;
+}
+
+void PhysicsWorld::Forget(Rigidbody* body) {
+    if (!body->_registered) return;
+    body->_registered = false;
+    std::erase(_bodies, body);
+    // Its hierarchy may be half torn down: no walk, every collider looks again.
+    for (Tracked& tracked : _tracked) tracked.bodyStale = true;
+    _dirty = true;
+}
+
+// Only the colliders under a body can attach to it, so only they look for their body again.
+void PhysicsWorld::MarkBodiesStaleUnder(const Transform* node) {
+    if (!node) return;
+    for (const auto& component : node->gameObject()->components()) {
+        const auto* collider = dynamic_cast<const Collider*>(component.get());
+        if (collider && collider->_registered) _tracked[collider->_registryIndex].bodyStale = true;
+    }
+    for (const Transform* child : node->children()) MarkBodiesStaleUnder(child);
 }
 
 void PhysicsWorld::ResetState() {
@@ -128,18 +164,32 @@ void PhysicsWorld::MoveBodies(float step) {
     for (Rigidbody* body : _bodies) body->Advance(step, _gravity);
 }
 
+// Walks the compact lists in order and measures only the colliders whose transform chain or
+// volume changed since they were last measured.
 void PhysicsWorld::SyncTransforms() {
     const std::size_t count = _colliders.size();
-    _proxies.resize(count);
-    _shapes.resize(count);
+    if (_layerChanges != GameObject::layerChanges()) {
+        _layerChanges = GameObject::layerChanges();
+        for (Proxy& proxy : _proxies) proxy.layer = proxy.collider->gameObject()->layer();
+    }
     for (std::size_t i = 0; i < count; ++i) {
-        Collider* collider = _colliders[i];
-        if (collider->_bodyVersion != _bodyVersion) {
+        Tracked& tracked = _tracked[i];
+        // A collider moved to another parent may now sit under another body.
+        const std::uint64_t hierarchy = tracked.transform->hierarchyVersion();
+        if (tracked.bodyStale || hierarchy != tracked.hierarchy) {
+            Collider* collider = _colliders[i];
             collider->_body = collider->attachedRigidbody();
-            collider->_bodyVersion = _bodyVersion;
+            _proxies[i].body = collider->_body.Get();
+            tracked.bodyStale = false;
+            tracked.hierarchy = hierarchy;
         }
-        _proxies[i] = {collider, collider->_body.Get(), collider->_creationOrder, collider->gameObject()->layer(), collider->_isTrigger};
+        const std::uint64_t version = tracked.transform->worldVersion();
+        if (version == tracked.version && !tracked.shapeStale) continue;
+        const Collider* collider = _colliders[i];
+        _proxies[i].trigger = collider->_isTrigger;
         _shapes[i] = collider->BuildWorldShape();
+        tracked.version = version;
+        tracked.shapeStale = false;
     }
     _grid.Build(_shapes);
     _dirty = false;

@@ -17,6 +17,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 // The state behind Physics: the enabled colliders and bodies, the contacts found by the last
 // step, and the indexed shapes that queries read. Game code uses Physics; colliders and bodies
@@ -43,8 +44,12 @@ public:
     void ColliderFreed();
     void Register(Rigidbody* body);
     void Unregister(Rigidbody* body);
-    // A collider's volume, trigger flag or a body's pose changed: queries measure again.
+    // Drops a body that is being freed without having left: every collider looks again.
+    void Forget(Rigidbody* body);
+    // Something that queries see changed: they look for moved colliders again.
     void MarkDirty() { _dirty = true; }
+    // A registered collider's volume or trigger flag changed: it is measured again.
+    void ShapeChanged(const Collider* collider);
 
     // Runs the fixed steps that the scaled time of this frame makes due.
     void RunFixedSteps();
@@ -89,6 +94,17 @@ private:
         bool trigger = false;
     };
 
+    // What a step needs to tell whether a collider must be measured again, beside its proxy.
+    struct Tracked {
+        const Transform* transform = nullptr;
+        std::uint64_t version = 0;
+        std::uint64_t hierarchy = 0;
+        // Measure again whatever the version says (new, or its volume changed).
+        bool shapeStale = true;
+        // Look for the attached body again (new, or a body above it came or went).
+        bool bodyStale = true;
+    };
+
     struct Contact {
         Ref<Collider> low;
         Ref<Collider> high;
@@ -110,6 +126,7 @@ private:
     };
 
     void RemoveFromRegistry(Collider* collider);
+    void MarkBodiesStaleUnder(const Transform* node);
     void MoveBodies(float step);
     void EnsureSynced();
     void FindContacts();
@@ -129,8 +146,10 @@ private:
 
     std::vector<Collider*> _colliders;
     std::vector<Rigidbody*> _bodies;
+    // Indexed like _colliders, kept in step with it on every registration and removal.
     std::vector<Proxy> _proxies;
     std::vector<WorldShape> _shapes;
+    std::vector<Tracked> _tracked;
     BroadPhaseGrid _grid;
     std::vector<Contact> _contacts;
     std::vector<Contact> _nextContacts;
@@ -142,7 +161,7 @@ private:
     double _accumulator = 0.0;
     std::int64_t _syncedFrame = -1;
     std::uint32_t _nextRegistration = 1;
-    std::uint32_t _bodyVersion = 1;
+    std::uint64_t _layerChanges = 0;
     std::size_t _madeColliders = 0;
     std::size_t _roomFor = 0;
     bool _dirty = true;

@@ -12,7 +12,7 @@ constexpr float RAD_TO_DEG = 180.0f / 3.14159265358979f;
 } // namespace
 
 Rigidbody::~Rigidbody() {
-    if (_registered) PhysicsWorld::Instance().Unregister(this);
+    if (_registered) PhysicsWorld::Instance().Forget(this);
 }
 
 void Rigidbody::SetMass(float mass) {

@@ -46,9 +46,10 @@ void SnakeBodyController::Initialize(SnakeController* owner, PoolComponent<Snake
     // A snake from the pool starts a new life: its longest body is the one it grows now.
     _maxPartsCount = 1;
     _beforeDeathPartsCount = 1;
-    _bodyEvolution.reset();
+    _bodyEvolution = nullptr;
     if (settings.enableBodyEvolution) {
-        _bodyEvolution = std::make_unique<SnakeBodyEvolution>();
+        if (!_bodyEvolutionStore) _bodyEvolutionStore = std::make_unique<SnakeBodyEvolution>();
+        _bodyEvolution = _bodyEvolutionStore.get();
         const int boss = _locationSource ? _locationSource->BossNutritionScore() : (owner ? owner->DefaultBossNutritionScore() : 0);
         _bodyEvolution->Initialize(&settings._bodyEvolutionSettings, this, boss);
     }
@@ -59,11 +60,13 @@ void SnakeBodyController::Initialize(SnakeController* owner, PoolComponent<Snake
     if (settings.enableWaveEffect) _waveEffectController = std::make_unique<SnakeWaveEffectController>(settings.waveEffectSettings);
     _piecesBeforeWaveEffect = settings.waveEffectSettings.InfluencePieceCount();
     _bodyPartsFromPool.reserve(static_cast<std::size_t>(std::max(settings.partsCountClamp, 8)) + 16);
+    _growingParts.reserve(static_cast<std::size_t>(std::max(settings.partsCountClamp, 8)) + 16);
     _currentBodyParts.reserve(static_cast<std::size_t>(std::max(settings.partsCountClamp, 8)) + 16);
 }
 
 void SnakeBodyController::InitializePersistentBodyParts() {
     _currentBodyParts.assign(persistentBodyParts.begin(), persistentBodyParts.end());
+    _growingParts.clear();
     int c = 2;
     for (SnakeBodyPart* part : persistentBodyParts) {
         if (!_ownerSnake || _ownerSnake->GetPlayerType() != PlayerType::LocalPlayer) part->transform()->SetLocalPosition(engine::Vector3::zero());
@@ -80,6 +83,7 @@ void SnakeBodyController::InitializeBodyPart(SnakeBodyPart* part, bool randomPar
     part->SetPhysics(true);
     _maxPartsCount = std::max(_maxPartsCount, static_cast<int>(_currentBodyParts.size()));
     part->StartGrowIn(delay, settings.bodyPartSpawnDuration);
+    if (part->IsGrowingIn() && std::find(_growingParts.begin(), _growingParts.end(), part) == _growingParts.end()) _growingParts.push_back(part);
 }
 
 void SnakeBodyController::SpawnBodyParts(int count) {
@@ -148,7 +152,12 @@ void SnakeBodyController::Update() {
 void SnakeBodyController::LateUpdate() {
     // Grow-ins run after the frame's thickness easing, as a tween of the part's scale would.
     const float dt = engine::Time::deltaTime();
-    for (SnakeBodyPart* part : _currentBodyParts) part->AdvanceGrowIn(dt);
+    std::size_t kept = 0;
+    for (SnakeBodyPart* part : _growingParts) {
+        part->AdvanceGrowIn(dt);
+        if (part->IsGrowingIn()) _growingParts[kept++] = part;
+    }
+    _growingParts.resize(kept);
 }
 
 void SnakeBodyController::CheckRendererVisibility() {
@@ -191,6 +200,7 @@ void SnakeBodyController::DisposeBodyPart(SnakeBodyPart* part, bool raiseEvent) 
     if (raiseEvent) OnBodyPartEaten.Invoke(part);
     const auto found = std::find(_currentBodyParts.begin(), _currentBodyParts.end(), part);
     if (found != _currentBodyParts.end()) _currentBodyParts.erase(found);
+    std::erase(_growingParts, part);
     const auto pooled = std::find(_bodyPartsFromPool.begin(), _bodyPartsFromPool.end(), part);
     if (pooled == _bodyPartsFromPool.end()) {
         part->gameObject()->SetActive(false);
@@ -225,11 +235,13 @@ void SnakeBodyController::Dispose() {
     }
     _bodyPartsFromPool.clear();
     _currentBodyParts.clear();
+    _growingParts.clear();
 }
 
 void SnakeBodyController::OnDestroy() {
     _bodyPartsFromPool.clear();
     _currentBodyParts.clear();
+    _growingParts.clear();
 }
 
 float SnakeBodyController::BodyPartsCountProgress() const {

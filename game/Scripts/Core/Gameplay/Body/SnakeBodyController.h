@@ -93,9 +93,11 @@ public:
     const std::vector<SnakeBodyPart*>& BodyParts() const { return _currentBodyParts; }
     float BodyPartsCountProgress() const;
     const SnakeBodyMovement& Movement() const { return _movement; }
-    const SnakeBodyEvolution* BodyEvolution() const { return _bodyEvolution.get(); }
+    const SnakeBodyEvolution* BodyEvolution() const { return _bodyEvolution; }
     const SnakeWaveEffectController* WaveEffectController() const { return _waveEffectController.get(); }
     std::size_t PooledPartsInUse() const { return _bodyPartsFromPool.size(); }
+    // How many parts of the body are growing in now.
+    std::size_t GrowingPartsCount() const { return _growingParts.size(); }
 
 protected:
     void Update() override;
@@ -113,7 +115,9 @@ private:
 
     SnakeBodyMovement _movement;
     SnakeController* _ownerSnake = nullptr;
-    std::unique_ptr<SnakeBodyEvolution> _bodyEvolution;
+    // Made at the first life and started afresh at each later one; null while evolution is off.
+    std::unique_ptr<SnakeBodyEvolution> _bodyEvolutionStore;
+    SnakeBodyEvolution* _bodyEvolution = nullptr;
     std::unique_ptr<SnakeWaveEffectController> _waveEffectController;
     std::vector<SnakeBodyPart*> _currentBodyParts;
     float _lastCheckRendererVisibilityTime = -1000.0f;
@@ -122,6 +126,8 @@ private:
     int _piecesBeforeWaveEffect = 0;
     PoolComponent<SnakeBodyPart>* _middleBodyPartPool = nullptr;
     std::vector<SnakeBodyPart*> _bodyPartsFromPool;
+    // The parts of the body that are still growing in; LateUpdate advances only these.
+    std::vector<SnakeBodyPart*> _growingParts;
     ILocationGrowthSource* _locationSource = nullptr;
 };
 

@@ -47,14 +47,15 @@ float SnakeBodyMovement::BlendYaw(float yawA, float yawB, float t) {
 void SnakeBodyMovement::Move(const std::vector<SnakeBodyPart*>& parts, float) {
     if (!_head) return;
     StoreHeadMovementData();
-    if (parts.size() > 1) CleanHeadMovementData(parts);
     if (parts.size() < 2) return;
+    _lengths.resize(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) _lengths[i] = parts[i]->Length();
+    CleanHeadMovementData(parts.size());
     float offset = FIRST_PART_OFFSET;
     std::size_t searchFrom = SampleCount();
     for (std::size_t i = 1; i < parts.size(); ++i) {
-        SnakeBodyPart* part = parts[i];
-        MoveBodyPart(part, i >= 2 ? parts[i - 1] : nullptr, _movedDistance + offset, searchFrom);
-        offset -= part->Length() * _spacingPercentage;
+        MoveBodyPart(parts[i], _lengths[i], i >= 2 ? parts[i - 1] : nullptr, _movedDistance + offset, searchFrom);
+        offset -= _lengths[i] * _spacingPercentage;
     }
 }
 
@@ -68,10 +69,10 @@ void SnakeBodyMovement::StoreHeadMovementData() {
     _samples.push_back({{position.x, position.z}, YawOf(*_head), _movedDistance});
 }
 
-void SnakeBodyMovement::CleanHeadMovementData(const std::vector<SnakeBodyPart*>& parts) {
+void SnakeBodyMovement::CleanHeadMovementData(std::size_t partCount) {
     float total = 0.0f;
-    for (const SnakeBodyPart* part : parts) total += part->Length();
-    const float keep = _movedDistance - total - parts[1]->Length() * static_cast<float>(_headDataCleanSparePartsAmount);
+    for (std::size_t i = 0; i < partCount; ++i) total += _lengths[i];
+    const float keep = _movedDistance - total - _lengths[1] * static_cast<float>(_headDataCleanSparePartsAmount);
     while (_start < _samples.size() && _samples[_start].movedDistance < keep) ++_start;
     // Samples are in distance order, so the removed ones are a prefix; compact it now and then.
     if (_start > 64 && _start * 2 > _samples.size()) {
@@ -88,7 +89,7 @@ void SnakeBodyMovement::PushFront(const SnakeBodyPartWorldData& sample) {
     _samples.insert(_samples.begin(), sample);
 }
 
-void SnakeBodyMovement::MoveBodyPart(SnakeBodyPart* part, const SnakeBodyPart* ahead, float targetDistance, std::size_t& searchFrom) {
+void SnakeBodyMovement::MoveBodyPart(SnakeBodyPart* part, float length, const SnakeBodyPart* ahead, float targetDistance, std::size_t& searchFrom) {
     SnakeBodyPartWorldData result;
     bool found = false;
     const std::size_t count = SampleCount();
@@ -121,7 +122,7 @@ void SnakeBodyMovement::MoveBodyPart(SnakeBodyPart* part, const SnakeBodyPart* a
     if (!found) {
         // Every sample lies ahead: make one up straight behind the part ahead (or the head).
         const engine::Transform* reference = ahead ? ahead->transform() : _head;
-        const float back = part->Length() * _spacingPercentage;
+        const float back = length * _spacingPercentage;
         const engine::Vector3 position = reference->position() - reference->forward() * back;
         result.position = {position.x, position.z};
         result.yaw = YawOf(*reference);

@@ -49,12 +49,14 @@ public:
 
 private:
     void StoreHeadMovementData();
-    void CleanHeadMovementData(const std::vector<SnakeBodyPart*>& parts);
-    void MoveBodyPart(SnakeBodyPart* part, const SnakeBodyPart* ahead, float targetDistance, std::size_t& searchFrom);
+    void CleanHeadMovementData(std::size_t partCount);
+    void MoveBodyPart(SnakeBodyPart* part, float length, const SnakeBodyPart* ahead, float targetDistance, std::size_t& searchFrom);
     void PushFront(const SnakeBodyPartWorldData& sample);
 
     // Samples live in [_start, size): pruning moves _start, and the front is compacted now and then.
     std::vector<SnakeBodyPartWorldData> _samples;
+    // Each part's length, read once per move.
+    std::vector<float> _lengths;
     std::size_t _start = 0;
     float _movedDistance = 0.0f;
     engine::Vector3 _prevHeadPosition;

@@ -69,6 +69,7 @@ void FoodProcessor::Initialize(float initialNutritionScore, int initialBodyParts
     _nextBodyPartPrice = 0.0f;
     _lastFoodModifier = 1.0f;
     _initialNutritionScore = initialNutritionScore;
+    ++s_scoreChanges;
     _bodyPartsCount = initialBodyPartsCount;
     CalculateNextBodyPartPrice(_bodyPartsCount);
     OnNutritionChanged.Invoke(NutritionChangeData{GetScore(true), _initialNutritionScore, 0.0f, 0, 0.0f});
@@ -117,6 +118,7 @@ void FoodProcessor::Feed(float amount) {
     if (_snakeController && _snakeController->GetPlayerType() == PlayerType::Bot) gain = std::min(gain, _scoreSoftCap - _nutritionScore);
     _previousNutritionScore = _nutritionScore;
     _nutritionScore += gain;
+    ++s_scoreChanges;
     _nextBodyPartNutritionScore += gain;
     int bought = 0;
     if (settings.enableGrowth) {

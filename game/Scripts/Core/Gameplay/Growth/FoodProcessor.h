@@ -10,6 +10,8 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
+
 namespace engine {
 class AssetReader;
 template <typename... Args>
@@ -72,7 +74,13 @@ public:
     void Initialize(float initialNutritionScore, int initialBodyPartsCount);
     // Adds nutrition (nothing while switched off).
     void Feed(float amount);
-    void AddAdditionalNutritionScore(float amount) { _additionalNutritionScore += amount; }
+    void AddAdditionalNutritionScore(float amount) {
+        _additionalNutritionScore += amount;
+        ++s_scoreChanges;
+    }
+    // Counts the score changes of every snake, so that what is worked out from many scores
+    // (the biggest snake) knows when to look again.
+    static std::uint64_t ScoreChanges() { return s_scoreChanges; }
     void SetScoreSoftCap(float softCap) { _scoreSoftCap = softCap; }
 
     float GetScore(bool includeInitialScore) const;
@@ -95,6 +103,8 @@ private:
 
     ILocationGrowthSource* _locationSource = nullptr;
     SnakeController* _snakeController = nullptr;
+    static inline std::uint64_t s_scoreChanges = 0;
+
     float _previousNutritionScore = 0.0f;
     float _nutritionScore = 0.0f;
     float _initialNutritionScore = 0.0f;

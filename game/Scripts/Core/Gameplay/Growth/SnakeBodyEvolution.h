@@ -22,7 +22,7 @@ struct SnakeBodyEvolutionSettings {
 };
 
 // Turns a snake's total score into the body's evolution stage and the growth weight inside the
-// stage. Made anew, at stage 0, at every spawn. Needs at least two stages (a configuration with
+// stage. Started afresh, at stage 0, at every spawn (the object itself is kept). Needs at least two stages (a configuration with
 // fewer is refused at load).
 class SnakeBodyEvolution {
 public:

@@ -1,6 +1,7 @@
 #include "game/Scripts/Core/Gameplay/Head/SnakeHeadCrownController.h"
 
 #include "game/Components/Updater/IUpdater.h"
+#include "game/Scripts/Core/Gameplay/Growth/FoodProcessor.h"
 #include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 
@@ -10,6 +11,48 @@
 #include "engine/tween/Tweens.h"
 
 namespace game {
+
+namespace {
+
+// The first bot of the highest score (a stable sort's first entry), worked out once per frame
+// and list and shared by every head that checks in that frame: the checks of many heads cost
+// one pass over the bots instead of one each.
+struct TopBot {
+    const IBotSnakesGetter* getter = nullptr;
+    std::int64_t frame = -1;
+    std::uint64_t scoreChanges = 0;
+    const void* listData = nullptr;
+    std::size_t listSize = 0;
+    engine::Ref<engine::Component> bot;
+    const SnakeController* botPointer = nullptr;
+    float score = 0.0f;
+};
+
+TopBot g_topBot;
+
+const TopBot& FindTopBot(const IBotSnakesGetter& getter) {
+    const std::vector<SnakeController*>& bots = getter.GetBotSnakes();
+    const std::int64_t frame = engine::Time::frameCount();
+    const std::uint64_t scoreChanges = FoodProcessor::ScoreChanges();
+    TopBot& top = g_topBot;
+    // A dead top bot means the cache outlived its world.
+    const bool same = top.getter == &getter && top.frame == frame && top.scoreChanges == scoreChanges && top.listData == bots.data() && top.listSize == bots.size() &&
+                      (top.botPointer == nullptr || top.bot.IsAlive());
+    if (same) return top;
+    top = TopBot{&getter, frame, scoreChanges, bots.data(), bots.size()};
+    for (const SnakeController* bot : bots) {
+        if (!bot) continue;
+        const float score = bot->GetNutritionScore(true);
+        if (!top.botPointer || score > top.score) {
+            top.botPointer = bot;
+            top.score = score;
+        }
+    }
+    top.bot = engine::Ref<engine::Component>(const_cast<SnakeController*>(top.botPointer));
+    return top;
+}
+
+} // namespace
 
 void SnakeHeadCrownController::InjectDependencies(engine::DiContainer& container) {
     engine::Component::InjectDependencies(container);
@@ -47,20 +90,13 @@ void SnakeHeadCrownController::UpdateCrown() {
     const float my = _ownerSnake->GetNutritionScore(true);
     const SnakeController* player = _localSnakeGetter ? _localSnakeGetter->GetLocalSnake() : nullptr;
     const float playerScore = player ? player->GetNutritionScore(true) : 0.0f;
-    // The first bot of the highest score (a stable sort's first entry), without sorting.
     const SnakeController* topBot = nullptr;
-    float topScore = 0.0f;
     bool botAbove = false;
     if (_botSnakesGetter) {
-        for (const SnakeController* bot : _botSnakesGetter->GetBotSnakes()) {
-            if (!bot) continue;
-            const float score = bot->GetNutritionScore(true);
-            if (score > my) botAbove = true;
-            if (!topBot || score > topScore) {
-                topBot = bot;
-                topScore = score;
-            }
-        }
+        const TopBot& top = FindTopBot(*_botSnakesGetter);
+        topBot = top.botPointer;
+        // Some bot is above this snake exactly when the best one is.
+        botAbove = topBot && top.score > my;
     }
     bool show = false;
     if (_ownerSnake->GetPlayerType() == PlayerType::LocalPlayer) show = !botAbove;

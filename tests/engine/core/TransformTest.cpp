@@ -1,0 +1,142 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class TransformTest : public ::testing::Test {
+protected:
+    void TearDown() override { World::Reset(); }
+
+    static std::vector<std::string> Names(const Transform* parent) {
+        std::vector<std::string> names;
+        for (const Transform* child : parent->children()) names.push_back(child->gameObject()->name());
+        return names;
+    }
+};
+
+struct VersionCase {
+    const char* what;
+    std::function<void(Transform* root, Transform* middle, Transform* leaf, Transform* elsewhere)> change;
+    bool leafChanges;
+};
+
+// A three-level chain root > middle > leaf and an unrelated object: the leaf's world version
+// moves exactly when something that places it changed, however far up.
+TEST_F(TransformTest, WorldVersionChangesWhenTheTransformOrAnAncestorChanges) {
+    const std::vector<VersionCase> cases = {
+        {"own local position", [](Transform*, Transform*, Transform* leaf, Transform*) { leaf->SetLocalPosition({1, 0, 0}); }, true},
+        {"own world rotation", [](Transform*, Transform*, Transform* leaf, Transform*) { leaf->SetEulerAngles({0, 30, 0}); }, true},
+        {"parent's scale", [](Transform*, Transform* middle, Transform*, Transform*) { middle->SetLocalScale({2, 2, 2}); }, true},
+        {"root's position", [](Transform* root, Transform*, Transform*, Transform*) { root->SetPosition({0, 0, 5}); }, true},
+        {"root's euler angles", [](Transform* root, Transform*, Transform*, Transform*) { root->SetLocalEulerAngles({0, 90, 0}); }, true},
+        {"parent moved under another", [](Transform*, Transform* middle, Transform*, Transform* elsewhere) { middle->SetParent(elsewhere, false); }, true},
+        {"an unrelated object", [](Transform*, Transform*, Transform*, Transform* elsewhere) { elsewhere->SetLocalPosition({3, 0, 0}); }, false},
+        {"a sibling below the parent", [](Transform*, Transform* middle, Transform*, Transform*) {
+             GameObject::Create("Sibling", middle)->transform()->SetLocalPosition({0, 1, 0});
+         }, false},
+        {"nothing", [](Transform*, Transform*, Transform*, Transform*) {}, false},
+    };
+    for (const VersionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transform* root = GameObject::Create("Root")->transform();
+        Transform* middle = GameObject::Create("Middle", root)->transform();
+        Transform* leaf = GameObject::Create("Leaf", middle)->transform();
+        Transform* elsewhere = GameObject::Create("Elsewhere")->transform();
+        // Asked twice in a row without a change, the version stays.
+        const std::uint64_t before = leaf->worldVersion();
+        EXPECT_EQ(leaf->worldVersion(), before);
+        c.change(root, middle, leaf, elsewhere);
+        EXPECT_EQ(leaf->worldVersion() != before, c.leafChanges);
+        World::Reset();
+    }
+}
+
+// The middle of the chain is asked (and so refreshed) between two changes of the root: the leaf,
+// not asked in between, still sees the second change.
+TEST_F(TransformTest, WorldVersionSeesEveryChangeWhateverIsAskedInBetween) {
+    Transform* root = GameObject::Create("Root")->transform();
+    Transform* middle = GameObject::Create("Middle", root)->transform();
+    Transform* leaf = GameObject::Create("Leaf", middle)->transform();
+    const std::uint64_t leafBefore = leaf->worldVersion();
+    root->SetLocalPosition({1, 0, 0});
+    const std::uint64_t middleAfterFirst = middle->worldVersion();
+    EXPECT_NE(leaf->worldVersion(), leafBefore);
+    const std::uint64_t leafAfterFirst = leaf->worldVersion();
+    root->SetLocalPosition({2, 0, 0});
+    EXPECT_NE(middle->worldVersion(), middleAfterFirst);
+    EXPECT_NE(leaf->worldVersion(), leafAfterFirst);
+    // A move of the leaf alone leaves its parent's version.
+    const std::uint64_t middleNow = middle->worldVersion();
+    leaf->SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(middle->worldVersion(), middleNow);
+}
+
+TEST_F(TransformTest, HierarchyVersionChangesOnlyWithAParentChangeUpTheChain) {
+    Transform* root = GameObject::Create("Root")->transform();
+    Transform* middle = GameObject::Create("Middle", root)->transform();
+    Transform* leaf = GameObject::Create("Leaf", middle)->transform();
+    Transform* other = GameObject::Create("Other")->transform();
+    const std::uint64_t before = leaf->hierarchyVersion();
+    root->SetLocalPosition({4, 0, 0});
+    EXPECT_EQ(leaf->hierarchyVersion(), before);
+    middle->SetParent(other);
+    EXPECT_NE(leaf->hierarchyVersion(), before);
+}
+
+// Children leave from the front, the middle and the back of a long list (as pooled objects are
+// taken out of their folder) and join again: the order of the rest, the sibling indices, the
+// counts and the lookups by index stay right throughout.
+TEST_F(TransformTest, ChildrenLeavingAndJoiningKeepTheOrderOfTheRest) {
+    Transform* folder = GameObject::Create("Folder")->transform();
+    Transform* elsewhere = GameObject::Create("Elsewhere")->transform();
+    std::vector<Transform*> kids;
+    for (int i = 0; i < 10; ++i) kids.push_back(GameObject::Create("C" + std::to_string(i), folder)->transform());
+    kids[0]->SetParent(elsewhere);
+    kids[5]->SetParent(elsewhere);
+    kids[9]->SetParent(elsewhere);
+    EXPECT_EQ(folder->childCount(), 7u);
+    EXPECT_EQ(folder->GetChild(0), kids[1]);
+    EXPECT_EQ(folder->GetChild(6), kids[8]);
+    EXPECT_EQ(kids[6]->GetSiblingIndex(), 4u);
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"C1", "C2", "C3", "C4", "C6", "C7", "C8"}));
+    // Taken from the front one after another, then given back: the returned ones come last.
+    kids[1]->SetParent(elsewhere);
+    kids[2]->SetParent(elsewhere);
+    kids[3]->SetParent(elsewhere);
+    kids[4]->SetParent(elsewhere);
+    kids[0]->SetParent(folder);
+    kids[2]->SetParent(folder);
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"C6", "C7", "C8", "C0", "C2"}));
+    for (std::size_t i = 0; i < folder->childCount(); ++i) EXPECT_EQ(folder->GetChild(i)->GetSiblingIndex(), i);
+    kids[8]->SetAsLastSibling();
+    kids[2]->SetSiblingIndex(0);
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"C2", "C6", "C7", "C0", "C8"}));
+    EXPECT_EQ(folder->Find("C0"), kids[0]);
+    EXPECT_EQ(folder->Find("C1"), nullptr);
+    EXPECT_EQ(Names(elsewhere), (std::vector<std::string>{"C5", "C9", "C1", "C3", "C4"}));
+}
+
+// Destroying children of a long list one at a time from the front keeps the others reachable.
+TEST_F(TransformTest, DestroyedChildrenLeaveTheListWithoutDisturbingTheRest) {
+    Transform* folder = GameObject::Create("Folder")->transform();
+    std::vector<Transform*> kids;
+    for (int i = 0; i < 6; ++i) kids.push_back(GameObject::Create("C" + std::to_string(i), folder)->transform());
+    GameObject::Destroy(kids[0]->gameObject());
+    GameObject::Destroy(kids[3]->gameObject());
+    World::Instance().FlushDestroyed();
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"C1", "C2", "C4", "C5"}));
+    GameObject::Destroy(folder->gameObject());
+    World::Instance().FlushDestroyed();
+    EXPECT_EQ(World::Instance().ObjectCount(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "PhysicsFixture.h"
+
+#include <vector>
+
+using namespace engine;
+using namespace physicstest;
+
+namespace {
+
+class MovedColliderTest : public PhysicsFixture {
+protected:
+    // The colliders touching a small probe at `at`, by object name.
+    static std::vector<std::string> Near(const Vector3& at) {
+        std::vector<Collider*> found;
+        Physics::OverlapSphere(at, 0.1f, LayerMask(0xFFFFFFFFu), found, QueryTriggerInteraction::Collide);
+        std::vector<std::string> names;
+        for (const Collider* collider : found) names.push_back(collider->gameObject()->name());
+        return names;
+    }
+};
+
+using Names = std::vector<std::string>;
+
+// A step measures only what changed: a trigger deep under a parent that moves, turns or scales
+// (its own transform untouched) is found where the new pose puts it, step after step.
+TEST_F(MovedColliderTest, AColliderUnderAMovedParentIsMeasuredAgain) {
+    GameObject* root = Place("Root", {0, 0, 0});
+    GameObject* arm = GameObject::Create("Arm", root->transform());
+    GameObject* leaf = GameObject::Create("Leaf", arm->transform());
+    leaf->transform()->SetLocalPosition({2, 0, 0});
+    auto* sphere = leaf->AddComponent<SphereCollider>();
+    sphere->SetRadius(0.5f);
+    sphere->SetIsTrigger(true);
+    Frame();
+    EXPECT_EQ(Near({2, 0, 0}), Names{"Leaf"});
+    root->transform()->SetPosition({0, 0, 10});
+    Frame();
+    EXPECT_EQ(Near({2, 0, 0}), Names{});
+    EXPECT_EQ(Near({2, 0, 10}), Names{"Leaf"});
+    arm->transform()->SetLocalEulerAngles({0, 90, 0});
+    Frame();
+    EXPECT_EQ(Near({0, 0, 8}), Names{"Leaf"});
+    arm->transform()->SetLocalScale({3, 3, 3});
+    Frame();
+    EXPECT_EQ(Near({0, 0, 4}), Names{"Leaf"});
+    // Moved under another parent with its world pose kept, then that parent moves.
+    GameObject* other = Place("Other", {50, 0, 0});
+    leaf->transform()->SetParent(other->transform(), true);
+    other->transform()->SetPosition({60, 0, 0});
+    Frame();
+    EXPECT_EQ(Near({10, 0, 4}), Names{"Leaf"});
+}
+
+// A ball with a body flies at a trigger that sits still under a parent; the parent then carries
+// the trigger away between two steps: the contact ends although neither the ball's path nor the
+// trigger's own transform says so.
+TEST_F(MovedColliderTest, ContactsFollowAParentThatCarriesATriggerAway) {
+    GameObject* holder = Place("Holder", {0, 0, 0});
+    GameObject* gate = GameObject::Create("Gate", holder->transform());
+    auto* box = gate->AddComponent<BoxCollider>();
+    box->SetSize({2, 2, 2});
+    box->SetIsTrigger(true);
+    Listen(box);
+    SphereCollider* ball = Sphere("Ball", {0, 0, 0}, 0.5f);
+    Body(ball);
+    EXPECT_EQ(Frame(), (Journal{"Gate.Enter(Ball)"}));
+    EXPECT_EQ(Frame(), (Journal{"Gate.Stay(Ball)"}));
+    holder->transform()->SetPosition({0, 0, 20});
+    EXPECT_EQ(Frame(), (Journal{"Gate.Exit(Ball)"}));
+    holder->transform()->SetPosition({0, 0, 0});
+    EXPECT_EQ(Frame(), (Journal{"Gate.Enter(Ball)"}));
+}
+
+// Bodies coming and going only make the colliders under them look again, and those always do:
+// a collider gains a body enabled above it, loses it when disabled, finds the nearer one, and a
+// collider moved under another body's object pairs as that body's.
+TEST_F(MovedColliderTest, CollidersFindTheirBodyWhenBodiesComeGoOrTheyChangeParent) {
+    BoxCollider* gate = Box("Gate", {0, 0, 0}, {4, 4, 4}, true);
+    Listen(gate);
+    GameObject* carrier = Place("Carrier", {0, 0, 0});
+    GameObject* rider = GameObject::Create("Rider", carrier->transform());
+    auto* riderSphere = rider->AddComponent<SphereCollider>();
+    riderSphere->SetRadius(0.5f);
+    // A body elsewhere comes and goes: nothing about the rider changes.
+    GameObject* stranger = Place("Stranger", {100, 0, 0});
+    stranger->AddComponent<SphereCollider>();
+    Rigidbody* strangerBody = Body(stranger->transform());
+    EXPECT_EQ(Frame(), Journal{});
+    Rigidbody* carrierBody = Body(carrier->transform());
+    EXPECT_EQ(Frame(), (Journal{"Gate.Enter(Rider)"}));
+    strangerBody->SetEnabled(false);
+    EXPECT_EQ(Frame(), (Journal{"Gate.Stay(Rider)"}));
+    carrierBody->SetEnabled(false);
+    EXPECT_EQ(Frame(), (Journal{"Gate.Exit(Rider)"}));
+    carrierBody->SetEnabled(true);
+    EXPECT_EQ(Frame(), (Journal{"Gate.Enter(Rider)"}));
+    // Moved out from under the body to a plain object: no body, the contact ends.
+    GameObject* plain = Place("Plain", {0, 0, 0});
+    rider->transform()->SetParent(plain->transform(), false);
+    EXPECT_EQ(Frame(), (Journal{"Gate.Exit(Rider)"}));
+    // And back under a body's object by way of its parent.
+    plain->transform()->SetParent(carrier->transform(), false);
+    EXPECT_EQ(Frame(), (Journal{"Gate.Enter(Rider)"}));
+}
+
+// A collider's layer changed at run time is seen at the next step, though nothing moved.
+TEST_F(MovedColliderTest, ALayerChangedOnAStillColliderIsSeen) {
+    Physics::IgnoreLayerCollision(0, 5, true);
+    BoxCollider* gate = Box("Gate", {0, 0, 0}, {4, 4, 4}, true);
+    Listen(gate);
+    SphereCollider* ball = Sphere("Ball", {0, 0, 0}, 0.5f);
+    Body(ball);
+    EXPECT_EQ(Frame(), (Journal{"Gate.Enter(Ball)"}));
+    ball->gameObject()->SetLayer(5);
+    EXPECT_EQ(Frame(), (Journal{"Gate.Exit(Ball)"}));
+    ball->gameObject()->SetLayer(0);
+    EXPECT_EQ(Frame(), (Journal{"Gate.Enter(Ball)"}));
+}
+
+} // namespace
