@@ -33,7 +33,7 @@ engine::GameObject* UiObject(const char* name, engine::Transform* parent, engine
 // A grid cell: the outline on the cell itself, a background and an image in a holder.
 engine::GameObject* BuildShopItemCell(engine::Transform* parent) {
     engine::GameObject* cell = UiObject("ShopItemCell", parent, {160.0f, 160.0f});
-    cell->AddComponent<engine::Image>()->SetSprite(UiSprites::Find("Outline"));
+    cell->AddComponent<engine::Image>()->SetSprite(UiSprites::Find("Panel"));
     engine::Image* bg = UiObject("Background", cell->transform(), {150.0f, 150.0f})->AddComponent<engine::Image>();
     engine::GameObject* holder = UiObject("ImageHolder", cell->transform(), {120.0f, 120.0f});
     engine::Image* image = UiObject("Image", holder->transform(), {120.0f, 120.0f})->AddComponent<engine::Image>();

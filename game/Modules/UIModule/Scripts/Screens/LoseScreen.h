@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Components/AudioComponent/Core/IAudioPlayer.h"
+#include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/UIModule/Scripts/Screens/BaseScreen.h"
 
 #include "engine/async/Routine.h"
@@ -11,7 +13,6 @@ namespace game {
 
 class AppearAllItemsAnim;
 class AssetState;
-class LevelController;
 class ScaleAnimation;
 
 // The sample lose screen: retry the level or skip it after a rewarded ad ("VALUE"); either loads

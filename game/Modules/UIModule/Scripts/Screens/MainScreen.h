@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Components/AudioComponent/Core/IAudioPlayer.h"
 #include "game/Modules/UIModule/Scripts/Screens/BaseScreen.h"
 
 #include "engine/async/Routine.h"

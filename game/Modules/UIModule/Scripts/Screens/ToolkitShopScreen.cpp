@@ -18,7 +18,7 @@
 
 namespace game {
 
-void ToolkitShopScreen::Construct(engine::Optional<SceneLoadManager>, engine::Optional<LevelController> levelController) {
+void ToolkitShopScreen::Construct(engine::Optional<LevelController> levelController) {
     LevelController* controller = levelController.Get();
     if (!controller) return;
     _closeShopDelegate = [this, controller] {

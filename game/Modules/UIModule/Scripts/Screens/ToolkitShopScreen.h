@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Components/AudioComponent/Core/IAudioPlayer.h"
+#include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/UIModule/Scripts/Screens/BaseScreen.h"
 #include "game/Scripts/Systems/CurrencySystem/CurrencyData.h"
 
@@ -19,8 +21,6 @@ namespace game {
 
 class AssetState;
 class Currency;
-class LevelController;
-class SceneLoadManager;
 class ShopData;
 class ShopItemView;
 class ShopTopBarView;
@@ -66,7 +66,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void Construct(engine::Optional<SceneLoadManager> sceneLoadManager, engine::Optional<LevelController> levelController);
+    void Construct(engine::Optional<LevelController> levelController);
     void OnGetCoins();
     void CreditRewardCoins();
     void OnPurchased(ShopItemView* cell);

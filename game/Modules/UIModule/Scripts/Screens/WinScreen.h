@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/Modules/UIModule/Scripts/Roulette/IRouletteListener.h"
+#include "game/Components/AudioComponent/Core/IAudioPlayer.h"
+#include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/UIModule/Scripts/Screens/BaseScreen.h"
 #include "game/Scripts/Systems/CurrencySystem/CurrencyData.h"
 
@@ -19,7 +21,6 @@ class AppearAllItemsAnim;
 class AssetState;
 class Currency;
 class IntPayloadState;
-class LevelController;
 class RouletteManager;
 
 // The sample win screen, bound to a payload state whose payload is the level's reward: it shows

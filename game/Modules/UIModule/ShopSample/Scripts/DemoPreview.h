@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/signals/Signal.h"
 
 namespace engine {
 class GameObject;

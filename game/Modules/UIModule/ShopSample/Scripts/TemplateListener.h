@@ -4,6 +4,7 @@
 #include "game/Scripts/Core/Gameplay/Skins/BaseShopPreviewListener.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/signals/Signal.h"
 
 namespace engine {

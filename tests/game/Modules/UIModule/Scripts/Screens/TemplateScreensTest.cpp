@@ -63,7 +63,7 @@ protected:
         return screen->isShown() && screen->canvasGroup()->alpha() == 1.0f && screen->canvasGroup()->interactable();
     }
     static bool Hidden(const game::BaseScreen* screen) {
-        return !screen->isShown() && screen->canvasGroup()->alpha() == 0.0f && !screen->canvasGroup()->interactable();
+        return screen->canvasGroup()->alpha() == 0.0f && !screen->canvasGroup()->interactable() && !screen->canvas()->enabled();
     }
 
     // Six items at the default durations pop in over 6 × 0.14 + 6 × 0.1 − 1 s.
@@ -128,7 +128,7 @@ TEST_F(TemplateScreensTest, ALoseScreenShowsItsRetryButtonAfterTheItemsAndHidesI
     screen->OnRetry();
     screen->OnSkipLevel();
     ASSERT_EQ(rewarded->requests.size(), 1u);
-    EXPECT_EQ(rewarded->requests[0].placement, "VALUE");
+    EXPECT_EQ(rewarded->requests[0].placement, "ad_rewarded_VALUE");
     EXPECT_EQ(journal, (std::vector<std::string>{"retry"})) << "the skip waits for the ad";
     rewarded->requests[0].completed();
     EXPECT_EQ(journal, (std::vector<std::string>{"retry", "skip"}));
@@ -267,12 +267,13 @@ TEST_F(ToolkitShopScreenTest, AnUnlockBlocksInputDuringThePickThenShowsConfettiF
 }
 
 TEST_F(ToolkitShopScreenTest, TheRewardButtonCreditsOneHundredCoinsWhenTheAdCompletes) {
-    game::ToolkitShopScreen* screen = MakeShopScreen();
-    (void)screen;
+    MakeShopScreen();
+    machine->EnterState(a);
+    StepSeconds(0.6f);
     const int before = coins->Value().Coins;
     parts.reward->Press();
     ASSERT_EQ(rewarded->requests.size(), 1u);
-    EXPECT_EQ(rewarded->requests[0].placement, "shop_coins");
+    EXPECT_EQ(rewarded->requests[0].placement, "ad_rewarded_shop_coins");
     EXPECT_EQ(coins->Value().Coins, before);
     rewarded->requests[0].closed ? rewarded->requests[0].closed() : void();
     EXPECT_EQ(coins->Value().Coins, before) << "closing without completing pays nothing";

@@ -16,6 +16,7 @@
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -44,7 +45,7 @@ struct ShopParts {
 };
 
 // Two categories, A (a0 a1 a2 a3) and B (b0 b1), a coin currency and the shop's views built from
-// the game's cell and tab templates. The player's shop file is written before the shop loads.
+// cell and tab templates shaped as the game's. The player's shop file is written before the shop loads.
 class TemplateShopFixture : public uimodule::UiModuleFixture {
 protected:
     using Record = std::tuple<std::string, bool, bool>; // hash, purchased, equipped
@@ -57,6 +58,7 @@ protected:
         game::ShopSaver::ResetForTests();
         game::ShopData::ResetInstance();
         engine::AssetRegistry::SetRoot(assets.path());
+        RegisterTemplates();
         for (const char* hash : {"a0", "a1", "a2", "a3", "b0", "b1"}) {
             assets.Write(std::string("Skins/") + hash + ".json", std::string(R"({"$type": "Skin", "_hash": ")") + hash + "\"}");
         }
@@ -71,6 +73,35 @@ protected:
                 { "_skin": {"$ref": "Skins/b0"} }, { "_skin": {"$ref": "Skins/b1"} } ] }
           ]})");
         assets.Write("Coins.json", R"({"$type": "Currency", "key": "template_coins", "saved": true, "value": {"Coins": 50}})");
+    }
+
+    // A cell and a tab as the game's templates make them, on the sprites loaded above.
+    void RegisterTemplates() {
+        engine::Prefab::Register("Test/ShopCell", [this](engine::Transform* parent) {
+            engine::GameObject* cell = engine::GameObject::CreateWith<engine::RectTransform>("Cell", parent);
+            cell->AddComponent<engine::Image>();
+            engine::Image* bg = engine::GameObject::CreateWith<engine::RectTransform>("Bg", cell->transform())->AddComponent<engine::Image>();
+            engine::GameObject* holder = engine::GameObject::CreateWith<engine::RectTransform>("Holder", cell->transform());
+            engine::Image* image = engine::GameObject::CreateWith<engine::RectTransform>("Image", holder->transform())->AddComponent<engine::Image>();
+            auto* view = cell->AddComponent<game::ShopItemView>();
+            view->_openedCell = opened;
+            view->_lockedCell = locked;
+            view->_imageBg = bg;
+            view->_image = image;
+            view->_imageHolder = holder;
+            return cell;
+        });
+        engine::Prefab::Register("Test/ShopTab", [this](engine::Transform* parent) {
+            engine::GameObject* tab = engine::GameObject::CreateWith<engine::RectTransform>("Tab", parent);
+            engine::GameObject* bg = engine::GameObject::CreateWith<engine::RectTransform>("Bg", tab->transform());
+            static_cast<engine::RectTransform*>(bg->transform())->SetSizeDelta({200.0f, 90.0f});
+            auto* item = tab->AddComponent<game::TopBarItem>();
+            item->_activeBtn = opened;
+            item->_unActiveBtn = locked;
+            item->_bg = bg->AddComponent<engine::Image>();
+            item->_logo = engine::GameObject::CreateWith<engine::RectTransform>("Logo", tab->transform())->AddComponent<engine::Image>();
+            return tab;
+        });
     }
 
     void TearDown() override {
@@ -109,7 +140,7 @@ protected:
         static_cast<engine::RectTransform*>(tabContent->transform())->SetOffsetMin({12.0f, 30.0f});
         parts.tabContent = tabContent->transform();
         parts.topBar = MakeUiObject("TopBar", shopObject->transform())->AddComponent<game::ShopTopBarView>();
-        parts.topBar->_topBarItemTemplate.name = "UI/Templates/ShopTab";
+        parts.topBar->_topBarItemTemplate.name = "Test/ShopTab";
         parts.topBar->_content = tabContent->transform();
 
         engine::GameObject* grid = MakeUiObject("Grid", shopObject->transform());
@@ -128,7 +159,7 @@ protected:
         parts.bottomBar->_priceLabel = MakeUiObject("Price", bar->transform())->AddComponent<engine::Text>();
 
         parts.view = MakeUiObject("View", shopObject->transform())->AddComponent<game::ShopView>();
-        parts.view->_shopItemTemplate.name = "UI/Templates/ShopItemCell";
+        parts.view->_shopItemTemplate.name = "Test/ShopCell";
         parts.view->_content = grid->transform();
         parts.view->_shopBottomBarView = parts.bottomBar;
         parts.view->_scrollbar = MakeUiObject("Scrollbar", shopObject->transform())->AddComponent<engine::Scrollbar>();
