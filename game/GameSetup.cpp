@@ -12,6 +12,7 @@
 #include "game/Modules/LevelModule/LoadingScreen.h"
 #include "game/Modules/LevelModule/LoadingScreenConfig.h"
 #include "game/Modules/LevelModule/SceneLoadManager.h"
+#include "game/Modules/UIModule/TemplateUiSetup.h"
 #include "game/Modules/UIModule/UIModuleSetup.h"
 #include "game/Scenes/BootSceneConfig.h"
 #include "game/Scenes/GameScenes.h"
@@ -81,6 +82,7 @@ void RegisterGame() {
     RegisterSimpleNicknames();
     RegisterOnScreenPointer();
     RegisterUiModule();
+    RegisterTemplateUi();
     RegisterTvNavigation();
     RegisterSelector();
     RegisterCombat();
