@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -45,6 +46,16 @@ inline ::testing::AssertionResult Near(const Pixel& actual, const Pixel& expecte
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+// Whether the colour channels lie within `tolerance` of (r, g, b); alpha is not compared.
+inline ::testing::AssertionResult NearRgb(const Pixel& actual, int r, int g, int b, int tolerance) {
+    return Near({actual[0], actual[1], actual[2], 0}, {r, g, b, 0}, tolerance);
+}
+
+// An interface sprite from assets/UI/Sprites with the same nine-slice border on every side.
+inline std::shared_ptr<engine::Sprite> LoadUiSprite(const char* file, float border = 0.0f) {
+    return engine::Sprite::Load(std::string(COILFRAY_ASSETS_DIR) + "/UI/Sprites/" + file, {border, border, border, border});
 }
 
 // Opens an offscreen window of the given size with a renderer; skips where there is no GL 3.3

@@ -28,20 +28,14 @@ protected:
         OffscreenFixture::TearDown();
     }
 
-    static std::shared_ptr<Sprite> LoadSprite(const char* file, float border = 0.0f) {
-        return Sprite::Load(std::string(COILFRAY_ASSETS_DIR) + "/UI/Sprites/" + file, {border, border, border, border});
-    }
 
-    static bool Near(const rendertest::Pixel& p, int r, int g, int b, int tolerance = 24) {
-        return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
-    }
 };
 
 TEST_F(UiRenderTest, ASampleScreenDrawsItsPanelTextIconButtonRowAndClippedList) {
     platform.SetClearColor({0.05f, 0.05f, 0.1f, 1.0f});
-    auto panelSprite = LoadSprite("Panel.png", 20);
-    auto buttonSprite = LoadSprite("Button.png", 24);
-    auto coin = LoadSprite("Coin.png");
+    auto panelSprite = rendertest::LoadUiSprite("Panel.png", 20);
+    auto buttonSprite = rendertest::LoadUiSprite("Button.png", 24);
+    auto coin = rendertest::LoadUiSprite("Coin.png");
     ASSERT_TRUE(panelSprite && buttonSprite && coin);
 
     // 400 x 300 screen, canvas units = pixels (reference 400 x 300).
@@ -65,8 +59,8 @@ TEST_F(UiRenderTest, ASampleScreenDrawsItsPanelTextIconButtonRowAndClippedList) 
     EXPECT_GE(stats.uiBatches, 3);
 
     // The window: its blue body, lighter rim and the dark background outside it.
-    EXPECT_TRUE(Near(shot.AtScreen(200, 150), 51, 102, 204)) << "panel body";
-    EXPECT_TRUE(Near(shot.AtScreen(4, 4), 13, 13, 26)) << "outside the window";
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(200, 150), 51, 102, 204, 24)) << "panel body";
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(4, 4), 13, 13, 26, 24)) << "outside the window";
     // The coin's gold middle.
     const auto coinPixel = shot.AtScreen(10 + 20 + 20, 300 - 10 - 16 - 20);
     EXPECT_GT(coinPixel[0], 200);
@@ -82,7 +76,7 @@ TEST_F(UiRenderTest, ASampleScreenDrawsItsPanelTextIconButtonRowAndClippedList) 
     }
     EXPECT_GT(white, 60) << "the title's letters";
     // The button's green, with its white label in the middle row.
-    EXPECT_TRUE(Near(shot.AtScreen(400 - 10 - 20 - 110, 10 + 20 + 40), 51, 204, 76)) << "button body";
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(400 - 10 - 20 - 110, 10 + 20 + 40), 51, 204, 76, 24)) << "button body";
     int label = 0;
     for (int x = 260; x < 350; ++x) {
         const auto p = shot.AtScreen(static_cast<float>(x), 10 + 20 + 25);
@@ -91,14 +85,14 @@ TEST_F(UiRenderTest, ASampleScreenDrawsItsPanelTextIconButtonRowAndClippedList) 
     EXPECT_GT(label, 3) << "the button's label";
     // The row: red, yellow, magenta boxes 60 apart.
     const float rowY = 150 + 20;
-    EXPECT_TRUE(Near(shot.AtScreen(10 + 20 + 25, rowY), 255, 0, 0));
-    EXPECT_TRUE(Near(shot.AtScreen(10 + 20 + 85, rowY), 255, 255, 0));
-    EXPECT_TRUE(Near(shot.AtScreen(10 + 20 + 145, rowY), 255, 0, 255));
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(10 + 20 + 25, rowY), 255, 0, 0, 24));
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(10 + 20 + 85, rowY), 255, 255, 0, 24));
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(10 + 20 + 145, rowY), 255, 0, 255, 24));
     // The list: rows inside the viewport, nothing of them below it (the content runs on, clipped).
     const float viewBottom = 10 + 20;
-    EXPECT_TRUE(Near(shot.AtScreen(10 + 20 + 75, viewBottom + 90 - 20), 255, 128, 0)) << "the first row";
-    EXPECT_TRUE(Near(shot.AtScreen(10 + 20 + 75, viewBottom + 90 - 43), 26, 26, 26)) << "the gap between rows shows the view";
-    EXPECT_TRUE(Near(shot.AtScreen(10 + 20 + 75, viewBottom - 5), 51, 102, 204)) << "below the view: the panel, not a clipped row";
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(10 + 20 + 75, viewBottom + 90 - 20), 255, 128, 0, 24)) << "the first row";
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(10 + 20 + 75, viewBottom + 90 - 43), 26, 26, 26, 24)) << "the gap between rows shows the view";
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(10 + 20 + 75, viewBottom - 5), 51, 102, 204, 24)) << "below the view: the panel, not a clipped row";
 }
 
 TEST_F(UiRenderTest, TheLoadingScreenDrawsOverEveryCanvas) {
@@ -111,8 +105,8 @@ TEST_F(UiRenderTest, TheLoadingScreenDrawsOverEveryCanvas) {
     fade->SetRect({0.0f, 0.0f, 0.5f, 1.0f});
     Canvas::UpdateCanvases();
     const rendertest::Screenshot shot = DrawAndCapture();
-    EXPECT_TRUE(Near(shot.AtScreen(100, 150), 0, 0, 255)) << "the loading image covers the canvas";
-    EXPECT_TRUE(Near(shot.AtScreen(300, 150), 255, 0, 0)) << "the canvas elsewhere";
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(100, 150), 0, 0, 255, 24)) << "the loading image covers the canvas";
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(300, 150), 255, 0, 0, 24)) << "the canvas elsewhere";
 }
 
 } // namespace

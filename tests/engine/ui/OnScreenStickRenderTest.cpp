@@ -25,9 +25,6 @@ protected:
         OffscreenFixture::TearDown();
     }
 
-    static std::shared_ptr<Sprite> LoadSprite(const char* file) {
-        return Sprite::Load(std::string(COILFRAY_ASSETS_DIR) + "/UI/Sprites/" + file);
-    }
 
     // A 200 x 200 stick area with its lower-left corner at (x, 50), a red ring of diameter 160
     // and a green knob of diameter 60.
@@ -35,15 +32,12 @@ protected:
     static TStick* MakeStick(UiBuilder& screen, float x) {
         UiBuilder area = screen.Child("Stick").Anchors({0, 0}, {0, 0}).Pivot({0, 0}).Size(200, 200).Position(x, 50);
         auto* stick = area.Add<TStick>();
-        stick->BuildParts(LoadSprite("StickRing.png"), LoadSprite("StickKnob.png"), 160, 60);
+        stick->BuildParts(rendertest::LoadUiSprite("StickRing.png"), rendertest::LoadUiSprite("StickKnob.png"), 160, 60);
         stick->ring()->gameObject()->template GetComponent<Image>()->SetColor({1, 0, 0, 1});
         stick->knob()->gameObject()->template GetComponent<Image>()->SetColor({0, 1, 0, 1});
         return stick;
     }
 
-    static bool Near(const rendertest::Pixel& p, int r, int g, int b, int tolerance = 40) {
-        return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
-    }
 };
 
 TEST_F(OnScreenStickRenderTest, APushedFixedStickDrawsItsKnobOnTheRingAndAFloatingOneNothingAtRest) {
@@ -63,14 +57,14 @@ TEST_F(OnScreenStickRenderTest, APushedFixedStickDrawsItsKnobOnTheRingAndAFloati
 
     const rendertest::Screenshot shot = DrawAndCapture();
     ASSERT_EQ(shot.width, 400);
-    EXPECT_TRUE(Near(shot.AtScreen(190, 150), 0, 255, 0)) << "the knob, pushed right";
-    EXPECT_TRUE(Near(shot.AtScreen(110, 150 + 74), 230, 0, 0)) << "the ring's rim above its centre";
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(190, 150), 0, 255, 0, 40)) << "the knob, pushed right";
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(110, 150 + 74), 230, 0, 0, 40)) << "the ring's rim above its centre";
     const auto middle = shot.AtScreen(110, 150);
     EXPECT_GT(middle[0], 30) << "the ring's faint middle, where the knob no longer is";
     EXPECT_LT(middle[0], 120);
     EXPECT_LT(middle[1], 20);
-    EXPECT_TRUE(Near(shot.AtScreen(300, 150), 0, 0, 0, 4)) << "the floating ring is hidden at rest";
-    EXPECT_TRUE(Near(shot.AtScreen(300, 150 + 74), 0, 0, 0, 4));
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(300, 150), 0, 0, 0, 4)) << "the floating ring is hidden at rest";
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(300, 150 + 74), 0, 0, 0, 4));
 }
 
 } // namespace

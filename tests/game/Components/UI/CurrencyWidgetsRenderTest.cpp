@@ -29,19 +29,13 @@ protected:
         OffscreenFixture::TearDown();
     }
 
-    static std::shared_ptr<Sprite> LoadSprite(const char* file, float border = 0.0f) {
-        return Sprite::Load(std::string(COILFRAY_ASSETS_DIR) + "/UI/Sprites/" + file, {border, border, border, border});
-    }
 
-    static bool Near(const rendertest::Pixel& p, int r, int g, int b, int tolerance = 24) {
-        return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
-    }
 };
 
 TEST_F(CurrencyWidgetsRenderTest, ACounterAndAShiningButtonBehindADimmedOverlayWithAHole) {
     platform.SetClearColor({0.2f, 0.2f, 0.6f, 1.0f});
-    auto coin = LoadSprite("Coin.png");
-    auto buttonSprite = LoadSprite("Button.png", 24);
+    auto coin = rendertest::LoadUiSprite("Coin.png");
+    auto buttonSprite = rendertest::LoadUiSprite("Button.png", 24);
     ASSERT_TRUE(coin && buttonSprite);
 
     UiBuilder screen = UiBuilder::MakeCanvas("Lobby", {400, 300});
@@ -89,14 +83,14 @@ TEST_F(CurrencyWidgetsRenderTest, ACounterAndAShiningButtonBehindADimmedOverlayW
     }
     EXPECT_GT(white, 30) << "the amount's glyphs";
     // Above the dim the background is as cleared; under it, darkened to 40 %.
-    EXPECT_TRUE(Near(shot.AtScreen(300, 200), 51, 51, 153)) << "background";
-    EXPECT_TRUE(Near(shot.AtScreen(100, 100), 20, 20, 61, 12)) << "dimmed background";
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(300, 200), 51, 51, 153, 24)) << "background";
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(100, 100), 20, 20, 61, 12)) << "dimmed background";
     // Through the hole: the button's own green, and the shine band brightening its middle.
-    EXPECT_TRUE(Near(shot.AtScreen(290, 45), 51, 204, 76)) << "button body, not dimmed";
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(290, 45), 51, 204, 76, 24)) << "button body, not dimmed";
     const auto band = shot.AtScreen(320, 45);
     EXPECT_GT(band[0], 140) << "white band over the green";
     EXPECT_GT(band[2], 140);
-    EXPECT_TRUE(Near(shot.AtScreen(250, 45), 20, 20, 61, 12)) << "just left of the button: dimmed again";
+    EXPECT_TRUE(rendertest::NearRgb(shot.AtScreen(250, 45), 20, 20, 61, 12)) << "just left of the button: dimmed again";
 }
 
 } // namespace
