@@ -204,7 +204,7 @@ TEST_F(AlphaSnakesProcessorTest, BotsAreColouredDangerousExactlyWhileTheyOutscor
     // Within the interval the colour is not refreshed.
     FeedTo(bot, 100.0f);
     updater.Tick();
-    EXPECT_NE(LabelColor(bot), danger);
+    EXPECT_FALSE(LabelColor(bot) == danger);
 }
 
 class LightSnakesProcessorTest : public ProcessorFixture {
