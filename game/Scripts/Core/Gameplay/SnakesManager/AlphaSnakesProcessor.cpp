@@ -39,10 +39,9 @@ void AlphaSnakesProcessor::Inject(engine::DiContainer& container) {
 void AlphaSnakesProcessor::Construct(engine::Optional<LocationController> locationController, IChunkComponent<SnakeController>* chunkComponent,
                                      engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater, ILocalSnakeGetter* localSnakeGetter,
                                      engine::Optional<IGetLocationConfig> locationConfigGetter) {
-    Unsubscribe();
     _locationController = locationController.Get();
     _chunkComponent = chunkComponent;
-    _roundUpdater = roundUpdater.Get();
+    SetRoundUpdater(roundUpdater.Get());
     _localSnakeGetter = localSnakeGetter;
     _locationConfigGetter = locationConfigGetter.Get();
     _config = nullptr;

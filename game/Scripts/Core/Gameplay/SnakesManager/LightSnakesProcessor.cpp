@@ -51,8 +51,7 @@ void LightSnakesProcessor::Inject(engine::DiContainer& container) {
 void LightSnakesProcessor::Construct(engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater, ILocalSnakeGetter* localSnakeGetter,
                                      engine::Optional<LocationController> locationController,
                                      engine::Optional<LocationCollection> locationCollection) {
-    RemoveTick(_updateTick);
-    _roundUpdater = roundUpdater.Get();
+    SetRoundUpdater(roundUpdater.Get());
     _localSnakeGetter = localSnakeGetter;
     _locationController = locationController.Get();
     _locationCollection = locationCollection.Get();

@@ -14,15 +14,18 @@
 
 namespace game {
 
-void SnakesManagerProcessor::Inject(engine::DiContainer& container) { container.Call(this, &SnakesManagerProcessor::Construct); }
+void SnakesManagerProcessor::Inject(engine::DiContainer& container) {
+    // What the last injection set up goes first, while its updater is still the one held.
+    Dispose();
+    container.Call(this, &SnakesManagerProcessor::Construct);
+}
 
 void SnakesManagerProcessor::Construct(SnakeSpawner* snakeSpawner, ILocalSnakeGetter* localSnakeGetter,
                                        engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater,
                                        engine::Optional<INicknameProvider> nicknameProvider) {
-    RemoveTick(_dangerTick);
     _snakeSpawner = snakeSpawner;
     _localSnakeGetter = localSnakeGetter;
-    _roundUpdater = roundUpdater.Get();
+    SetRoundUpdater(roundUpdater.Get());
     _nicknameProvider = nicknameProvider.Get();
     // The bots of an earlier scene went with it.
     _spawnedSnakes.clear();
@@ -34,8 +37,21 @@ void SnakesManagerProcessor::Construct(SnakeSpawner* snakeSpawner, ILocalSnakeGe
 void SnakesManagerProcessor::Dispose() { RemoveTick(_dangerTick); }
 
 void SnakesManagerProcessor::RemoveTick(UpdateCallbackList::Token& token) {
-    if (_roundUpdater && token != 0) _roundUpdater->OnUpdate().Remove(token);
+    if (IUpdater* updater = LiveRoundUpdater(); updater && token != 0) updater->OnUpdate().Remove(token);
     token = 0;
+}
+
+void SnakesManagerProcessor::SetRoundUpdater(IUpdater* updater) {
+    _roundUpdater = updater;
+    auto* component = dynamic_cast<engine::Component*>(updater);
+    _roundUpdaterComponent = component;
+    _roundUpdaterIsComponent = component != nullptr;
+}
+
+IUpdater* SnakesManagerProcessor::LiveRoundUpdater() const {
+    if (!_roundUpdater) return nullptr;
+    if (!_roundUpdaterIsComponent) return _roundUpdater;
+    return _roundUpdaterComponent.Get() ? _roundUpdater : nullptr;
 }
 
 SnakeController* SnakesManagerProcessor::SpawnSnake(const engine::Vector3& position, float yaw, BotType botType) {

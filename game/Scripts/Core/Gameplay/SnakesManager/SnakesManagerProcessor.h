@@ -5,6 +5,8 @@
 #include "game/Scripts/Core/Gameplay/Snake/PlayerType.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/IDisposable.h"
 #include "engine/math/Vector3.h"
@@ -31,8 +33,8 @@ public:
     // Seconds of game time between two danger-colour refreshes.
     float dangerUpdateInterval = 1.0f;
 
-    // Runs the base injection (Construct) then the kind's own; a processor injected again
-    // first drops what its last injection set up.
+    // Drops what the last injection set up (Dispose), then runs the base injection (Construct)
+    // and the kind's own.
     virtual void Inject(engine::DiContainer& container);
     // Stores the spawner, the player's snake source, the round updater and the names; starts an
     // empty bot list and refreshes the danger colours on the round updater.
@@ -62,8 +64,13 @@ public:
     void UpdateSnakesUI();
 
 protected:
-    // Removes a round-update tick (when there is an updater and a token), clearing the token.
+    // Removes a round-update tick (when there is a live updater and a token), clearing the token.
     void RemoveTick(UpdateCallbackList::Token& token);
+    // Takes the round updater; one that is a scene component is watched, so that a scene torn
+    // down before the processor is disposed of is not reached any more.
+    void SetRoundUpdater(IUpdater* updater);
+    // The round updater, or null once its scene object is gone.
+    IUpdater* LiveRoundUpdater() const;
 
     SnakeSpawner* _snakeSpawner = nullptr;
     ILocalSnakeGetter* _localSnakeGetter = nullptr;
@@ -76,7 +83,8 @@ private:
     // Death subscriptions, parallel to _spawnedSnakes.
     std::vector<std::uint64_t> _deathTokens;
     UpdateCallbackList::Token _dangerTick = 0;
-    bool _hasDangerUpdate = false;
+    engine::Ref<engine::Component> _roundUpdaterComponent;
+    bool _roundUpdaterIsComponent = false;
     int _botNumber = 0;
 };
 

@@ -45,7 +45,7 @@ TEST_F(ArenaWallsSceneTest, TheLevelSceneIsWalledToItsEnvironment) {
 TEST_F(ArenaWallsSceneTest, ThePlayersSnakeBouncesOffTheWallItRunsInto) {
     testsupport::LogCapture errors(engine::LogLevel::Error);
     // Alone in the arena, so that nothing but a wall turns it.
-    engine::AssetRegistry::Load<game::SnakeArenaConfig>("Gameplay/Snake/SnakesManager")->botCount = 0;
+    engine::AssetRegistry::Load<game::LocationConfig>("Gameplay/Locations/Meadow")->snakesManagerProcessorConfigs.clear();
     ASSERT_TRUE(engine::SceneManager::LoadScene("GameScene"));
     Step(2);
     auto* snakes = FindInScene<game::SnakesManager>();

@@ -51,8 +51,12 @@ TEST_F(SnakesManagerTest, TheLocationsConfigurationsBuildItsProcessorsInOrder) {
         EXPECT_EQ(manager->Processors(), cases[i].processors);
         // Each processor took its configuration.
         for (game::SnakesManagerProcessor* processor : manager->Processors()) {
-            if (processor == alpha.get()) EXPECT_EQ(alpha->Config(), alphaConfig.get());
-            if (processor == light.get()) EXPECT_EQ(light->Config(), lightConfig.get());
+            if (processor == alpha.get()) {
+                EXPECT_EQ(alpha->Config(), alphaConfig.get());
+            }
+            if (processor == light.get()) {
+                EXPECT_EQ(light->Config(), lightConfig.get());
+            }
         }
         manager->Dispose();
         EXPECT_TRUE(manager->Processors().empty());
