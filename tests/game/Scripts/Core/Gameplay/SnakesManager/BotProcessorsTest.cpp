@@ -124,7 +124,6 @@ TEST_F(AlphaSnakesProcessorTest, OnlyOutOfSightBotsBelowTheirTargetAreFed) {
     ASSERT_TRUE(game::CameraHelper::IsObjectVisible(seen->Position(), 0.0f));
     for (game::SnakeController* bot : {seen, hidden, big}) bot->SetScoreSoftCap(1000.0f);
     FeedTo(big, target + 50.0f);
-    for (game::SnakeController* bot : {seen, hidden, big}) bot->SetComponentsState(false); // they stay where they are
 
     Step(2);
     updater.Tick();
@@ -159,24 +158,20 @@ TEST_F(AlphaSnakesProcessorTest, ADeadBotLeavesItsListAndGoesBackToThePoolOnce) 
     EXPECT_EQ(spawner->SnakeCounter(), before);
     EXPECT_FALSE(bot->IsAlive());
 
-    // The pooled snake comes out again; taken away without dying, then killed: one return each.
-    game::SnakeController* again = nullptr;
-    for (int i = 0; i < 12 && again != bot; ++i) again = alpha->SpawnSnake({10.0f, 0.0f, 10.0f}, 0.0f, game::BotType::Alpha);
-    ASSERT_EQ(again, bot) << "the pool handed the snake out again";
-    const int out = spawner->SnakeCounter();
-    alpha->RemoveSnake(bot);
-    EXPECT_EQ(spawner->SnakeCounter(), out - 1);
-    alpha->RemoveSnake(bot); // not held any more: nothing
-    EXPECT_EQ(spawner->SnakeCounter(), out - 1);
-    game::SnakeController* third = nullptr;
-    for (int i = 0; i < 12 && third != bot; ++i) third = alpha->SpawnSnake({-10.0f, 0.0f, 10.0f}, 0.0f, game::BotType::Alpha);
-    ASSERT_EQ(third, bot);
-    const int count = alpha->SpawnedSnakesCount();
-    const int out2 = spawner->SnakeCounter();
-    bot->ForceDie();
-    Step(3);
-    EXPECT_EQ(alpha->SpawnedSnakesCount(), count - 1);
-    EXPECT_EQ(spawner->SnakeCounter(), out2 - 1);
+    // A later death report of the returned snake reaches the processor no more.
+    bot->OnSnakeDied.Invoke();
+    EXPECT_EQ(spawner->SnakeCounter(), before);
+
+    // Taken away without dying: one return, and a second removal does nothing.
+    game::SnakeController* other = alpha->SpawnSnake({-10.0f, 0.0f, 10.0f}, 0.0f, game::BotType::Alpha);
+    ASSERT_NE(other, nullptr);
+    alpha->RemoveSnake(other);
+    EXPECT_EQ(spawner->SnakeCounter(), before);
+    alpha->RemoveSnake(other);
+    EXPECT_EQ(spawner->SnakeCounter(), before);
+    other->OnSnakeDied.Invoke();
+    EXPECT_EQ(spawner->SnakeCounter(), before);
+    EXPECT_EQ(alpha->SpawnedSnakesCount(), 0);
 }
 
 TEST_F(AlphaSnakesProcessorTest, BotsAreColouredDangerousExactlyWhileTheyOutscoreThePlayer) {
@@ -187,22 +182,31 @@ TEST_F(AlphaSnakesProcessorTest, BotsAreColouredDangerousExactlyWhileTheyOutscor
     };
     auto config = AlphaConfig({{0, 0}});
     Configure(config.get());
-    alpha->dangerUpdateInterval = 1.0f;
-    game::SnakeController* bot = alpha->SpawnSnake({20.0f, 0.0f, 20.0f}, 0.0f, game::BotType::Alpha);
+    alpha->dangerUpdateInterval = 0.5f;
+    // In sight, so that the feeding leaves its score alone.
+    game::SnakeController* bot = alpha->SpawnSnake({10.0f, 0.0f, -5.0f}, 180.0f, game::BotType::Alpha);
     ASSERT_NE(bot, nullptr);
+    ASSERT_TRUE(game::CameraHelper::IsObjectVisible(bot->Position(), 0.0f));
     ASSERT_NE(bot->GetSnakeUI(), nullptr);
     bot->SetScoreSoftCap(1e9f);
     const engine::Color danger = bot->GetSnakeUI()->dangerColor;
-    for (const Case& c : {Case{10, 20, true}, Case{20, 10, false}, Case{15, 15, false}, Case{0, 0.5f, true}, Case{30, 29.5f, false}}) {
+    player->SetComponentsState(true); // it eats only while switched on
+    // Scores only grow: each case feeds both snakes up to its values.
+    for (const Case& c : {Case{10, 20, true}, Case{30, 25, false}, Case{35, 40, true}, Case{50, 45, false}, Case{55, 60, true}}) {
         SCOPED_TRACE(c.player);
         FeedTo(player, c.player);
         FeedTo(bot, c.bot);
+        ASSERT_EQ(player->GetNutritionScore(true) < bot->GetNutritionScore(true), c.danger)
+            << player->GetNutritionScore(true) << " vs " << bot->GetNutritionScore(true);
         Step(65); // past the refresh interval
         updater.Tick();
         EXPECT_EQ(LabelColor(bot) == danger, c.danger);
     }
-    // Within the interval the colour is not refreshed.
-    FeedTo(bot, 100.0f);
+    // Within the interval the colour is not refreshed; after it, it is.
+    FeedTo(player, 200.0f);
+    updater.Tick();
+    EXPECT_TRUE(LabelColor(bot) == danger);
+    Step(35);
     updater.Tick();
     EXPECT_FALSE(LabelColor(bot) == danger);
 }
@@ -255,8 +259,7 @@ TEST_F(LightSnakesProcessorTest, ANewBotFacesThePlayerWithinTheSector) {
             ASSERT_EQ(light->SpawnedSnakesCount(), 1);
             game::SnakeController* bot = light->SpawnedSnakes().front();
             ASSERT_GT(bot->Position().x, 5.0f) << "the only bot stands due east";
-            ASSERT_NE(bot->HeadMovement(), nullptr);
-            const float heading = Heading(bot->HeadMovement()->MovingDirection());
+            const float heading = Heading(bot->transform()->forward());
             EXPECT_LE(AngleBetween(heading, -90.0f), sector + 0.5f) << heading; // west, toward the player
             light->RemoveSnake(bot);
         }

@@ -67,6 +67,7 @@ protected:
 
     void SetUp() override {
         SnakeFixture::SetUp();
+        container.Bind<game::SnakeSpawner>().FromInstance(spawner);
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);
         cameraObject->AddComponent<engine::Camera>();
@@ -74,6 +75,7 @@ protected:
         cameraObject->transform()->SetEulerAngles({90.0f, 0.0f, 0.0f});
         game::CameraHelper::ResetCache();
         player = Spawn(game::PlayerType::LocalPlayer);
+        player->SetComponentsState(false); // it stays at the origin
         snakes.local = player;
     }
 
