@@ -5,7 +5,7 @@
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Scripts/Configs/Locations/LocationCollection.h"
 #include "game/Scripts/Configs/Locations/LocationConfig.h"
-#include "game/Scripts/Core/Gameplay/Snake/SnakeArena.h"
+#include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 #include "game/Scripts/Infrastructure/StateMachineNames.h"
 #include "game/Scripts/Services/StateMachine/StateMachineService.h"
@@ -58,7 +58,7 @@ protected:
             loop = FindInActiveScene<TimerGameLoop>();
             return loop && loop->IsLevelStarted();
         }));
-        arena = FindInActiveScene<SnakeArena>();
+        arena = FindInActiveScene<SnakesManager>();
         ASSERT_NE(arena, nullptr);
         player = arena->GetLocalSnake();
         ASSERT_NE(player, nullptr);
@@ -74,7 +74,7 @@ protected:
     }
 
     TimerGameLoop* loop = nullptr;
-    SnakeArena* arena = nullptr;
+    SnakesManager* arena = nullptr;
     SnakeController* player = nullptr;
     int failReports = 0;
 };

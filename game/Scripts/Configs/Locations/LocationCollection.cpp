@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Configs/Locations/EnvironmentConfig.h"
 #include "game/Scripts/Configs/Locations/LocationConfig.h"
+#include "game/Scripts/Core/Gameplay/SnakesManager/SnakeManagerProcessorConfig.h"
 
 #include "engine/assets/AssetReader.h"
 #include "engine/log/Log.h"
@@ -17,6 +18,7 @@ void LocationConfig::Deserialize(const engine::AssetReader& reader) {
     reader.Read("timer", timer);
     reader.Read("roundToComplete", roundToComplete);
     reader.Read("minSoftCap", minSoftCap);
+    reader.Read("snakesManagerProcessorConfigs", snakesManagerProcessorConfigs);
     if (timer <= 0) reader.Fail("timer", "must be at least 1 second");
 }
 
@@ -35,6 +37,13 @@ LocationConfig* LocationCollection::GetLocation(int index) const {
     }
     const int last = static_cast<int>(locations.size()) - 1;
     return locations[static_cast<std::size_t>(std::clamp(index, 0, last))];
+}
+
+float LocationCollection::GetLocationProgress() const {
+    const LocationConfig* location = GetCurrentLocation();
+    if (!location || !roundCounter) return 0.0f;
+    const int rounds = std::max(location->roundToComplete - 1, 1);
+    return static_cast<float>(roundCounter->Value() - 1) / static_cast<float>(rounds);
 }
 
 EnvironmentConfig* LocationCollection::GetEnvironmentConfig() const {

@@ -28,6 +28,9 @@ public:
     LocationConfig* GetCurrentLocation() const override;
     LocationConfig* GetLocation(int index) const override;
     EnvironmentConfig* GetEnvironmentConfig() const override;
+    // How far the road is through the current location: (round counter - 1) / max(roundToComplete
+    // - 1, 1); 0 without a current location or round counter.
+    float GetLocationProgress() const;
     void Deserialize(const engine::AssetReader& reader) override;
 };
 

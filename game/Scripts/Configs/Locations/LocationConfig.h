@@ -3,11 +3,15 @@
 #include "engine/assets/Asset.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
-// One location of the road: its round length and how many rounds complete it.
-//   {"$type": "LocationConfig", "locationName": "Meadow", "timer": 90, "roundToComplete": 3, "minSoftCap": 50}
+class SnakeManagerProcessorConfig;
+
+// One location of the road: its round length, how many rounds complete it and its bot processors.
+//   {"$type": "LocationConfig", "locationName": "Meadow", "timer": 90, "roundToComplete": 3, "minSoftCap": 50,
+//    "snakesManagerProcessorConfigs": [{"$ref": "..."}]}
 class LocationConfig : public engine::Asset {
 public:
     // The round length used when no location answers.
@@ -18,6 +22,8 @@ public:
     int timer = DEFAULT_TIMER;
     int roundToComplete = 1;
     int minSoftCap = 0;
+    // The bot processors of the location, in the order the snakes manager builds them.
+    std::vector<SnakeManagerProcessorConfig*> snakesManagerProcessorConfigs;
 
     void Deserialize(const engine::AssetReader& reader) override;
 };

@@ -17,11 +17,11 @@
 #include "game/Scripts/Core/Gameplay/UI/SnakeUI.h"
 #include "game/Scripts/Helpers/FxManager/FXManager.h"
 #include "game/Scripts/Core/Gameplay/Snake/LobbySnakeManager.h"
-#include "game/Scripts/Core/Gameplay/Snake/SnakeArena.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeLayers.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeSpawner.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeTemplates.h"
+#include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManagerSetup.h"
 #include "game/Scripts/Core/Shop/CategoryInstance.h"
 
 #include "engine/assets/AssetRegistry.h"
@@ -47,11 +47,10 @@ T* LoadAsset(const char* path) {
     return engine::AssetRegistry::Load<T>(path);
 }
 
-// Binds the arena's food and the round's snake lists.
+// Binds the arena's food.
 class SnakeArenaInstaller : public engine::MonoInstaller {
 public:
     BasicFoodSpawnerConfig* foodConfig = nullptr;
-    SnakeArena* arena = nullptr;
 
     void InstallBindings(engine::DiContainer& container) override {
         BasicFoodSpawnerConfig* config = foodConfig;
@@ -59,7 +58,6 @@ public:
             .To<BasicFoodSpawner>()
             .FromMethod([config](engine::DiContainer&) { return new BasicFoodSpawner(config); })
             .AsSingle();
-        if (arena) container.BindInterfacesTo<SnakeArena, ILocalSnakeGetter, IBotSnakesGetter, ISnakesManager>().FromInstance(arena);
     }
 };
 
@@ -90,7 +88,7 @@ void RegisterGameplay() {
     AssetRegistry::RegisterType<SnakeTemplateConfig>("SnakeTemplateConfig");
     AssetRegistry::RegisterType<SnakeSpawnerConfig>("SnakeSpawnerConfig");
     AssetRegistry::RegisterType<SnakeInstallerConfig>("SnakeInstallerConfig");
-    AssetRegistry::RegisterType<SnakeArenaConfig>("SnakeArenaConfig");
+    RegisterSnakesManager();
     AssetRegistry::RegisterType<BasicFoodSpawnerConfig>("BasicFoodSpawnerConfig");
     AssetRegistry::RegisterType<ScaleToSpeedConfig>("ScaleToSpeedConfig");
     AssetRegistry::RegisterType<NutritionToSpeedConfig>("NutritionToSpeedConfig");
@@ -109,19 +107,15 @@ void AddSnakesToGameScene(engine::GameObject* sceneContext) {
     auto* snakeInstaller = sceneContext->AddComponent<GameplaySnakeInstaller>();
     if (auto* installerConfig = LoadAsset<SnakeInstallerConfig>("Gameplay/Snake/SnakeInstaller")) snakeInstaller->aiMovingParameters = installerConfig->aiMovingParameters;
 
-    engine::GameObject* arenaObject = engine::GameObject::Create("SnakeArena");
-    auto* arena = arenaObject->AddComponent<SnakeArena>();
-    arena->config = LoadAsset<SnakeArenaConfig>("Gameplay/Snake/SnakeArena");
     auto* arenaInstaller = sceneContext->AddComponent<SnakeArenaInstaller>();
     arenaInstaller->foodConfig = LoadAsset<BasicFoodSpawnerConfig>("Gameplay/Food/BasicFoodSpawner");
-    arenaInstaller->arena = arena;
 
     engine::GameObject* spawnerObject = engine::GameObject::Create("SnakeSpawner");
     engine::GameObject* container = engine::GameObject::Create("Snakes");
     auto* spawner = spawnerObject->AddComponent<SnakeSpawner>();
     spawner->config = LoadAsset<SnakeSpawnerConfig>("Gameplay/Snake/SnakeSpawner");
     spawner->snakeContainer = container->transform();
-    arena->spawner = spawner;
+    AddSnakesManagerToGameScene(sceneContext, spawner);
     AddCameraAndLight();
 }
 

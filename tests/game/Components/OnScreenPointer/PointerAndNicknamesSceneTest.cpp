@@ -2,7 +2,7 @@
 
 #include "game/Components/OnScreenPointer/OnScreenPointer.h"
 #include "game/Components/SimpleNicknames/TextFileNicknameProvider.h"
-#include "game/Scripts/Core/Gameplay/Snake/SnakeArena.h"
+#include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 
 #include "engine/core/GameObject.h"
@@ -36,7 +36,7 @@ TEST_F(PointerAndNicknamesSceneTest, TheGameSceneNamesItsBotsFromTheListAndPoint
     const std::set<std::string> distinct(provider->AllNicknames().begin(), provider->AllNicknames().end());
     EXPECT_EQ(distinct.size(), provider->AllNicknames().size()) << "the shipped list has no repeats";
 
-    game::SnakeArena* arena = FindInScene<game::SnakeArena>();
+    game::SnakesManager* arena = FindInScene<game::SnakesManager>();
     game::OnScreenPointer* pointer = FindInScene<game::OnScreenPointer>();
     ASSERT_NE(arena, nullptr);
     ASSERT_NE(pointer, nullptr);
@@ -62,7 +62,7 @@ TEST_F(PointerAndNicknamesSceneTest, TheGameSceneNamesItsBotsFromTheListAndPoint
     ASSERT_TRUE(engine::SceneManager::LoadScene("GameScene"));
     Step(3);
     EXPECT_EQ(provider->AvailableNicknames().size(), leftAfterFirstLevel);
-    arena = FindInScene<game::SnakeArena>();
+    arena = FindInScene<game::SnakesManager>();
     ASSERT_NE(arena, nullptr);
     arena->StartRound();
     for (game::SnakeController* bot : arena->GetBotSnakes()) EXPECT_FALSE(names.count(bot->Nickname())) << bot->Nickname();

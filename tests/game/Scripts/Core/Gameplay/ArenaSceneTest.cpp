@@ -1,6 +1,6 @@
 #include "game/support/EngineFixture.h"
 
-#include "game/Scripts/Core/Gameplay/Snake/SnakeArena.h"
+#include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 #include "game/Scripts/Services/StateMachine/StateMachine.h"
 #include "game/Scripts/Services/StateMachine/StateTransitionHolder.h"
@@ -14,9 +14,9 @@
 
 namespace {
 
-game::SnakeArena* FindArena() {
+game::SnakesManager* FindArena() {
     for (engine::GameObject* root : engine::World::Instance().RootObjectsOf(engine::World::Instance().activeScene())) {
-        if (auto* arena = root->GetComponent<game::SnakeArena>()) return arena;
+        if (auto* arena = root->GetComponent<game::SnakesManager>()) return arena;
     }
     return nullptr;
 }
@@ -41,20 +41,21 @@ TEST_F(ArenaSceneTest, TheLevelSceneShowsThePlayerAndBotsThatMoveEatAndGrow) {
     testsupport::LogCapture errors(engine::LogLevel::Error);
     ASSERT_TRUE(engine::SceneManager::LoadScene("GameScene"));
     Step(2);
-    game::SnakeArena* arena = FindArena();
+    game::SnakesManager* arena = FindArena();
     ASSERT_NE(arena, nullptr);
     ASSERT_NE(arena->GetLocalSnake(), nullptr);
     EXPECT_TRUE(arena->GetBotSnakes().empty()); // the bots come with the round
     EnterLevelState();
     ASSERT_TRUE(StepUntil([&] { return arena->IsRoundRunning(); }, 200));
-    EXPECT_EQ(arena->GetBotSnakes().size(), 12u);
+    // The big bots stand in their cells from the start; the small ones come in around the player.
+    EXPECT_EQ(arena->GetBotSnakes().size(), 6u);
     const engine::Vector3 start = arena->GetLocalSnake()->Position();
     float eaten = 0.0f;
     Step(600);
     for (game::SnakeController* bot : arena->GetBotSnakes()) eaten += bot->GetNutritionScore(false);
     EXPECT_GT(engine::Vector3::Distance(start, arena->GetLocalSnake()->Position()), 5.0f);
     EXPECT_GT(eaten, 0.0f);
-    EXPECT_EQ(arena->GetBotSnakes().size(), 12u); // the dead come back
+    EXPECT_GT(arena->GetBotSnakes().size(), 6u); // the ring of small bots joined them
     EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
 }
 

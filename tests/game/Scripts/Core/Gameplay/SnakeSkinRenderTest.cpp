@@ -5,7 +5,7 @@
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
 #include "game/Scripts/Core/Gameplay/Skins/SnakeModelConfig.h"
 #include "game/Scripts/Core/Gameplay/Skins/SnakeModelFactory.h"
-#include "game/Scripts/Core/Gameplay/Snake/SnakeArena.h"
+#include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 #include "game/Scripts/Core/Gameplay/UI/SnakeUI.h"
 #include "game/Scripts/Services/StateMachine/StateMachine.h"
@@ -103,11 +103,11 @@ TEST_F(SnakeSkinSceneRenderTest, ThePlayersSkinShowsWhereItsSnakeIsAndTheBackgro
     EnterLevelState();
     game::SnakeController* player = nullptr;
     // The round starts after the level's start delay; then the models arrive and the parts grow in.
-    game::SnakeArena* arena = nullptr;
+    game::SnakesManager* arena = nullptr;
     for (int i = 0; i < 300 && !(arena && arena->IsRoundRunning()); ++i) {
         engine::Engine::Step(0.016f);
         for (GameObject* root : engine::World::Instance().RootObjectsOf(engine::World::Instance().activeScene())) {
-            if (auto* found = root->GetComponent<game::SnakeArena>()) arena = found;
+            if (auto* found = root->GetComponent<game::SnakesManager>()) arena = found;
         }
     }
     ASSERT_TRUE(arena && arena->IsRoundRunning()) << "the round never started";

@@ -2,7 +2,8 @@
 
 #include "game/Scripts/Core/Gameplay/Arena/LocationController.h"
 #include "game/Scripts/Core/Gameplay/Movement/SnakeHeadMovement.h"
-#include "game/Scripts/Core/Gameplay/Snake/SnakeArena.h"
+#include "game/Scripts/Configs/Locations/LocationConfig.h"
+#include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 
 #include "engine/assets/AssetRegistry.h"
@@ -44,10 +45,10 @@ TEST_F(ArenaWallsSceneTest, TheLevelSceneIsWalledToItsEnvironment) {
 TEST_F(ArenaWallsSceneTest, ThePlayersSnakeBouncesOffTheWallItRunsInto) {
     testsupport::LogCapture errors(engine::LogLevel::Error);
     // Alone in the arena, so that nothing but a wall turns it.
-    engine::AssetRegistry::Load<game::SnakeArenaConfig>("Gameplay/Snake/SnakeArena")->botCount = 0;
+    engine::AssetRegistry::Load<game::LocationConfig>("Gameplay/Locations/Meadow")->snakesManagerProcessorConfigs.clear();
     ASSERT_TRUE(engine::SceneManager::LoadScene("GameScene"));
     Step(2);
-    auto* snakes = FindInScene<game::SnakeArena>();
+    auto* snakes = FindInScene<game::SnakesManager>();
     auto* arena = FindInScene<game::LocationController>();
     ASSERT_NE(snakes, nullptr);
     ASSERT_NE(arena, nullptr);
@@ -89,7 +90,7 @@ TEST_F(ArenaWallsSceneTest, ThePlayersSnakeBouncesOffTheWallItRunsInto) {
 TEST_F(ArenaWallsSceneTest, NoSnakeLeavesTheArenaDuringARound) {
     ASSERT_TRUE(engine::SceneManager::LoadScene("GameScene"));
     Step(2);
-    auto* snakes = FindInScene<game::SnakeArena>();
+    auto* snakes = FindInScene<game::SnakesManager>();
     auto* arena = FindInScene<game::LocationController>();
     ASSERT_NE(snakes, nullptr);
     ASSERT_NE(arena, nullptr);
