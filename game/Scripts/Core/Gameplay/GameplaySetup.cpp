@@ -9,7 +9,7 @@
 #include "game/Scripts/Configs/SpeedCalculatorConfigs.h"
 #include "game/Scripts/Core/Gameplay/Arena/ArenaSetup.h"
 #include "game/Scripts/Core/Gameplay/Arena/LocationController.h"
-#include "game/Scripts/Core/Gameplay/Food/BasicFoodSpawner.h"
+#include "game/Scripts/Core/Gameplay/Food/FoodSetup.h"
 #include "game/Scripts/Core/Gameplay/Installers/SnakeInstaller.h"
 #include "game/Scripts/Core/Gameplay/Skins/SnakeModelConfig.h"
 #include "game/Scripts/Core/Gameplay/Camera/FollowCamera.h"
@@ -47,18 +47,12 @@ T* LoadAsset(const char* path) {
     return engine::AssetRegistry::Load<T>(path);
 }
 
-// Binds the arena's food and the round's snake lists.
+// Binds the round's snake lists.
 class SnakeArenaInstaller : public engine::MonoInstaller {
 public:
-    BasicFoodSpawnerConfig* foodConfig = nullptr;
     SnakeArena* arena = nullptr;
 
     void InstallBindings(engine::DiContainer& container) override {
-        BasicFoodSpawnerConfig* config = foodConfig;
-        container.Bind<IFoodSpawner>()
-            .To<BasicFoodSpawner>()
-            .FromMethod([config](engine::DiContainer&) { return new BasicFoodSpawner(config); })
-            .AsSingle();
         if (arena) container.BindInterfacesTo<SnakeArena, ILocalSnakeGetter, IBotSnakesGetter, ISnakesManager>().FromInstance(arena);
     }
 };
@@ -91,7 +85,6 @@ void RegisterGameplay() {
     AssetRegistry::RegisterType<SnakeSpawnerConfig>("SnakeSpawnerConfig");
     AssetRegistry::RegisterType<SnakeInstallerConfig>("SnakeInstallerConfig");
     AssetRegistry::RegisterType<SnakeArenaConfig>("SnakeArenaConfig");
-    AssetRegistry::RegisterType<BasicFoodSpawnerConfig>("BasicFoodSpawnerConfig");
     AssetRegistry::RegisterType<ScaleToSpeedConfig>("ScaleToSpeedConfig");
     AssetRegistry::RegisterType<NutritionToSpeedConfig>("NutritionToSpeedConfig");
     AssetRegistry::RegisterType<NearbyEnemySpeedConfig>("NearbyEnemySpeedConfig");
@@ -100,11 +93,13 @@ void RegisterGameplay() {
     AssetRegistry::RegisterType<DistanceSpeedCalculatorConfig>("DistanceSpeedCalculatorConfig");
     SnakeTemplates::Register();
     RegisterArena();
+    RegisterFood();
 }
 
 void AddSnakesToGameScene(engine::GameObject* sceneContext) {
     if (!sceneContext) return;
     SnakeLayers::Apply();
+    AddFoodToGameScene(sceneContext);
     if (!sceneContext->GetComponent<UpdaterInstaller>()) sceneContext->AddComponent<UpdaterInstaller>();
     auto* snakeInstaller = sceneContext->AddComponent<GameplaySnakeInstaller>();
     if (auto* installerConfig = LoadAsset<SnakeInstallerConfig>("Gameplay/Snake/SnakeInstaller")) snakeInstaller->aiMovingParameters = installerConfig->aiMovingParameters;
@@ -113,7 +108,6 @@ void AddSnakesToGameScene(engine::GameObject* sceneContext) {
     auto* arena = arenaObject->AddComponent<SnakeArena>();
     arena->config = LoadAsset<SnakeArenaConfig>("Gameplay/Snake/SnakeArena");
     auto* arenaInstaller = sceneContext->AddComponent<SnakeArenaInstaller>();
-    arenaInstaller->foodConfig = LoadAsset<BasicFoodSpawnerConfig>("Gameplay/Food/BasicFoodSpawner");
     arenaInstaller->arena = arena;
 
     engine::GameObject* spawnerObject = engine::GameObject::Create("SnakeSpawner");
