@@ -10,6 +10,7 @@
 #include "game/Scripts/Core/Gameplay/Arena/ArenaSetup.h"
 #include "game/Scripts/Core/Gameplay/Arena/LocationController.h"
 #include "game/Scripts/Core/Gameplay/Food/FoodSetup.h"
+#include "game/Scripts/Core/Gameplay/Food/IFoodSpawner.h"
 #include "game/Scripts/Core/Gameplay/Installers/SnakeInstaller.h"
 #include "game/Scripts/Core/Gameplay/Skins/SnakeModelConfig.h"
 #include "game/Scripts/Core/Gameplay/Camera/FollowCamera.h"

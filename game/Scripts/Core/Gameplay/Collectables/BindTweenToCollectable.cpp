@@ -2,12 +2,13 @@
 
 #include "game/Scripts/Core/Gameplay/Collectables/BaseCollectable.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/TweenAnimationComponent.h"
 
 namespace game {
 
 void BindTweenToCollectable::Awake() {
-    if (!collectable) collectable = GetComponent<BaseCollectable>();
+    if (!collectable) collectable = gameObject()->GetComponent<BaseCollectable>();
     if (!collectable) return;
     _initializedToken = collectable->OnInitialized.Subscribe([this](BaseCollectable*) {
         if (tweenAnimation) tweenAnimation->Play();

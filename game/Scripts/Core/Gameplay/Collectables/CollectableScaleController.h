@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/Components/Updater/IUpdater.h"
 #include "game/Components/Updater/UpdaterType.h"
+#include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/di/IDisposable.h"

@@ -2,7 +2,9 @@
 
 #include "game/Components/Chunks/IChunkComponent.h"
 #include "game/Components/Pool/PoolComponent.h"
+#include "game/Scripts/Core/Gameplay/Arena/LocationController.h"
 #include "game/Scripts/Core/Gameplay/Collectables/BaseCollectable.h"
+#include "game/Scripts/Core/Gameplay/Collectables/CollectableScaleController.h"
 #include "game/Scripts/Core/Gameplay/Collectables/IGetSpawnedCollectables.h"
 
 #include "engine/core/Object.h"

@@ -24,7 +24,7 @@ float Blend(const engine::Vector2& range, float t) { return range.x + t * (range
 } // namespace
 
 void FoodPiece::Awake() {
-    if (!_collider) _collider = GetComponent<engine::SphereCollider>();
+    if (!_collider) _collider = gameObject()->GetComponent<engine::SphereCollider>();
     _ignoredSnakes.reserve(IGNORED_CAPACITY);
 }
 

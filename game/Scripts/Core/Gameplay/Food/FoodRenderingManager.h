@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/Components/Updater/IUpdater.h"
+#include "game/Scripts/Core/Gameplay/Food/IFoodSpawner.h"
+#include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
+
 #include "engine/assets/Asset.h"
 #include "engine/core/Object.h"
 #include "engine/di/IDisposable.h"

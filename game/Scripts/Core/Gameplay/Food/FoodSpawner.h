@@ -3,7 +3,11 @@
 #include "game/Components/Chunks/IChunkComponent.h"
 #include "game/Components/Pool/PoolComponent.h"
 #include "game/Components/Updater/UpdaterType.h"
+#include "game/Components/Updater/IUpdater.h"
+#include "game/Scripts/Core/Gameplay/Arena/LocationController.h"
 #include "game/Scripts/Core/Gameplay/Food/IFoodSpawner.h"
+#include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
+#include "game/Scripts/Infrastructure/IRoutineRunner.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/async/RoutineHandle.h"
