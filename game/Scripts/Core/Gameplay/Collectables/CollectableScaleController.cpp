@@ -29,7 +29,7 @@ CollectableScaleController::~CollectableScaleController() { Dispose(); }
 
 void CollectableScaleController::Construct(engine::Optional<IUpdater, UpdaterType::OnlyRound> updater,
                                            engine::Optional<ILocalSnakeGetter> localSnakeGetter) {
-    _updater = updater.Get();
+    _updater = SceneServiceRef<IUpdater>(updater.Get());
     _localSnakeGetter = localSnakeGetter.Get();
 }
 
@@ -37,7 +37,7 @@ void CollectableScaleController::Initialize(IGetSpawnedCollectables* spawnedColl
     _getSpawnedCollectables = spawnedCollectables;
     _lastCheckTime = engine::Time::time();
     if (_updateToken != 0) return;
-    if (_updater) _updateToken = _updater->OnUpdate().Add([this] { Tick(); });
+    if (IUpdater* round = _updater.Get()) _updateToken = round->OnUpdate().Add([this] { Tick(); });
     else engine::Log::Warning("[CollectableScaleController] No round updater; pickups keep their size");
 }
 
@@ -60,7 +60,7 @@ bool CollectableScaleController::ReadPlayerScale(float& scale) const {
 }
 
 void CollectableScaleController::Dispose() {
-    if (_updater && _updateToken != 0) _updater->OnUpdate().Remove(_updateToken);
+    if (IUpdater* round = _updater.Get(); round && _updateToken != 0) round->OnUpdate().Remove(_updateToken);
     _updateToken = 0;
 }
 

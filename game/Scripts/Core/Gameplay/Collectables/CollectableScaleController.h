@@ -2,6 +2,7 @@
 
 #include "game/Components/Updater/IUpdater.h"
 #include "game/Components/Updater/UpdaterType.h"
+#include "game/Scripts/Core/Gameplay/Food/SceneServiceRef.h"
 #include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
 
 #include "engine/assets/Asset.h"
@@ -56,7 +57,7 @@ protected:
 private:
     float _checkDelay = 3.0f;
     float _scaleModifier = 0.75f;
-    IUpdater* _updater = nullptr;
+    SceneServiceRef<IUpdater> _updater;
     IGetSpawnedCollectables* _getSpawnedCollectables = nullptr;
     ILocalSnakeGetter* _localSnakeGetter = nullptr;
     std::uint64_t _updateToken = 0;

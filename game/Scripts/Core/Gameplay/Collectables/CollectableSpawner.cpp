@@ -106,6 +106,17 @@ void CollectableSpawner::OnCollected(BaseCollectable* collectable) {
     SpawnInChunk(_emptyChunks[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_emptyChunks.size())))]);
 }
 
+std::size_t CollectableSpawner::PoolSize() const {
+    return _collectablePool ? _collectablePool->GetAvailableObjects().size() + _inPlay.size() : 0;
+}
+
+void CollectableSpawner::Dispose() {
+    Cleanup();
+    _chunkComponent = nullptr;
+    _collectableScaleController = nullptr;
+    _locationController = nullptr;
+}
+
 const std::vector<BaseCollectable*>& CollectableSpawner::GetAllCollectables() const { return _chunkComponent ? _chunkComponent->AllItems() : _none; }
 
 void CollectableSpawner::Cleanup() {

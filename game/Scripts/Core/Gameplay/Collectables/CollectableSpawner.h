@@ -42,8 +42,9 @@ public:
     void Initialize(CollectableSpawnConfig* config);
     // Destroys every pickup with the pool and resets the count.
     void Cleanup();
-    // Cleanup. Safe to call twice.
-    void Dispose() override { Cleanup(); }
+    // Cleanup, then lets go of the grid and the scale controller (the container frees them).
+    // Safe to call twice.
+    void Dispose() override;
 
     const std::vector<BaseCollectable*>& GetSpawnedCollectables() const override { return _inPlay; }
     // The pickups filed in the grid.
@@ -54,7 +55,7 @@ public:
     IChunkComponent<BaseCollectable>* Grid() const { return _chunkComponent; }
     CollectableSpawnConfig* Config() const { return _collectableConfig; }
     // Instances in the pool in all (in play or waiting).
-    std::size_t PoolSize() const { return _made.size(); }
+    std::size_t PoolSize() const;
 
 private:
     using Chunk = ChunkData<BaseCollectable>;

@@ -28,21 +28,21 @@ void FoodRenderingManager::Construct(IFoodSpawner* foodSpawner, engine::Optional
                                      engine::Optional<ILocalSnakeGetter> localSnakeGetter) {
     Dispose();
     _foodSpawner = foodSpawner;
-    _updater = updater.Get();
+    _updater = SceneServiceRef<IUpdater>(updater.Get());
     _localSnakeGetter = localSnakeGetter.Get();
     _snakeCamera = nullptr;
     _isCameraFarAway = false;
     _hasCamera = false;
     _distanceProgress = 0.0f;
     _lastCheckTime = 0.0;
-    if (_updater) _updateToken = _updater->OnUpdate().Add([this] { Tick(); });
+    if (IUpdater* always = _updater.Get()) _updateToken = always->OnUpdate().Add([this] { Tick(); });
     else engine::Log::Error("[FoodRenderingManager] No updater; food is never culled");
 }
 
 void FoodRenderingManager::Dispose() {
-    if (_updater && _updateToken != 0) _updater->OnUpdate().Remove(_updateToken);
+    if (IUpdater* always = _updater.Get(); always && _updateToken != 0) always->OnUpdate().Remove(_updateToken);
     _updateToken = 0;
-    _updater = nullptr;
+    _updater = {};
 }
 
 bool FoodRenderingManager::ReadCamera(float& distanceProgress, bool& distanceAtMax) {

@@ -2,6 +2,7 @@
 
 #include "game/Components/Updater/IUpdater.h"
 #include "game/Scripts/Core/Gameplay/Food/IFoodSpawner.h"
+#include "game/Scripts/Core/Gameplay/Food/SceneServiceRef.h"
 #include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
 
 #include "engine/assets/Asset.h"
@@ -61,7 +62,7 @@ private:
     void UpdateNearLook();
 
     IFoodSpawner* _foodSpawner = nullptr;
-    IUpdater* _updater = nullptr;
+    SceneServiceRef<IUpdater> _updater;
     ILocalSnakeGetter* _localSnakeGetter = nullptr;
     engine::Ref<SnakeCamera> _snakeCamera;
     std::uint64_t _updateToken = 0;

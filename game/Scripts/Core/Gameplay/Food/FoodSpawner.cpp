@@ -81,17 +81,17 @@ void FoodSpawner::Construct(engine::Optional<LocationController> locationControl
     _locationController = locationController.Get();
     _localSnakeGetter = localSnakeGetter.Get();
     _chunkComponent = chunkComponent;
-    _routineRunner = routineRunner.Get();
-    _updater = updater.Get();
+    _routineRunner = SceneServiceRef<IRoutineRunner>(routineRunner.Get());
+    _updater = SceneServiceRef<IUpdater>(updater.Get());
     if (_locationController) {
         _locationSize = _locationController->LocationSize();
     } else {
         _locationSize = fallbackLocationSize;
         engine::Log::Warning("[FoodSpawner] No location controller; food is spread over {0} x {1}", _locationSize.x, _locationSize.y);
     }
-    if (_updater) _updateToken = _updater->OnUpdate().Add([this] { UpdateRound(); });
-    if (_routineRunner) {
-        _respawnRoutine = _routineRunner->StartRoutine(RespawnLoop(this));
+    if (IUpdater* round = _updater.Get()) _updateToken = round->OnUpdate().Add([this] { UpdateRound(); });
+    if (IRoutineRunner* runner = _routineRunner.Get()) {
+        _respawnRoutine = runner->StartRoutine(RespawnLoop(this));
         _routineStarted = true;
     }
     _lastPassiveSpawnTime = 0.0;
@@ -272,9 +272,9 @@ bool FoodSpawner::IsCameraFarAway() const {
 
 void FoodSpawner::Dispose() {
     const bool active = _chunkComponent || _foodPiecePool || _updateToken != 0 || _routineStarted;
-    if (_updater && _updateToken != 0) _updater->OnUpdate().Remove(_updateToken);
+    if (IUpdater* round = _updater.Get(); round && _updateToken != 0) round->OnUpdate().Remove(_updateToken);
     _updateToken = 0;
-    if (_routineRunner && _routineStarted) _routineRunner->StopRoutine(_respawnRoutine);
+    if (IRoutineRunner* runner = _routineRunner.Get(); runner && _routineStarted) runner->StopRoutine(_respawnRoutine);
     _routineStarted = false;
     for (const Made& made : _made) {
         if (FoodPiece* piece = made.piece.Get()) {
@@ -292,8 +292,8 @@ void FoodSpawner::Dispose() {
     _chunkComponent = nullptr;
     _locationController = nullptr;
     _localSnakeGetter = nullptr;
-    _routineRunner = nullptr;
-    _updater = nullptr;
+    _routineRunner = {};
+    _updater = {};
     _prespawned = false;
     _poolWarm = false;
     _poolRanOut = false;

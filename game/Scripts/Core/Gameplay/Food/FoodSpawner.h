@@ -6,6 +6,7 @@
 #include "game/Components/Updater/IUpdater.h"
 #include "game/Scripts/Core/Gameplay/Arena/LocationController.h"
 #include "game/Scripts/Core/Gameplay/Food/IFoodSpawner.h"
+#include "game/Scripts/Core/Gameplay/Food/SceneServiceRef.h"
 #include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
 #include "game/Scripts/Infrastructure/IRoutineRunner.h"
 
@@ -140,8 +141,8 @@ private:
     LocationController* _locationController = nullptr;
     ILocalSnakeGetter* _localSnakeGetter = nullptr;
     IChunkComponent<FoodPiece>* _chunkComponent = nullptr;
-    IRoutineRunner* _routineRunner = nullptr;
-    IUpdater* _updater = nullptr;
+    SceneServiceRef<IRoutineRunner> _routineRunner;
+    SceneServiceRef<IUpdater> _updater;
     engine::Vector2 _locationSize;
     std::unique_ptr<PoolComponent<FoodPiece>> _foodPiecePool;
     std::vector<Made> _made;

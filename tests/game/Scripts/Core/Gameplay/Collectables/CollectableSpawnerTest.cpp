@@ -157,7 +157,9 @@ TEST_P(CollectableRespawnTest, ACollectedPickupIsReplacedInAnEmptyCell) {
     EXPECT_EQ(spawner->GetSpawnedCollectables().size(), c.expectRespawn ? before : before - 1) << c.name;
     EXPECT_EQ(spawner->GetAllCollectables().size(), c.expectRespawn ? before : before - 1) << c.name;
     for (const auto& chunk : spawner->Grid()->Chunks()) EXPECT_LE(chunk.Items.size(), 1u) << c.name;
-    if (c.expectRespawn && c.share >= 1.0f) EXPECT_EQ(cell->Items.size(), 1u) << c.name; // the only empty cell
+    if (c.expectRespawn && c.share >= 1.0f) {
+        EXPECT_EQ(cell->Items.size(), 1u) << c.name; // the only empty cell
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Caps, CollectableRespawnTest,

@@ -8,6 +8,8 @@
 #include "game/Components/Updater/SceneUpdater.h"
 #include "game/Components/Updater/UpdaterType.h"
 #include "game/Scripts/Configs/FoodPieceConfig.h"
+#include "game/Scripts/Configs/Locations/IGetEnvironmentConfig.h"
+#include "game/Scripts/Configs/Locations/IGetLocationConfig.h"
 #include "game/Scripts/Core/Gameplay/Arena/LocationController.h"
 #include "game/Scripts/Core/Gameplay/Food/FoodPiece.h"
 #include "game/Scripts/Core/Gameplay/Food/FoodSpawner.h"

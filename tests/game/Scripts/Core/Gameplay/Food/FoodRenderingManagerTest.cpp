@@ -105,15 +105,22 @@ class FoodRenderingManagerTest : public FoodRenderingFixture {};
 
 // Visibility changes only at the next check: a piece that moves into view is drawn once the
 // interval has passed.
+// With the camera known, the interval comes from the curve (a second here).
 TEST_F(FoodRenderingManagerTest, VisibilityFollowsTheCheckInterval) {
+    game::CurvedValue interval;
+    interval.outRange = {1.0f, 1.0f};
+    manager.checkIntervalCurve = &interval;
+    manager.hasCamera = true;
     FoodPiece* piece = Piece({180, 0, 180});
-    Advance(0.2f);
+    Advance(1.1f); // one check, just after 1 s
     ASSERT_FALSE(piece->IsVisible());
+    EXPECT_FLOAT_EQ(manager.CheckInterval(), 1.0f);
     piece->transform()->SetPosition({0, 0, 0});
-    Step();
+    Advance(0.5f);
     EXPECT_FALSE(piece->IsVisible());
-    Advance(0.15f);
+    Advance(0.6f);
     EXPECT_TRUE(piece->IsVisible());
+    manager.checkIntervalCurve = nullptr;
 }
 
 // The first report of the farthest camera setting takes every piece's shadow off once, and the
