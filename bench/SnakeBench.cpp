@@ -11,7 +11,9 @@
 #include "game/Scripts/Configs/FoodPieceConfig.h"
 #include "game/Scripts/Configs/SnakeSkinConfig.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyController.h"
-#include "game/Scripts/Core/Gameplay/Food/BasicFoodSpawner.h"
+#include "game/Components/Chunks/ChunkComponentInstaller.h"
+#include "game/Scripts/Core/Gameplay/Food/FoodSpawner.h"
+#include "game/Scripts/Infrastructure/RoutineRunner.h"
 #include "game/Scripts/Core/Gameplay/Installers/SnakeInstaller.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeLayers.h"
@@ -69,18 +71,19 @@ public:
         const float side = ROOM_PER_SNAKE * std::sqrt(static_cast<float>(bots + 1));
         installer = engine::GameObject::Create("Installers")->AddComponent<game::GameplaySnakeInstaller>();
         installer->InstallBindings(container);
-        food.areaSize = {side, side};
-        food.pieceCount = 25 * (bots + 1);
+        // About 24 pieces per snake: four cells of six each.
+        food.fallbackLocationSize = {side, side};
+        food.singleChunkSize = {ROOM_PER_SNAKE * 0.5f, ROOM_PER_SNAKE * 0.5f};
+        food.initialFoodAmount = {6.0f, 6.0f};
         // Room for every snake to shed its whole body at once: no death makes pieces during play.
         food.reservePieceCount = 0;
         food.reserveSnakeCount = bots + 1;
         food.reservePiecesPerSnake = PARTS * MOST_PIECES_PER_PART;
         food.defaultConfig = engine::AssetRegistry::Load<game::FoodPieceConfig>("Gameplay/Food/FoodDefault");
-        game::BasicFoodSpawnerConfig* foodConfig = &food;
-        container.Bind<game::IFoodSpawner>()
-            .To<game::BasicFoodSpawner>()
-            .FromMethod([foodConfig](engine::DiContainer&) { return new game::BasicFoodSpawner(foodConfig); })
-            .AsSingle();
+        container.Install<game::ChunkComponentInstaller>();
+        container.Bind<game::IRoutineRunner>().FromInstance(engine::GameObject::Create("RoutineRunner")->AddComponent<game::RoutineRunner>());
+        container.BindInterfacesAndSelfTo<game::FoodSpawner, game::IFoodSpawner>().FromInstance(&food);
+        container.Call(&food, &game::FoodSpawner::Construct);
         spawnerConfig.middleBodyPartPoolSize = (bots + 1) * (PARTS + 4);
         spawnerConfig.botSnakePoolSize = bots;
         spawnerConfig.fallbackBotSkins = {engine::AssetRegistry::Load<game::SnakeSkinConfig>("Gameplay/Snake/Skins/Moss")};
@@ -100,6 +103,7 @@ public:
     }
     ~SnakeLevel() {
         engine::World::Reset();
+        food.Dispose();
         container.Dispose();
         engine::Engine::Shutdown();
         engine::SceneManager::ClearRegistrations();
@@ -135,7 +139,7 @@ private:
 
     engine::DiContainer container;
     game::GameplaySnakeInstaller* installer = nullptr;
-    game::BasicFoodSpawnerConfig food;
+    game::FoodSpawner food;
     game::SnakeSpawnerConfig spawnerConfig;
     game::SnakeSpawner* spawner = nullptr;
     std::vector<game::SnakeController*> snakes;

@@ -5,6 +5,8 @@ namespace game {
 void FoodPieceConfig::Deserialize(const engine::AssetReader& reader) {
     Skin::Deserialize(reader);
     reader.Read("color", color);
+    reader.Read("outlineColor", outlineColor);
+    if (!reader.Read("gradient", gradient)) gradient = engine::Gradient::Solid(color);
 }
 
 } // namespace game

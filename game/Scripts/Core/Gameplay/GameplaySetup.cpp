@@ -9,7 +9,8 @@
 #include "game/Scripts/Configs/SpeedCalculatorConfigs.h"
 #include "game/Scripts/Core/Gameplay/Arena/ArenaSetup.h"
 #include "game/Scripts/Core/Gameplay/Arena/LocationController.h"
-#include "game/Scripts/Core/Gameplay/Food/BasicFoodSpawner.h"
+#include "game/Scripts/Core/Gameplay/Food/FoodSetup.h"
+#include "game/Scripts/Core/Gameplay/Food/IFoodSpawner.h"
 #include "game/Scripts/Core/Gameplay/Installers/SnakeInstaller.h"
 #include "game/Scripts/Core/Gameplay/Skins/SnakeModelConfig.h"
 #include "game/Scripts/Core/Gameplay/Camera/FollowCamera.h"
@@ -47,20 +48,6 @@ T* LoadAsset(const char* path) {
     return engine::AssetRegistry::Load<T>(path);
 }
 
-// Binds the arena's food.
-class SnakeArenaInstaller : public engine::MonoInstaller {
-public:
-    BasicFoodSpawnerConfig* foodConfig = nullptr;
-
-    void InstallBindings(engine::DiContainer& container) override {
-        BasicFoodSpawnerConfig* config = foodConfig;
-        container.Bind<IFoodSpawner>()
-            .To<BasicFoodSpawner>()
-            .FromMethod([config](engine::DiContainer&) { return new BasicFoodSpawner(config); })
-            .AsSingle();
-    }
-};
-
 // The main camera takes the pose of the snake's follow camera; the effects play through the scene's manager.
 void AddCameraAndLight() {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
@@ -89,7 +76,6 @@ void RegisterGameplay() {
     AssetRegistry::RegisterType<SnakeSpawnerConfig>("SnakeSpawnerConfig");
     AssetRegistry::RegisterType<SnakeInstallerConfig>("SnakeInstallerConfig");
     RegisterSnakesManager();
-    AssetRegistry::RegisterType<BasicFoodSpawnerConfig>("BasicFoodSpawnerConfig");
     AssetRegistry::RegisterType<ScaleToSpeedConfig>("ScaleToSpeedConfig");
     AssetRegistry::RegisterType<NutritionToSpeedConfig>("NutritionToSpeedConfig");
     AssetRegistry::RegisterType<NearbyEnemySpeedConfig>("NearbyEnemySpeedConfig");
@@ -98,17 +84,17 @@ void RegisterGameplay() {
     AssetRegistry::RegisterType<DistanceSpeedCalculatorConfig>("DistanceSpeedCalculatorConfig");
     SnakeTemplates::Register();
     RegisterArena();
+    RegisterFood();
 }
 
 void AddSnakesToGameScene(engine::GameObject* sceneContext) {
     if (!sceneContext) return;
     SnakeLayers::Apply();
+    AddFoodToGameScene(sceneContext);
     if (!sceneContext->GetComponent<UpdaterInstaller>()) sceneContext->AddComponent<UpdaterInstaller>();
     auto* snakeInstaller = sceneContext->AddComponent<GameplaySnakeInstaller>();
     if (auto* installerConfig = LoadAsset<SnakeInstallerConfig>("Gameplay/Snake/SnakeInstaller")) snakeInstaller->aiMovingParameters = installerConfig->aiMovingParameters;
 
-    auto* arenaInstaller = sceneContext->AddComponent<SnakeArenaInstaller>();
-    arenaInstaller->foodConfig = LoadAsset<BasicFoodSpawnerConfig>("Gameplay/Food/BasicFoodSpawner");
 
     engine::GameObject* spawnerObject = engine::GameObject::Create("SnakeSpawner");
     engine::GameObject* container = engine::GameObject::Create("Snakes");

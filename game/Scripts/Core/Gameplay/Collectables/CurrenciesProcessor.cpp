@@ -1,6 +1,13 @@
 #include "game/Scripts/Core/Gameplay/Collectables/CurrenciesProcessor.h"
 
+#include "game/Scripts/Core/Gameplay/Collectables/CollectableCurrency.h"
+
 namespace game {
+
+void CurrenciesProcessor::Process(BaseCollectable* collectable) {
+    if (!_isActive || !collectable || collectable->Type() != CollectableType::Currency) return;
+    if (auto* currency = dynamic_cast<CollectableCurrency*>(collectable)) CollectCurrency(currency->GetCurrency(), currency->Amount());
+}
 
 void CurrenciesProcessor::CollectCurrency(Currency* currency, int amount) {
     if (!currency) return;

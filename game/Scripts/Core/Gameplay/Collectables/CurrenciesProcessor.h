@@ -11,15 +11,14 @@ namespace game {
 class Currency;
 
 // The amounts of each currency a snake picked up in its level, in the order first picked up; they
-// are granted only when the level ends (through the round rewards). Currency pickups themselves
-// come with the pickup spawner; until then CollectCurrency is the way in.
+// are granted only when the level ends (through the round rewards).
 class CurrenciesProcessor : public SnakeCollectableProcessor, public IStateChangeable {
 public:
     using CollectedList = std::vector<std::pair<Currency*, int>>;
 
     CollectableType Type() const override { return CollectableType::Currency; }
-    // No currency collectable exists yet: nothing is credited.
-    void Process(BaseCollectable*) override {}
+    // While active, adds a currency pickup's amount of its currency; anything else is ignored.
+    void Process(BaseCollectable* collectable) override;
     void SetState(bool state) override { _isActive = state; }
 
     // Adds `amount` to the currency's entry (a new entry at the end when it had none); null is ignored.

@@ -1,32 +1,49 @@
 #include "game/Scripts/Core/Gameplay/Food/FoodPiece.h"
 
+#include "game/Components/Helpers/CameraHelper.h"
 #include "game/Scripts/Configs/FoodPieceConfig.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
+namespace {
+
+float Blend(const engine::Vector2& range, float t) { return range.x + t * (range.y - range.x); }
+
+} // namespace
+
+void FoodPiece::Awake() {
+    if (!_collider) _collider = gameObject()->GetComponent<engine::SphereCollider>();
+    _ignoredSnakes.reserve(IGNORED_CAPACITY);
+}
+
 void FoodPiece::Initialize(FoodPieceConfig* config, float baseScore, float baseScale, bool passivePiece,
                            std::span<SnakeController* const> ignoredSnakes) {
-    if (_jumpTween) {
-        _jumpTween->Kill();
-        _jumpTween.reset();
-    }
+    KillJump();
     ResetEating();
     _config = config;
     _baseScore = baseScore;
     _baseScale = baseScale;
     _passivePiece = passivePiece;
     transform()->SetLocalScale(engine::Vector3::one() * baseScale);
+    if (config) {
+        if (modelRenderer) modelRenderer->SetColor("_BaseColor", config->color);
+        if (outlineRenderer) outlineRenderer->SetColor("_BaseColor", config->outlineColor);
+    }
     _ignoredSnakes.assign(ignoredSnakes.begin(), ignoredSnakes.end());
-    if (modelRenderer && config) modelRenderer->SetColor("_BaseColor", config->color);
     SetColliderRadius();
+    SetVisualScale(1.0f);
     SetRenderingState(true);
 }
 
@@ -36,10 +53,7 @@ bool FoodPiece::Ignores(const SnakeController* snake) const {
 
 bool FoodPiece::BeginEating(SnakeController* snake) {
     if (IsBeingEaten() || Ignores(snake)) return false;
-    if (_jumpTween) {
-        _jumpTween->Kill();
-        _jumpTween.reset();
-    }
+    KillJump();
     return BaseCollectable::BeginEating(snake);
 }
 
@@ -51,19 +65,78 @@ void FoodPiece::EndEating() {
     OnCollected.Invoke(this);
 }
 
+const engine::Gradient& FoodPiece::EatingGradient() const { return _config ? _config->gradient : defaultGradient; }
+
 void FoodPiece::SetColliderRadius() {
     if (_collider && _baseScale > 0.0f) _collider->SetRadius(additionalColliderRadiusDistance / _baseScale + 0.5f);
 }
 
+void FoodPiece::SetVisualScale(float scale) {
+    if (modelRenderer) modelRenderer->transform()->SetLocalScale(engine::Vector3::one() * scale);
+}
+
 void FoodPiece::SetRenderingState(bool visible) {
     _isVisible = visible;
-    if (modelRenderer && modelRenderer->enabled() != visible) modelRenderer->SetEnabled(visible);
+    for (engine::MeshRenderer* renderer : allRenderers) {
+        // A shadow switched off by the far look stays off.
+        const bool on = visible && (renderer != shadowRenderer || _shadowOn);
+        if (renderer && renderer->enabled() != on) renderer->SetEnabled(on);
+    }
 }
 
 void FoodPiece::JumpToPosition(const engine::Vector3& target, float height, float duration) {
-    if (_jumpTween) _jumpTween->Kill();
+    KillJump();
     _jumpTween = engine::Tweens::Jump(transform(), target, height, 2, duration);
     _jumpTween->SetLink(gameObject());
+}
+
+void FoodPiece::SetFakeRotation(const engine::Vector2& viewportPosition) {
+    const float t = std::clamp(fakeRotationCurve.Evaluate(viewportPosition.y), 0.0f, 1.0f);
+    transform()->SetRotation(engine::Quaternion::Euler(Blend(fakeRotationAngle, t), 0.0f, 0.0f));
+}
+
+void FoodPiece::UpdateOutlineScale() {
+    engine::Camera* camera = CameraHelper::MainCamera();
+    if (!camera) return;
+    UpdateOutlineScale(camera->transform()->position().y);
+}
+
+void FoodPiece::UpdateOutlineScale(float cameraHeight) {
+    const float distance = std::fabs(cameraHeight - transform()->position().y);
+    float t = 0.0f;
+    if (cameraDistanceRange.x != cameraDistanceRange.y) {
+        t = std::clamp((distance - cameraDistanceRange.x) / (cameraDistanceRange.y - cameraDistanceRange.x), 0.0f, 1.0f);
+    }
+    const float scale = Blend(outlineScaleRange, t);
+    for (engine::Transform* object : outlineScalingObjects) {
+        if (object) object->SetLocalScale(engine::Vector3::one() * scale);
+    }
+}
+
+void FoodPiece::SetFarFromCameraRotation() { transform()->SetRotation(engine::Quaternion::Euler(FAR_ROTATION_ANGLE, 0.0f, 0.0f)); }
+
+void FoodPiece::ToggleShadowState(bool visible) {
+    if (!shadowRenderer) return;
+    if (_shadowTween) _shadowTween->Kill();
+    _shadowOn = visible;
+    if (visible && _isVisible) shadowRenderer->SetEnabled(true);
+    engine::MeshRenderer* shadow = shadowRenderer;
+    const engine::Color base = shadow->GetColor("_BaseColor");
+    _shadowTween = engine::Tweens::To([shadow] { return shadow->GetColor("_BaseColor").a; },
+                                      [shadow, base](float alpha) {
+                                          engine::Color color = base;
+                                          color.a = alpha;
+                                          shadow->SetColor("_BaseColor", color);
+                                      },
+                                      visible ? 1.0f : 0.0f, SHADOW_FADE_DURATION);
+    _shadowTween->SetLink(gameObject());
+    _shadowTween->OnComplete([this, shadow] { shadow->SetEnabled(_shadowOn && _isVisible); });
+}
+
+void FoodPiece::KillJump() {
+    if (!_jumpTween) return;
+    _jumpTween->Kill();
+    _jumpTween.reset();
 }
 
 } // namespace game

@@ -19,18 +19,21 @@ struct ReserveCase {
 
 class FoodReserveTest : public snaketest::SnakeFixture, public ::testing::WithParamInterface<ReserveCase> {};
 
-// The reserve is made in full at level start, from the extra pieces and the snakes it covers.
+// The reserve is made in full at level start, from the extra pieces and the snakes it covers,
+// beside the arena's own pieces (four cells of two here).
 TEST_P(FoodReserveTest, TheReserveIsMadeInFullBeforePlay) {
     const ReserveCase& c = GetParam();
-    foodConfig->pieceCount = 7;
+    foodConfig->singleChunkSize = {45.0f, 45.0f};
+    foodConfig->initialFoodAmount = {2.0f, 2.0f};
     foodConfig->reservePieceCount = c.extra;
     foodConfig->reserveSnakeCount = c.snakes;
     foodConfig->reservePiecesPerSnake = c.piecesPerSnake;
-    auto* food = static_cast<game::BasicFoodSpawner*>(Food());
+    container.Call(foodConfig.get(), &game::FoodSpawner::Construct);
+    game::FoodSpawner* food = foodConfig.get();
     food->PrespawnFood();
     EXPECT_EQ(food->FreeCount(), static_cast<std::size_t>(c.expected)) << c.name;
-    EXPECT_EQ(food->MadeCount(), static_cast<std::size_t>(7 + c.expected)) << c.name;
-    EXPECT_EQ(food->GetAllFood()->size(), 7u) << c.name;
+    EXPECT_EQ(food->PoolSize(), static_cast<std::size_t>(8 + c.expected)) << c.name;
+    EXPECT_EQ(food->GetAllFood()->size(), 8u) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FoodReserveTest,
@@ -50,7 +53,7 @@ TEST_F(FoodSpawnerTest, AKillThatShedsFoodAllocatesNothingOnceTheReserveIsWarm) 
     foodConfig->reservePieceCount = 0;
     foodConfig->reserveSnakeCount = 2;
     foodConfig->reservePiecesPerSnake = 40;
-    auto* food = static_cast<game::BasicFoodSpawner*>(Food());
+    game::FoodSpawner* food = foodConfig.get();
     food->PrespawnFood();
     SnakeController* victim = Spawn(PlayerType::Bot, {0, 0, 0});
     SnakeController* other = Spawn(PlayerType::Bot, {60, 0, 60});
@@ -61,7 +64,7 @@ TEST_F(FoodSpawnerTest, AKillThatShedsFoodAllocatesNothingOnceTheReserveIsWarm) 
     for (int frame = 0; frame < 30; ++frame) engine::Engine::Step(0.02f);
     other->ForceDie();
     engine::Engine::Step(0.02f);
-    const std::size_t made = food->MadeCount();
+    const std::size_t made = food->PoolSize();
     const std::size_t freeBefore = food->FreeCount();
     const std::size_t parts = victim->BodyParts().size();
     ASSERT_GE(parts, 14u);
@@ -75,21 +78,21 @@ TEST_F(FoodSpawnerTest, AKillThatShedsFoodAllocatesNothingOnceTheReserveIsWarm) 
     }
     EXPECT_EQ(allocations, 0u);
     EXPECT_TRUE(victim->BodyParts().empty());
-    EXPECT_EQ(food->MadeCount(), made);
+    EXPECT_EQ(food->PoolSize(), made);
     EXPECT_EQ(freeBefore - food->FreeCount(), 2 * (parts - 1)); // every part but the tail, two pieces each
 }
 
 // Past the reserve, requests are still served: food is never lost, it is only made during play.
 TEST_F(FoodSpawnerTest, ARequestPastTheReserveStillGetsAPiece) {
     foodConfig->reservePieceCount = 1;
-    auto* food = static_cast<game::BasicFoodSpawner*>(Food());
+    game::FoodSpawner* food = foodConfig.get();
     food->PrespawnFood();
     game::FoodPiece* first = food->SpawnFood({1, 0, 1}, false, true, nullptr, 2.0f, 1.0f, {});
     game::FoodPiece* second = food->SpawnFood({2, 0, 2}, false, true, nullptr, 2.0f, 1.0f, {});
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    EXPECT_EQ(food->MadeCount(), 2u);
+    EXPECT_EQ(food->PoolSize(), 2u);
     EXPECT_EQ(food->GetAllFood()->size(), 2u);
 }
 

@@ -6,7 +6,8 @@
 #include "game/Scripts/Configs/SnakeSkinConfig.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyController.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
-#include "game/Scripts/Core/Gameplay/Food/BasicFoodSpawner.h"
+#include "game/Components/Chunks/ChunkComponentInstaller.h"
+#include "game/Scripts/Core/Gameplay/Food/FoodSpawner.h"
 #include "game/Scripts/Core/Gameplay/Food/FoodPiece.h"
 #include "game/Scripts/Core/Gameplay/Growth/FoodProcessor.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeHead.h"
@@ -47,14 +48,15 @@ protected:
         installerObject = engine::GameObject::Create("Installers");
         auto* installer = installerObject->AddComponent<game::GameplaySnakeInstaller>();
         installer->InstallBindings(container);
-        foodConfig = std::make_unique<game::BasicFoodSpawnerConfig>();
-        foodConfig->pieceCount = 0;
+        // The arena has no food of its own: only what snakes shed, which is not replaced.
+        foodConfig = std::make_unique<game::FoodSpawner>();
+        foodConfig->initialFoodAmount = {0.0f, 0.0f};
+        foodConfig->enablePassiveSpawning = false;
+        foodConfig->enableRespawnAfterEaten = false;
         foodConfig->defaultConfig = engine::AssetRegistry::Load<game::FoodPieceConfig>("Gameplay/Food/FoodDefault");
-        game::BasicFoodSpawnerConfig* food = foodConfig.get();
-        container.Bind<game::IFoodSpawner>()
-            .To<game::BasicFoodSpawner>()
-            .FromMethod([food](engine::DiContainer&) { return new game::BasicFoodSpawner(food); })
-            .AsSingle();
+        container.Install<game::ChunkComponentInstaller>();
+        container.BindInterfacesAndSelfTo<game::FoodSpawner, game::IFoodSpawner>().FromInstance(foodConfig.get());
+        container.Call(foodConfig.get(), &game::FoodSpawner::Construct);
         container.BindInterfacesTo<FakeSnakes, game::ILocalSnakeGetter, game::IBotSnakesGetter>().FromInstance(&snakes);
         spawnerConfig = std::make_unique<game::SnakeSpawnerConfig>();
         spawnerConfig->middleBodyPartPoolSize = 40;
@@ -71,6 +73,7 @@ protected:
 
     void TearDown() override {
         engine::World::Reset();
+        foodConfig->Dispose();
         container.Dispose();
         EngineFixture::TearDown();
     }
@@ -102,7 +105,7 @@ protected:
 
     engine::DiContainer container;
     engine::GameObject* installerObject = nullptr;
-    std::unique_ptr<game::BasicFoodSpawnerConfig> foodConfig;
+    std::unique_ptr<game::FoodSpawner> foodConfig;
     std::unique_ptr<game::SnakeSpawnerConfig> spawnerConfig;
     game::SnakeSkinConfig* moss = nullptr;
     game::SnakeSpawner* spawner = nullptr;
