@@ -15,6 +15,8 @@ public:
     // Always true.
     bool ShouldBounce(SnakeController* hittingSnake) override;
     float NextBounceDelay() const override { return nextBounceDelay; }
+    // True for a direction leaving the arena through this wall (its face looks into the arena).
+    bool KeepsOut(const engine::Vector3& movingDirection) const override;
 
 protected:
     bool WantsUpdate() const override { return false; }

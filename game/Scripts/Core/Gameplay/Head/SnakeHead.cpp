@@ -54,7 +54,10 @@ void SnakeHead::Initialize(SnakeController* owner, int currentEvolutionIndex, bo
 void SnakeHead::UnsubscribeTriggers() {
     for (std::size_t i = 0; i < _tokens.size() && i < _headParams.size(); ++i) {
         if (_headParams[i].eatingTrigger) _headParams[i].eatingTrigger->OnTriggerEntered.Unsubscribe(_tokens[i].eat);
-        if (_headParams[i].bodyTrigger) _headParams[i].bodyTrigger->OnTriggerEntered.Unsubscribe(_tokens[i].body);
+        if (_headParams[i].bodyTrigger) {
+            _headParams[i].bodyTrigger->OnTriggerEntered.Unsubscribe(_tokens[i].body);
+            _headParams[i].bodyTrigger->OnTriggerStayed.Unsubscribe(_tokens[i].bodyStay);
+        }
         _tokens[i] = {};
     }
 }
@@ -73,7 +76,10 @@ void SnakeHead::EnableHead(int index) {
     chosen.Enable();
     TriggerTokens& tokens = _tokens[static_cast<std::size_t>(index)];
     if (chosen.eatingTrigger) tokens.eat = chosen.eatingTrigger->OnTriggerEntered.Subscribe([this](engine::Collider* c) { OnEatableTriggered(c); });
-    if (chosen.bodyTrigger) tokens.body = chosen.bodyTrigger->OnTriggerEntered.Subscribe([this](engine::Collider* c) { OnBodyTriggerEntered(c); });
+    if (chosen.bodyTrigger) {
+        tokens.body = chosen.bodyTrigger->OnTriggerEntered.Subscribe([this](engine::Collider* c) { OnBodyTriggerEntered(c); });
+        tokens.bodyStay = chosen.bodyTrigger->OnTriggerStayed.Subscribe([this](engine::Collider* c) { OnTriggerStayed.Invoke(c); });
+    }
     _currentHeadIndex = index;
 }
 

@@ -57,6 +57,8 @@ struct SnakeHeadParams {
 class SnakeHead : public SnakeBodyPart {
 public:
     SnakeEvent<engine::Collider*> OnTriggerEntered;
+    // Every later physics step in which the body trigger still touches the collider.
+    SnakeEvent<engine::Collider*> OnTriggerStayed;
     SnakeEvent<engine::Collider*> OnEatenTriggerEntered;
     SnakeEvent<> OnHitWithProjectileEvent;
     SnakeEvent<BaseCollectable*> OnEatFood;
@@ -130,6 +132,7 @@ private:
     struct TriggerTokens {
         std::uint64_t eat = 0;
         std::uint64_t body = 0;
+        std::uint64_t bodyStay = 0;
     };
     std::vector<TriggerTokens> _tokens;
 };

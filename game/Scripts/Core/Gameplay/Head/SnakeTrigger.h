@@ -17,6 +17,7 @@ namespace game {
 class SnakeTrigger : public engine::Component, public engine::TriggerListener {
 public:
     SnakeEvent<engine::Collider*> OnTriggerEntered;
+    SnakeEvent<engine::Collider*> OnTriggerStayed;
     SnakeEvent<engine::Collider*> OnTriggerExited;
 
     // Box: size; sphere: radius size.x / 2; capsule: radius size.x / 2 and height size.y. No
@@ -33,6 +34,7 @@ public:
     engine::Collider* collider() const;
 
     void OnTriggerEnter(engine::Collider* other) override { OnTriggerEntered.Invoke(other); }
+    void OnTriggerStay(engine::Collider* other) override { OnTriggerStayed.Invoke(other); }
     void OnTriggerExit(engine::Collider* other) override { OnTriggerExited.Invoke(other); }
 
 protected:

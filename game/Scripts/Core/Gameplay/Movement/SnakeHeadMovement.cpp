@@ -51,6 +51,7 @@ void SnakeHeadMovement::Initialize(engine::Transform* head, IGetMovingDirection*
     InitializeHead(customSpeed);
     if (_snakeSpeedAggregator) _snakeSpeedAggregator->Initialize(settings.speedCalculatorConfigs, snakeController, settings.maxSpeedModifier);
     if (_snakeHead && _hitToken == 0) _hitToken = _snakeHead->OnTriggerEntered.Subscribe([this](engine::Collider* c) { OnHitSomething(c); });
+    if (_snakeHead && _stayToken == 0) _stayToken = _snakeHead->OnTriggerStayed.Subscribe([this](engine::Collider* c) { OnStillTouching(c); });
 }
 
 void SnakeHeadMovement::InitializeHead(float customSpeed) {
@@ -134,6 +135,14 @@ void SnakeHeadMovement::OnHitSomething(engine::Collider* collider) {
     if (elapsed > obstacle->NextBounceDelay() && settings.enableObstacleBouncing) Bounce();
 }
 
+void SnakeHeadMovement::OnStillTouching(engine::Collider* collider) {
+    if (!_isActive || _isBouncing || !collider) return;
+    const IObstacle* obstacle = collider->gameObject()->GetComponent<IObstacle>();
+    if (!obstacle || !obstacle->KeepsOut(_movingDirection)) return;
+    if (static_cast<float>(engine::Time::time()) - _lastBounceTime <= obstacle->NextBounceDelay()) return;
+    OnHitSomething(collider);
+}
+
 void SnakeHeadMovement::Bounce() {
     _isBouncing = true;
     _bounceEndTime = engine::Time::time() + settings.bounceDuration;
@@ -176,7 +185,9 @@ void SnakeHeadMovement::EndBounce() {
 
 void SnakeHeadMovement::Dispose() {
     if (_snakeHead && _hitToken != 0) _snakeHead->OnTriggerEntered.Unsubscribe(_hitToken);
+    if (_snakeHead && _stayToken != 0) _snakeHead->OnTriggerStayed.Unsubscribe(_stayToken);
     _hitToken = 0;
+    _stayToken = 0;
     if (_snakeSpeedAggregator) _snakeSpeedAggregator->Dispose();
     if (_movingDirectionGetter) _movingDirectionGetter->Dispose();
     _isBouncing = false;

@@ -69,6 +69,9 @@ public:
     void SetEatingTriggerSize(float modifier);
     // The obstacle contact of the head's body trigger.
     void OnHitSomething(engine::Collider* collider);
+    // The body trigger still touches the collider: an obstacle that keeps the head out (a wall
+    // it is heading through) counts as a new contact once its bounce delay has passed.
+    void OnStillTouching(engine::Collider* collider);
     // Drops the trigger handler, the speed chain and the steering source's subscriptions.
     void Dispose();
     SnakeSpeedCalculator* GetSpeedCalculator(SpeedCalculatorType type) const;
@@ -109,6 +112,7 @@ private:
     float _lastBounceTime = -1000.0f;
     float _aggregatorSpeed = 1.0f;
     std::uint64_t _hitToken = 0;
+    std::uint64_t _stayToken = 0;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Core/Gameplay/Movement/AIMovingDirection.h"
 #include "game/Scripts/Core/Gameplay/Movement/JoystickMovingDirection.h"
+#include "game/Scripts/Core/Gameplay/Arena/LocationBound.h"
 #include "game/Scripts/Core/Gameplay/Snake/IObstacle.h"
 
 #include "engine/core/Random.h"
@@ -198,6 +199,57 @@ TEST_F(SteeringTest, ItsOwnPartsAndNonObstaclesAreIgnored) {
     bot->HeadMovement()->OnHitSomething(plain->AddComponent<engine::BoxCollider>());
     EXPECT_EQ(bounces, 0);
     EXPECT_EQ(bot->PiecesCount(), before);
+}
+
+TEST_F(SteeringTest, AHeadStillInsideAnArenaWallBouncesOnceTheDelayHasPassedWhileHeadingOut) {
+    // An arena wall across +z whose face looks back into the arena.
+    engine::GameObject* object = engine::GameObject::Create("Bound");
+    object->SetLayer(game::SnakeLayers::OBSTACLE);
+    object->transform()->SetPosition({0, 0, 2.5f});
+    object->transform()->SetEulerAngles({0, 180, 0});
+    object->AddComponent<engine::BoxCollider>()->SetSize({10, 2, 1});
+    object->AddComponent<game::LocationBound>();
+    engine::Collider* bound = object->GetComponent<engine::Collider>();
+    engine::Collider* plainObstacle = MakeWall({0, 0, -20}, {10, 2, 1});
+    struct Case {
+        const char* name;
+        Vector3 heading;
+        bool boundTouched; // otherwise the obstacle that does not keep heads out
+        double touchAt;    // seconds after the first contact, which bounced nothing
+        bool bounces;
+    };
+    const Case cases[] = {
+        {"heading out after the delay", {0, 0, 1}, true, 0.15, true},
+        {"heading out at a slant after the delay", Vector3{1, 0, 0.2f}.Normalized(), true, 0.15, true},
+        {"heading out within the delay", {0, 0, 1}, true, 0.05, false},
+        {"heading back in", {0, 0, -1}, true, 0.15, false},
+        {"along the wall", {1, 0, 0}, true, 0.15, false},
+        {"an obstacle that keeps nothing out", {0, 0, 1}, false, 0.15, false},
+    };
+    double start = 10.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SnakeController* bot = Ready(c.heading);
+        SnakeController* small = Spawn(PlayerType::Bot, {-30, 0, 0}, 0.0f, 1);
+        FeedTo(bot, 50.0f);
+        int bounces = 0;
+        const auto token = bot->HeadMovement()->OnBounced.Subscribe([&](const Vector3&) { ++bounces; });
+        At(start);
+        bot->HeadMovement()->Tick(0.0f);
+        ASSERT_NEAR(Vector3::Dot(bot->HeadMovement()->MovingDirection(), c.heading), 1.0f, 1e-4f);
+        // A cut just before touching the wall restarts the delay, so the wall's own contact bounces nothing.
+        bot->HeadMovement()->OnHitSomething(small->BodyParts().back()->_collider);
+        bot->HeadMovement()->OnHitSomething(c.boundTouched ? bound : plainObstacle);
+        ASSERT_EQ(bounces, 0);
+        At(start + c.touchAt);
+        bot->HeadMovement()->OnStillTouching(c.boundTouched ? bound : plainObstacle);
+        EXPECT_EQ(bounces, c.bounces ? 1 : 0);
+        if (c.bounces) {
+            EXPECT_FALSE(object->GetComponent<game::LocationBound>()->KeepsOut(bot->HeadMovement()->MovingDirection())); // back into the arena
+        }
+        bot->HeadMovement()->OnBounced.Unsubscribe(token);
+        start += 10.0;
+    }
 }
 
 } // namespace

@@ -105,7 +105,8 @@ TEST_F(ArenaWallsSceneTest, NoSnakeLeavesTheArenaDuringARound) {
             farthest = std::max({farthest, std::abs(p.x), std::abs(p.z)});
         }
     }
-    EXPECT_LT(farthest, half);
+    // A head may reach into a wall (one unit deep, centred on the arena's edge) but never through it.
+    EXPECT_LT(farthest, half + 0.5f);
 }
 
 } // namespace
