@@ -6,8 +6,11 @@
 
 namespace game {
 
+class BossConfig;
+
 // One location of the road: its round length and how many rounds complete it.
-//   {"$type": "LocationConfig", "locationName": "Meadow", "timer": 90, "roundToComplete": 3, "minSoftCap": 50}
+//   {"$type": "LocationConfig", "locationName": "Meadow", "timer": 90, "roundToComplete": 3, "minSoftCap": 50,
+//    "bossConfig": {"$ref": "..."}}
 class LocationConfig : public engine::Asset {
 public:
     // The round length used when no location answers.
@@ -18,6 +21,8 @@ public:
     int timer = DEFAULT_TIMER;
     int roundToComplete = 1;
     int minSoftCap = 0;
+    // The boss of the location's duel; may be null.
+    BossConfig* bossConfig = nullptr;
 
     void Deserialize(const engine::AssetReader& reader) override;
 };
