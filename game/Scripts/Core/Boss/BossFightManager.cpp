@@ -35,6 +35,11 @@ float Lerp(const engine::Vector2& range, float t) { return range.x + (range.y - 
 
 } // namespace
 
+void BossFightManager::InjectDependencies(engine::DiContainer& container) {
+    engine::Component::InjectDependencies(container);
+    container.CallConstruct(this, &BossFightManager::Construct);
+}
+
 void BossFightManager::Construct(IGetLocationConfig* locationConfigGetter, BossFightConfig* bossFightConfig,
                                  engine::Optional<IAudioPlayer> audioPlayer, IPassComponent* passComponent) {
     _locationConfigGetter = locationConfigGetter;

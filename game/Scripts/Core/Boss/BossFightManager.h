@@ -33,7 +33,8 @@ class IPassComponent;
 // happen once each.
 class BossFightManager : public engine::Component {
 public:
-    ENGINE_INJECT_CONSTRUCT(engine::Component)
+    // Injection: the base's, then Construct with its dependencies resolved.
+    void InjectDependencies(engine::DiContainer& container) override;
 
     // Prefab of the BossFightSnake object made for each side.
     std::string snakeTemplate;

@@ -6,6 +6,7 @@
 #include "game/Scripts/Core/Boss/BossConfig.h"
 #include "game/Scripts/Core/Boss/BossFightBodyPart.h"
 #include "game/Scripts/Core/Boss/BossFightConfig.h"
+#include "game/Scripts/Core/Boss/BossFightHead.h"
 #include "game/Scripts/Core/Boss/BossFightManager.h"
 #include "game/Scripts/Core/Boss/BossFightSnake.h"
 #include "game/Scripts/Core/Boss/BossSetup.h"
@@ -112,7 +113,9 @@ TEST_F(BossFightManagerTest, TheDuelEndsWithTheCompletedReportAndTheNextStateAft
         SCOPED_TRACE(c.name);
         const int reportsBefore = completedReports;
         LoadDuel(boss->nutritionScore + c.playerOffset, 2, c.passCompleted);
-        if (c.playerOffset == 0) EXPECT_EQ(config->localSnakeNutrition->Value(), boss->nutritionScore + 1);
+        if (c.playerOffset == 0) {
+            EXPECT_EQ(config->localSnakeNutrition->Value(), boss->nutritionScore + 1);
+        }
         BossFightSnake* winner = c.playerWins ? manager->LocalSnake() : manager->BotSnake();
         BossFightSnake* loser = c.playerWins ? manager->BotSnake() : manager->LocalSnake();
         const std::size_t winnerParts = winner->bodyParts.size();
