@@ -118,6 +118,54 @@ TEST_F(SkinTest, APartFromThePoolShowsItsNewSnakesSkinAndStage) {
     EXPECT_EQ(reused, 2) << "the pool handed out other parts";
 }
 
+TEST_F(SkinTest, APartRespawnedWithTheSameSkinKeepsItsModelAndAnotherSkinOrAVariantLoadsAnew) {
+    struct Case {
+        const char* name;
+        const char* secondSkin;
+        bool firstRandom;
+        bool secondRandom;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"same skin, plain model", "Moss", false, false, true},
+        {"another skin", "Ember", false, false, false},
+        {"same skin, a variant is drawn", "Moss", false, true, false},
+        {"same skin, the variant shown gives way to the plain model", "Moss", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SnakeController* snake = SpawnWith("Moss");
+        snake->BodyController()->SpawnBodyParts(1);
+        ASSERT_TRUE(StepUntil([&] { return ModelsArrived(snake); }, 5));
+        SnakeBodyPart* part = snake->BodyParts()[1]; // a middle part: its slot has a random variant
+        part->Initialize(snake, 0, c.firstRandom);
+        ASSERT_TRUE(StepUntil([&] { return !part->EvolutionRenderers().empty(); }, 5));
+        part->SetEvolutionRenderer(2, 0.0f);
+        const GameObject* before = part->skinListeners.front()->CurrentModel();
+        ASSERT_NE(before, nullptr);
+
+        // The part goes to another snake, as the pool hands it out again.
+        SnakeController* other = SpawnWith(c.secondSkin);
+        part->Initialize(other, 1, c.secondRandom);
+        if (c.kept) {
+            // Shown again at once, at the new stage, with nothing loaded.
+            EXPECT_EQ(part->skinListeners.front()->CurrentModel(), before);
+            EXPECT_FALSE(part->skinListeners.front()->IsLoading());
+            EXPECT_TRUE(ShowsOnlyStage(*part, 1));
+        } else {
+            ASSERT_TRUE(StepUntil([&] { return !part->EvolutionRenderers().empty(); }, 5));
+            Step();
+            EXPECT_NE(part->skinListeners.front()->CurrentModel(), before);
+            EXPECT_EQ(part->model->GetChild(0)->childCount(), 1u) << "the old model was not released";
+            EXPECT_TRUE(ShowsOnlyStage(*part, 1));
+        }
+        part->Initialize(snake, 0, false);
+        spawner->ReturnSnakeToPool(other);
+        spawner->ReturnSnakeToPool(snake);
+        Step();
+    }
+}
+
 TEST_F(SkinTest, AStageSetBeforeTheModelsArriveIsShownWhenTheyDo) {
     SnakeController* snake = SpawnWith("Plum");
     SnakeBodyPart* tail = snake->BodyParts().back();
