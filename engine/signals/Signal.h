@@ -39,7 +39,16 @@ public:
     }
 
     void Invoke(Args... args) const {
-        ++_depth;
+        // Ends the call also when a handler throws, so that the signal never stays "inside a
+        // call" and keeps its removed entries forever.
+        struct CallScope {
+            const Signal& signal;
+            explicit CallScope(const Signal& s) : signal(s) { ++signal._depth; }
+            ~CallScope() {
+                --signal._depth;
+                signal.RemoveDead();
+            }
+        } scope(*this);
         // Entries added during the call sit past `count`; removed ones stay in place, marked dead,
         // until the outermost call ends.
         const std::size_t count = _entries.size();
@@ -47,8 +56,6 @@ public:
             const std::shared_ptr<Entry> entry = _entries[i]; // kept alive while its handler runs
             if (entry->live) entry->handler(args...);
         }
-        --_depth;
-        RemoveDead();
     }
 
     void Clear() {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,19 @@ TEST(SignalTest, ANestedCallRunsEveryLiveHandlerAndRemovalWaitsForTheOuterCall) 
     signal.Subscribe([&] { ++calls; });
     signal.Invoke();
     EXPECT_EQ(calls, 4) << "outer first, nested first, nested second, outer second";
+    EXPECT_EQ(signal.HandlerCount(), 1u);
+}
+
+TEST(SignalTest, AHandlerThatThrowsEndsTheCallSoRemovedHandlersAreLetGo) {
+    Signal<> signal;
+    auto captured = std::make_shared<int>(1);
+    const std::weak_ptr<int> watch = captured;
+    const SubscriptionToken token = signal.Subscribe([captured] {});
+    captured.reset();
+    signal.Subscribe([] { throw std::runtime_error("handler failed"); });
+    EXPECT_THROW(signal.Invoke(), std::runtime_error);
+    signal.Unsubscribe(token);
+    EXPECT_TRUE(watch.expired()) << "the removed handler is still held";
     EXPECT_EQ(signal.HandlerCount(), 1u);
 }
 
