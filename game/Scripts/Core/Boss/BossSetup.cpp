@@ -13,10 +13,10 @@
 #include "game/Scripts/Core/Boss/BossInstaller.h"
 #include "game/Scripts/Core/Gameplay/Arena/ArenaSetup.h"
 #include "game/Scripts/Core/Gameplay/Camera/FollowCamera.h"
+#include "game/Scripts/Core/Gameplay/GameplaySetup.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeTrigger.h"
 #include "game/Scripts/Core/Gameplay/Skins/SnakeSkinListener.h"
 #include "game/Scripts/Core/Shop/CategoryInstance.h"
-#include "game/Scripts/Helpers/FxManager/FXManager.h"
 
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/AssetRegistry.h"
@@ -26,8 +26,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Prefab.h"
 
@@ -136,20 +134,6 @@ engine::GameObject* BuildSnake(engine::Transform* parent) {
     return root;
 }
 
-void AddCameraLightAndEffects() {
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetFarClipPlane(200.0f);
-    cameraObject->transform()->SetPosition({0.0f, 26.0f, -14.0f});
-    cameraObject->transform()->SetEulerAngles({62.0f, 0.0f, 0.0f});
-    cameraObject->AddComponent<CameraBrain>();
-    if (engine::Prefab::Exists(FXManager::FXManagerPath)) engine::Prefab::Instantiate(FXManager::FXManagerPath);
-    engine::GameObject* sun = engine::GameObject::Create("Sun");
-    sun->transform()->SetEulerAngles({50.0f, 30.0f, 0.0f});
-    sun->AddComponent<engine::Light>();
-}
-
 } // namespace
 
 void RegisterBoss() {
@@ -172,7 +156,7 @@ BossFightManager* AddBossFightToScene(engine::GameObject* sceneContext) {
         engine::Log::Error("[BossSetup] The asset '{0}' is missing; the scene has no duel", BossTemplates::SceneConfigPath);
         return nullptr;
     }
-    AddCameraLightAndEffects();
+    AddCameraAndLight();
     LocationController* locationController = AddArenaToGameScene(sceneContext);
 
     engine::GameObject* managerObject = engine::GameObject::Create("BossFightManager");

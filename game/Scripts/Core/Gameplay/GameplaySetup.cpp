@@ -49,21 +49,6 @@ T* LoadAsset(const char* path) {
     return engine::AssetRegistry::Load<T>(path);
 }
 
-// The main camera takes the pose of the snake's follow camera; the effects play through the scene's manager.
-void AddCameraAndLight() {
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetFarClipPlane(200.0f);
-    cameraObject->transform()->SetPosition({0.0f, 26.0f, -14.0f});
-    cameraObject->transform()->SetEulerAngles({62.0f, 0.0f, 0.0f});
-    cameraObject->AddComponent<CameraBrain>();
-    if (engine::Prefab::Exists(FXManager::FXManagerPath)) engine::Prefab::Instantiate(FXManager::FXManagerPath);
-    engine::GameObject* sun = engine::GameObject::Create("Sun");
-    sun->transform()->SetEulerAngles({50.0f, 30.0f, 0.0f});
-    sun->AddComponent<engine::Light>();
-}
-
 } // namespace
 
 void RegisterGameplay() {
@@ -87,6 +72,20 @@ void RegisterGameplay() {
     SnakeTemplates::Register();
     RegisterArena();
     RegisterFood();
+}
+
+void AddCameraAndLight() {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetFarClipPlane(200.0f);
+    cameraObject->transform()->SetPosition({0.0f, 26.0f, -14.0f});
+    cameraObject->transform()->SetEulerAngles({62.0f, 0.0f, 0.0f});
+    cameraObject->AddComponent<CameraBrain>();
+    if (engine::Prefab::Exists(FXManager::FXManagerPath)) engine::Prefab::Instantiate(FXManager::FXManagerPath);
+    engine::GameObject* sun = engine::GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({50.0f, 30.0f, 0.0f});
+    sun->AddComponent<engine::Light>();
 }
 
 void AddSnakesToGameScene(engine::GameObject* sceneContext) {

@@ -13,5 +13,8 @@ void RegisterGameplay();
 void AddSnakesToGameScene(engine::GameObject* sceneContext);
 // Puts the lobby's wandering snake into the lobby scene whose container sits on `sceneContext`.
 void AddSnakesToLobby(engine::GameObject* sceneContext);
+// The main camera (taking the pose of the snake's follow camera), the scene's effects manager and
+// the sun, as every scene with snakes has them.
+void AddCameraAndLight();
 
 } // namespace game

@@ -149,21 +149,6 @@ engine::GameObject* BuildMiddlePart(engine::Transform* parent) {
     return root;
 }
 
-engine::GameObject* BuildFoodPiece(engine::Transform* parent) {
-    engine::GameObject* root = engine::GameObject::Create("FoodPiece", parent);
-    root->SetLayer(SnakeLayers::FOOD);
-    auto* collider = root->AddComponent<engine::SphereCollider>();
-    auto* piece = root->AddComponent<FoodPiece>();
-    piece->_collider = collider;
-    engine::GameObject* model = MakeChild("Model", root, {}, SnakeLayers::FOOD);
-    model->transform()->SetLocalScale(engine::Vector3::one() * 0.6f);
-    auto* renderer = model->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(SnakeTemplates::SharedSphere());
-    renderer->SetMaterial(SnakeTemplates::SharedMaterial());
-    piece->modelRenderer = renderer;
-    return root;
-}
-
 } // namespace
 
 void SnakeTemplates::BuildPartVisual(engine::GameObject* object, SnakeBodyPart* part, const SnakeTemplateConfig* config, SnakeSkinType slot,
@@ -275,7 +260,6 @@ void SnakeTemplates::Register() {
     engine::Prefab::Register(BotSnake, [](engine::Transform* parent) { return BuildSnake("BotSnake", LoadConfig("Gameplay/Snake/BotSnake"), parent); });
     engine::Prefab::Register(LobbySnake, [](engine::Transform* parent) { return BuildSnake("LobbySnake", LoadConfig("Gameplay/Snake/LobbySnake"), parent, CameraRig::Follow); });
     engine::Prefab::Register(MiddleBodyPart, &BuildMiddlePart);
-    engine::Prefab::Register(FoodPieceTemplate, &BuildFoodPiece);
 }
 
 } // namespace game

@@ -18,8 +18,7 @@ class SnakeTemplateConfig;
 
 // The snake templates, built in code from their tuning assets:
 //   "Snake/PlayerSnake", "Snake/BotSnake", "Snake/LobbySnake" (tuned by the assets
-//   "Gameplay/Snake/PlayerSnake", ".../BotSnake", ".../LobbySnake"), "Snake/MiddleBodyPart" and
-//   "Gameplay/FoodPiece".
+//   "Gameplay/Snake/PlayerSnake", ".../BotSnake", ".../LobbySnake") and "Snake/MiddleBodyPart".
 // A snake object: SnakeController, SnakeHeadMovement, SnakeBodyController and FoodProcessor on the
 // root; the moving "Head" child carries the kinematic body that lets the head's triggers report
 // contacts, and the head part with its mouth trigger, body trigger, mouth point, ray origins and
@@ -33,7 +32,6 @@ public:
     static constexpr const char* BotSnake = "Snake/BotSnake";
     static constexpr const char* LobbySnake = "Snake/LobbySnake";
     static constexpr const char* MiddleBodyPart = "Snake/MiddleBodyPart";
-    static constexpr const char* FoodPieceTemplate = "Gameplay/FoodPiece";
 
     static void Register();
 
