@@ -123,7 +123,13 @@ public:
 
     // The behaviour in force; change it before the calls it should affect.
     AdMediationSandboxBehaviour& behaviour() { return _behaviour; }
-    void Configure(const AdMediationSandboxBehaviour& behaviour) { _behaviour = behaviour; }
+    // Replaces the behaviour; from then on the sandbox counts as configured.
+    void Configure(const AdMediationSandboxBehaviour& behaviour) {
+        _behaviour = behaviour;
+        _configured = true;
+    }
+    // True once Configure was called (a start-up configures the sandbox only when nobody did before).
+    bool IsConfigured() const { return _configured; }
     // Every call made to the sandbox, in order, as "Name(arguments)".
     const std::vector<std::string>& calls() const { return _calls; }
     bool HasUserConsent() const { return _hasUserConsent; }
@@ -138,6 +144,7 @@ private:
     void Later(int delayMs, std::function<void()> action);
 
     AdMediationSandboxBehaviour _behaviour;
+    bool _configured = false;
     bool _hasUserConsent = false;
     bool _doNotSell = false;
     bool _initStarted = false;

@@ -58,15 +58,21 @@ void ApplovingInit::ResetForTests() {
 engine::Task<void> ApplovingInit::InitializeAsync() {
     if (_isInitialized) co_return;
     while (!ApplicationStatus::IsInternetReachable()) co_await engine::NextFrame();
-    if (const auto* settings = engine::Resources::Load<sdk::AdMediationSandboxSettings>(sdk::AdMediationSandboxSettings::RESOURCE_PATH)) {
-        sdk::AdMediationSandbox::Instance().Configure(settings->behaviour());
-    }
+    ConfigureSandbox();
     SubscribeSdkCallbacks();
     if (!_debuggerToken) {
         _debuggerToken = DebugConsoleHandler::Instance().OnShowMediationDebugger.Subscribe([] { sdk::AdMediationSandbox::Instance().ShowMediationDebugger(); });
     }
     AfterConsentCallback();
     while (!_isInitialized) co_await engine::NextFrame();
+}
+
+void ApplovingInit::ConfigureSandbox() {
+    sdk::AdMediationSandbox& sandbox = sdk::AdMediationSandbox::Instance();
+    if (sandbox.IsConfigured()) return;
+    if (const auto* settings = engine::Resources::Load<sdk::AdMediationSandboxSettings>(sdk::AdMediationSandboxSettings::RESOURCE_PATH)) {
+        sandbox.Configure(settings->behaviour());
+    }
 }
 
 void ApplovingInit::DebugInitilize() { engine::Log::Info("[SDKes] Applovin Initilize"); }

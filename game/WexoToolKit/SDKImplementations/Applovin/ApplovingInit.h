@@ -53,6 +53,8 @@ public:
     static void ResetForTests();
 
 private:
+    // The sandbox SDK takes its behaviour from "ToolkitDataFiles/AdMediationSandboxSettings".
+    static void ConfigureSandbox();
     void SubscribeSdkCallbacks();
     void UnsubscribeSdkCallbacks();
     void OnInterShow(const std::string& adUnit, const sdk::AdInfo& info);

@@ -76,13 +76,14 @@ TEST_F(AdsLimiterTest, StoredOverridesReplaceTheRemoteValuesAndSurviveARun) {
         int level;
         int playedSeconds;
         bool expected;
+        bool overrideInForce = true;
     };
     const Case cases[] = {
         {"a level override lowers the first level", R"({"minLevel":1,"minPlayedTime":-1,"inters_cd":-1,"inters_cd_rv":-1})", 1, 31, true},
         {"a played-time override forces played-time mode", R"({"minLevel":-1,"minPlayedTime":40,"inters_cd":-1,"inters_cd_rv":-1})", 5, 39, false},
         {"the played-time override opens at its seconds", R"({"minLevel":-1,"minPlayedTime":40,"inters_cd":-1,"inters_cd_rv":-1})", 0, 40, true},
         {"an override cool-down of 100", R"({"minLevel":-1,"minPlayedTime":-1,"inters_cd":100,"inters_cd_rv":-1})", 2, 31, false},
-        {"a damaged text is ignored", "{not json", 2, 31, true},
+        {"a damaged text is ignored", "{not json", 2, 31, true, false},
     };
     for (const Case& c : cases) {
         engine::StoredSettings::DeleteKey("playedTime");
@@ -92,6 +93,7 @@ TEST_F(AdsLimiterTest, StoredOverridesReplaceTheRemoteValuesAndSurviveARun) {
         Raise("InterstitialHidden");
         Step(c.playedSeconds, SECOND);
         EXPECT_EQ(limiter.CanShowInter(), c.expected) << c.label;
+        EXPECT_EQ(limiter.IsInterOverride(), c.overrideInForce) << c.label;
     }
 }
 
