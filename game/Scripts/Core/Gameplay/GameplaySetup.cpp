@@ -15,6 +15,7 @@
 #include "game/Scripts/Core/Gameplay/Skins/SnakeModelConfig.h"
 #include "game/Scripts/Core/Gameplay/Camera/FollowCamera.h"
 #include "game/Scripts/Core/Gameplay/Camera/SnakeCamera.h"
+#include "game/Scripts/Core/Gameplay/Evolutions/EvolutionsSetup.h"
 #include "game/Scripts/Core/Gameplay/UI/SnakeUI.h"
 #include "game/Scripts/Helpers/FxManager/FXManager.h"
 #include "game/Scripts/Core/Gameplay/Snake/LobbySnakeManager.h"
@@ -82,6 +83,7 @@ void RegisterGameplay() {
     AssetRegistry::RegisterType<BoosterSpeedConfig>("BoosterSpeedConfig");
     AssetRegistry::RegisterType<LegsSpeedCalculatorConfig>("LegsSpeedCalculatorConfig");
     AssetRegistry::RegisterType<DistanceSpeedCalculatorConfig>("DistanceSpeedCalculatorConfig");
+    RegisterEvolutions();
     SnakeTemplates::Register();
     RegisterArena();
     RegisterFood();

@@ -1,6 +1,7 @@
 #include "game/WexoToolKit/Runtime/Core/SubscriptionsManager.h"
 
 #include "game/WexoToolKit/Runtime/Core/PurchaseManager.h"
+#include "game/WexoToolKit/Runtime/Core/Purchases/PurchaseUtils.h"
 #include "game/WexoToolKit/Runtime/Core/RemoteConfig/RemoteConfigValues.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 
@@ -15,6 +16,7 @@ SubscriptionsManager::SubscriptionsManager(std::unique_ptr<ISubscription> implem
                                            PurchaseManager* purchaseManager, AdManager* adManager)
     : _implementation(std::move(implementation)), _gameStatistic(gameStatistic), _purchaseManager(purchaseManager), _adManager(adManager) {
     _lastMainSubscriptionTime = engine::Time::unscaledTime() - engine::LocalTime::SecondsSinceMidnight();
+    if (const SubscriptionCatalog* catalogue = PurchaseUtils::SubscriptionCatalog()) _catalogue = catalogue->Subscriptions;
 }
 
 void SubscriptionsManager::SetImplementation(std::unique_ptr<ISubscription> implementation) {

@@ -2,7 +2,8 @@
 
 #include "game/WexoToolKit/Runtime/Core/IReadyCheck.h"
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/ISubscription.h"
-#include "game/WexoToolKit/Runtime/Core/Subscriptions/SubscriptionCatalogEntry.h"
+#include "game/WexoToolKit/Runtime/Core/Subscriptions/SubscriptionBoughtEventArgs.h"
+#include "game/WexoToolKit/Runtime/Data/SubscriptionCatalog.h"
 
 #include "engine/signals/Signal.h"
 
@@ -48,7 +49,7 @@ public:
     static bool CanShowSubscription(int level, const std::string& placementId);
     // The catalogue entries whose LessAds is set, in catalogue order.
     std::vector<SubscriptionCatalogEntry> GetSubscriptionsByLessAds() const;
-    // Replaces the catalogue that the ad limiters read (empty until the catalogue asset is connected).
+    // Replaces the catalogue read at construction from "ToolkitDataFiles/SubscriptionDataCatalog" (tests).
     void SetCatalogue(std::vector<SubscriptionCatalogEntry> entries) { _catalogue = std::move(entries); }
     // Raised when a subscription was bought in this run.
     engine::Signal<const SubscriptionBoughtEventArgs&> OnSubscriptionBought;

@@ -2,6 +2,7 @@
 
 #include "game/WexoToolKit/Runtime/Core/Ads/AdsSetup.h"
 #include "game/WexoToolKit/Runtime/Core/MainThreadDispatcher.h"
+#include "game/WexoToolKit/Runtime/Core/Purchases/PurchasesSetup.h"
 #include "game/WexoToolKit/Runtime/Data/AnalyticsSettings.h"
 #include "game/WexoToolKit/Runtime/Data/EncryptedKeys.h"
 #include "game/WexoToolKit/Runtime/Data/KeyStoreCipherSettings.h"
@@ -17,6 +18,7 @@ void RegisterWexoToolKit() {
     engine::AssetRegistry::RegisterType<EncryptedKeys>("EncryptedKeys");
     engine::AssetRegistry::RegisterType<KeyStoreCipherSettings>("KeyStoreCipherSettings");
     RegisterAds();
+    RegisterPurchases();
     MainThreadDispatcher::CaptureMainThread();
 }
 

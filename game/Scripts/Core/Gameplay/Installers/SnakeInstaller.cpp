@@ -1,6 +1,7 @@
 #include "game/Scripts/Core/Gameplay/Installers/SnakeInstaller.h"
 
 #include "game/Components/AbstractFactory/Implementations/ContainerAbstractFactory.h"
+#include "game/Scripts/Core/Gameplay/Evolutions/EvolutionsSetup.h"
 #include "game/Scripts/Core/Gameplay/Food/IFoodSpawner.h"
 #include "game/Scripts/Core/Gameplay/Movement/JoystickMovingDirection.h"
 #include "game/Scripts/Core/Gameplay/Snake/PlayerType.h"
@@ -40,7 +41,7 @@ void SnakeInstaller::InstallCommonDependencies(engine::DiContainer& container) {
     InstallEvolutions(container);
 }
 
-void SnakeInstaller::InstallEvolutions(engine::DiContainer&) {}
+void SnakeInstaller::InstallEvolutions(engine::DiContainer& container) { BindSnakeEvolutions(container); }
 
 void GameplaySnakeInstaller::InstallSpecificDependencies(engine::DiContainer& container) {
     IOnScreenStick* stick = joystick;

@@ -7,6 +7,7 @@
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
 #include "game/Scripts/Core/Gameplay/Camera/SnakeCamera.h"
 #include "game/Scripts/Core/Gameplay/Collectables/BaseCollectable.h"
+#include "game/Scripts/Core/Gameplay/Evolutions/SnakeEvolutionsController.h"
 #include "game/Scripts/Core/Gameplay/Food/FoodPiece.h"
 #include "game/Scripts/Core/Gameplay/Food/IFoodSpawner.h"
 #include "game/Scripts/Core/Gameplay/Growth/FoodProcessor.h"
@@ -34,6 +35,7 @@ namespace game {
 void SnakeController::InjectDependencies(engine::DiContainer& container) {
     engine::Component::InjectDependencies(container);
     container.CallConstruct(this, &SnakeController::Construct);
+    SnakeEvolutionsController::AddTo(gameObject(), container);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/WexoToolKit/Runtime/Core/Subscriptions/SubscriptionCatalogEntry.h"
+#include "game/WexoToolKit/Runtime/Core/Subscriptions/SubscriptionBoughtEventArgs.h"
 
 #include <memory>
 

@@ -133,8 +133,9 @@ class LessAdsTest : public AdsLimiterTest {
 protected:
     void SetUp() override {
         AdsLimiterTest::SetUp();
-        context->subscriptionManager->SetCatalogue({{"subscription_main", "sku_main", "", true, true, false},
-                                                    {"less_ads", "sku_less", "parent_less", false, false, true}});
+        context->subscriptionManager->SetCatalogue(
+            {{.Id = "subscription_main", .Sku = "sku_main", .DisableInter = true, .DisableBanner = true},
+             {.Id = "less_ads", .Sku = "sku_less", .ParentSku = "parent_less", .LessAds = true}});
         Ads().SetImplementation(ads, ads, ads); // makes the limiter changer
     }
     static void SetActive(const std::string& id) { engine::StoredSettings::SetInt(id, 1); }

@@ -1,0 +1,19 @@
+#include "game/Components/PurchaseableEntities/EquippablePurchaseable.h"
+
+#include <memory>
+
+namespace game {
+
+bool EquippablePurchaseable::IsEquipped() const {
+    const auto& record = Value();
+    return record && IsPurchased() && record->isEquipped;
+}
+
+void EquippablePurchaseable::SetEquipped(bool equipped) {
+    auto record = std::make_shared<BasePurchasableData>(Value() ? *Value() : BasePurchasableData{});
+    record->isEquipped = equipped;
+    SetValue(std::move(record));
+    (equipped ? OnEquipped : OnUnequipped).Invoke(this);
+}
+
+} // namespace game
