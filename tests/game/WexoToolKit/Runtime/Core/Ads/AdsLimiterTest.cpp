@@ -187,5 +187,12 @@ TEST_F(LessAdsTest, BuyingALessAdsSubscriptionStopsInterstitialsForTheRun) {
     }
 }
 
+TEST_F(LessAdsTest, AnEntryWithoutParentIsNotMatchedByAnEmptySku) {
+    context->subscriptionManager->SetCatalogue({{.Id = "less_ads", .Sku = "sku_less", .LessAds = true}});
+    SetActive("less_ads");
+    context->subscriptionManager->OnSubscriptionBought.Invoke({"other_subscription", ""});
+    EXPECT_EQ(Ads().Limiter(), limiter) << "a purchase of another subscription changes nothing";
+}
+
 } // namespace
 } // namespace game::testing
