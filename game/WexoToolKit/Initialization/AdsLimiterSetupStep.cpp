@@ -1,5 +1,6 @@
 #include "game/WexoToolKit/Initialization/AdsLimiterSetupStep.h"
 
+#include "game/WexoToolKit/Runtime/Core/Ads/AdsLimiterProvider.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
 
 #include "engine/async/NextFrame.h"
@@ -11,7 +12,7 @@ engine::Task<bool> AdsLimiterSetupStep::Execute() {
     context.AdoptLimiter(AdsLimiterProvider::DefaultLimiter());
     while (!context.PurchaseManager->IsInitFinished()) co_await engine::NextFrame();
     class AdsLimiter* limiter = context.AdoptLimiter(AdsLimiterProvider::GetLimiterDependOnActiveSubscription(context.subscriptionManager.get()));
-    context.adManager->SetLimiter(limiter);
+    context.adManager->SetAdsLimiter(limiter);
     co_return true;
 }
 

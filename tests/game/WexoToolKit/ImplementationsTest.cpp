@@ -11,6 +11,7 @@
 #include "game/WexoToolKit/Runtime/Core/Purchases/NoInternetPurchases.h"
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/SubscriptionImplementations.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
+#include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingAds.h"
 #include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingInit.h"
 
 #include "engine/storage/StoredSettings.h"

@@ -4,6 +4,7 @@
 #include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
 #include "game/WexoToolKit/Runtime/Core/Statistics/GameStatistic.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
+#include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingAds.h"
 #include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingInit.h"
 #include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineStoreListener.h"
 
@@ -63,7 +64,7 @@ TEST_F(StartupChainTest, OnlineStartRunsTheSevenStepsInOrderAndRaisesInitialized
     EXPECT_EQ(engine::StoredSettings::GetInt("IsAbGroupEventSent"), 1);
     auto* ads = dynamic_cast<ApplovingAds*>(Toolkit().adManager()->Banner());
     ASSERT_NE(ads, nullptr);
-    EXPECT_TRUE(ads->BannerRequested());
+    EXPECT_TRUE(ads->IsBannerVisible());
     EXPECT_EQ(Toolkit().GameStatistic()->LaunchCount(), 1);
     EXPECT_TRUE(errorLines.empty()) << errorLines.front();
 
@@ -147,7 +148,7 @@ TEST_F(StartupChainTest, StoreFailureStillRaisesInitializedWithoutOfferOrVersion
     EXPECT_EQ(Toolkit().MonetizationManager()->AutoShowAttempts(), 1) << "online: the consent auto-show is tried once";
     auto* ads = dynamic_cast<ApplovingAds*>(Toolkit().adManager()->Banner());
     ASSERT_NE(ads, nullptr);
-    EXPECT_TRUE(ads->BannerRequested());
+    EXPECT_TRUE(ads->IsBannerVisible());
 }
 
 TEST_F(StartupChainTest, StoreThatNeverAnswersTimesOutAfterThirtySeconds) {

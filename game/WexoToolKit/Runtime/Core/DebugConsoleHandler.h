@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/signals/Signal.h"
+
 namespace game {
 
 // The debug console's launcher; opens only when the remote flag "IsDebug" is true, which it never is
@@ -10,6 +12,8 @@ public:
     // Called once by start-up.
     void Init() { _initialized = true; }
     bool IsInitialized() const { return _initialized; }
+    // Raised when the console asks for the ad-mediation debugger.
+    engine::Signal<> OnShowMediationDebugger;
 
 private:
     bool _initialized = false;

@@ -6,6 +6,7 @@
 #include "game/WexoToolKit/Runtime/Core/RemoteConfig/DummyRemoteConfig.h"
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/SubscriptionImplementations.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
+#include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingAds.h"
 #include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingInit.h"
 #include "game/WexoToolKit/SDKImplementations/AppsFlyer/AppsFlyerInit.h"
 #include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineGameServicesInit.h"

@@ -2,11 +2,16 @@
 
 #include "game/WexoToolKit/Runtime/Core/IReadyCheck.h"
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/ISubscription.h"
+#include "game/WexoToolKit/Runtime/Core/Subscriptions/SubscriptionBoughtEventArgs.h"
+#include "game/WexoToolKit/Runtime/Data/SubscriptionCatalog.h"
+
+#include "engine/signals/Signal.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -38,6 +43,19 @@ public:
     // True when the purchase facade reports the subscription active.
     bool IsSubscriptionActive(const std::string& subscriptionId) const;
 
+    // Whether the before-level offer is due at `level`: only for the placement "before_level", only
+    // while the toolkit's manager is ready, on every "sub_show_level_n"-th level once more than
+    // "sub_show_cd" whole seconds have passed since the local midnight of the day the manager was made.
+    static bool CanShowSubscription(int level, const std::string& placementId);
+    // The catalogue entries whose LessAds is set, in catalogue order.
+    std::vector<SubscriptionCatalogEntry> GetSubscriptionsByLessAds() const;
+    // Replaces the catalogue read at construction from "ToolkitDataFiles/SubscriptionDataCatalog" (tests).
+    void SetCatalogue(std::vector<SubscriptionCatalogEntry> entries) { _catalogue = std::move(entries); }
+    // Raised when a subscription was bought in this run.
+    engine::Signal<const SubscriptionBoughtEventArgs&> OnSubscriptionBought;
+    // Raised when an offer request ended: the offer closed, or it was refused.
+    engine::Signal<> OnSubscriptionRequestShowEnded;
+
     // The offer of the current purchase, or null.
     const SubscriptionData* CurrentSubData() const { return _currentSubData ? &*_currentSubData : nullptr; }
     void SetCurrentSubData(std::optional<SubscriptionData> data) { _currentSubData = std::move(data); }
@@ -52,6 +70,9 @@ private:
     AdManager* _adManager = nullptr;
     std::optional<SubscriptionData> _currentSubData;
     bool _isReady = false;
+    std::vector<SubscriptionCatalogEntry> _catalogue;
+    // Unscaled time at the local midnight of the day the last manager was made.
+    static inline double _lastMainSubscriptionTime = 0.0;
 };
 
 } // namespace game

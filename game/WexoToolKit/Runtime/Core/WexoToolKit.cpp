@@ -1,6 +1,7 @@
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 
 #include "game/WexoToolKit/Initialization/AdsLimiterSetupStep.h"
+#include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingInit.h"
 #include "game/WexoToolKit/Initialization/BasicComponentsStep.h"
 #include "game/WexoToolKit/Initialization/FinalizationStep.h"
 #include "game/WexoToolKit/Initialization/ManagersCreationStep.h"
@@ -45,6 +46,7 @@ void WexoToolKit::SetInstance(std::unique_ptr<WexoToolKit> instance) {
 void WexoToolKit::ResetInstance() {
     InstanceStorage().reset();
     EventsObserver::ResetInstance();
+    ApplovingInit::ResetForTests();
     SDKSettings::SetInstance(nullptr);
     AnalyticsSettings::SetInstance(nullptr);
 }

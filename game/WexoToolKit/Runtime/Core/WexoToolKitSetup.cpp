@@ -1,5 +1,6 @@
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitSetup.h"
 
+#include "game/WexoToolKit/Runtime/Core/Ads/AdsSetup.h"
 #include "game/WexoToolKit/Runtime/Core/MainThreadDispatcher.h"
 #include "game/WexoToolKit/Runtime/Core/Purchases/PurchasesSetup.h"
 #include "game/WexoToolKit/Runtime/Data/AnalyticsSettings.h"
@@ -16,6 +17,7 @@ void RegisterWexoToolKit() {
     engine::AssetRegistry::RegisterType<AnalyticsSettings>("AnalyticsSettings");
     engine::AssetRegistry::RegisterType<EncryptedKeys>("EncryptedKeys");
     engine::AssetRegistry::RegisterType<KeyStoreCipherSettings>("KeyStoreCipherSettings");
+    RegisterAds();
     RegisterPurchases();
     MainThreadDispatcher::CaptureMainThread();
 }

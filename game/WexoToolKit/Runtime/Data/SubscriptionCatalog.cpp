@@ -14,6 +14,9 @@ void SubscriptionCatalogEntry::Deserialize(const engine::AssetReader& reader) {
     reader.Read("Sku", Sku);
     reader.Read("ParentSku", ParentSku);
     reader.Read("FallbackSkus", FallbackSkus);
+    reader.Read("DisableInter", DisableInter);
+    reader.Read("DisableBanner", DisableBanner);
+    reader.Read("LessAds", LessAds);
 }
 
 void SubscriptionCatalog::Deserialize(const engine::AssetReader& reader) {

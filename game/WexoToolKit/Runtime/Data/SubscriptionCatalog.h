@@ -19,14 +19,20 @@ struct SubscriptionFallbackData {
     void Deserialize(const engine::AssetReader& reader);
 };
 
-// One subscription of the catalogue: its toolkit id and its store products. Only the fields the store
-// configuration reads are kept here so far.
+// One subscription of the catalogue: its toolkit id, its store products and the ad switches an active
+// subscription brings. The offer screens are not kept here so far.
 struct SubscriptionCatalogEntry {
     std::string Id;
     std::string Sku;
     // The parent product on a store that groups subscriptions.
     std::string ParentSku;
     std::vector<SubscriptionFallbackData> FallbackSkus;
+    // An active subscription switches interstitials off.
+    bool DisableInter = false;
+    // An active subscription switches the banner off.
+    bool DisableBanner = false;
+    // An active subscription puts the less-ads limiter in force.
+    bool LessAds = false;
 
     void Deserialize(const engine::AssetReader& reader);
 };

@@ -23,7 +23,8 @@ public:
     bool visible = false;
 };
 
-// A rewarded ad that keeps each request; the test completes or closes it.
+// A rewarded ad that keeps each request; the test completes or closes it. Without a ready ad the
+// request is dropped and neither action ever runs, as with the real ads.
 class Rewarded : public game::IRewardedAd {
 public:
     struct Request {
@@ -33,6 +34,7 @@ public:
     };
     bool IsRewardedVideoReady() override { return ready; }
     void ShowRewarded(const std::string& placement, std::function<void()> completed, std::function<void()> closed) override {
+        if (!ready) return;
         requests.push_back({placement, std::move(completed), std::move(closed)});
     }
     bool IsRewardedAvailable(const std::string&) override { return ready; }

@@ -14,7 +14,9 @@ protected:
     void SetUp() override {
         UiModuleFixture::SetUp();
         banner = std::make_shared<fakeads::Banner>();
-        fakeads::Install(banner, std::make_shared<fakeads::Rewarded>());
+        ads = fakeads::Install(banner, std::make_shared<fakeads::Rewarded>());
+        // The space is reserved while banner ads are switched on; they start on.
+        SwitchBanner(false);
         game::SafeArea::AdsBannerWindowHeight = 160.0f;
         game::SafeArea::IsBannerAdsBottomPlacement = true;
     }
@@ -39,7 +41,10 @@ protected:
         EXPECT_NEAR(rect.offsetMax().y, max.y, 1e-3f) << label;
     }
 
+    void SwitchBanner(bool on) { ads->ChangeAdAvailability(game::AdTypes::Banner, on); }
+
     std::shared_ptr<fakeads::Banner> banner;
+    game::AdManager* ads = nullptr;
     engine::RectTransform* panel = nullptr;
 };
 
@@ -62,7 +67,7 @@ TEST_F(SafeAreaTest, OffsetsFollowTheSafeAreaAndTheBannerInCanvasUnits) {
     };
     for (const Case& c : cases) {
         engine::Screen::SetSafeArea(c.safe);
-        banner->visible = c.banner;
+        SwitchBanner(c.banner);
         game::SafeArea::IsBannerAdsBottomPlacement = c.bottomBanner;
         game::SafeArea* area = MakePanel(c.scaleFactor);
         Step(3);
@@ -84,9 +89,9 @@ TEST_F(SafeAreaTest, AppliesAgainWhenTheBannerOrTheSafeAreaChangesAndOnlyThen) {
     panel->SetOffsetMin({5, 5});
     Step(2);
     ExpectOffsets(*panel, {5, 5}, {0, 0}, "nothing changed");
-    banner->visible = true;
+    SwitchBanner(true);
     Step();
-    ExpectOffsets(*panel, {0, 160}, {0, 0}, "the banner shows, same safe area");
+    ExpectOffsets(*panel, {0, 160}, {0, 0}, "banner ads switched on, same safe area");
     engine::Screen::SetSafeArea({0, 0, 800, 580});
     Step();
     ExpectOffsets(*panel, {0, 160}, {0, -20}, "a new safe area");

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the asset types of the ads and of the ad-mediation sandbox.
+void RegisterAds();
+
+} // namespace game
