@@ -57,17 +57,18 @@ public:
 // A button of the game (clickable, selectable by the remote) with a centred label.
 UIButton* Button(const UiBuilder& parent, const std::string& name, const std::string& label, const Color& color, float width, float height,
                  float fontSize = 36.0f) {
-    UiBuilder node = parent.Panel(name, UiSprites::Find("Button"), color).Size(width, height);
+    // Width and Height also give the size a layout row uses.
+    UiBuilder node = parent.Panel(name, UiSprites::Find("Button"), color).Width(width).Height(height);
     auto* button = node.Add<UIButton>();
     // No click animation on these buttons: a click is delivered at once.
     button->IsDefaultAnimationInteract = false;
     button->SetTargetGraphic(node.Get<engine::Image>());
-    if (!label.empty()) node.Label("Label", label).Stretch().FontSize(fontSize).Align(TextAnchor::MiddleCenter).Bold().RaycastTarget(false);
+    if (!label.empty()) node.Label("Label", label).Stretch().FontSize(fontSize).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
     return button;
 }
 
 engine::Text* Caption(const UiBuilder& parent, const std::string& name, const std::string& text, float fontSize, TextAnchor align = TextAnchor::MiddleCenter) {
-    UiBuilder label = parent.Label(name, text).FontSize(fontSize).Align(align).RaycastTarget(false);
+    UiBuilder label = parent.Label(name, text).FontSize(fontSize).Align(align).Tint(Color::white()).RaycastTarget(false);
     return label.Get<engine::Text>();
 }
 
@@ -77,9 +78,9 @@ UiBuilder ScreenCanvas(const std::string& name, int sortingOrder = GameScreensSe
 
 engine::GameObject* BuildCurrencyItem(engine::Transform* parent) {
     UiBuilder item(static_cast<engine::RectTransform*>(engine::GameObject::CreateWith<engine::RectTransform>("CurrencyItem", parent)->transform()));
-    item.Size(200.0f, 64.0f);
+    item.Width(200.0f).Height(64.0f);
     UiBuilder icon = item.Icon("Icon", nullptr).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(56.0f, 56.0f);
-    UiBuilder amount = item.Label("Amount", "").At(TextAnchor::MiddleLeft, 68.0f, 0.0f).Size(132.0f, 64.0f).FontSize(36.0f).Align(TextAnchor::MiddleLeft);
+    UiBuilder amount = item.Label("Amount", "").At(TextAnchor::MiddleLeft, 68.0f, 0.0f).Size(132.0f, 64.0f).FontSize(36.0f).Align(TextAnchor::MiddleLeft).Tint(Color::white());
     auto* component = item.Add<CurrencyItem>();
     component->icon = icon.Get<engine::Image>();
     component->amountText = amount.Get<engine::Text>();

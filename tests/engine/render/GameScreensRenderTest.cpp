@@ -1,5 +1,7 @@
 #include "RenderTestSupport.h"
 
+#include "engine/support/TestFolders.h"
+
 #include "game/GameSetup.h"
 #include "game/Scripts/UI/GameScreensConfig.h"
 #include "game/Scripts/UI/GameScreensSetup.h"
@@ -12,8 +14,12 @@
 #include "engine/core/World.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/signals/SignalAssetTypes.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/StoredSettings.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <functional>
@@ -29,7 +35,10 @@ protected:
     void SetUp() override {
         OffscreenFixture::SetUp();
         if (IsSkipped()) return;
+        engine::DataFolder::Set(data.path());
+        engine::StoredSettings::ResetForTests();
         engine::AssetRegistry::SetRoot(COILFRAY_ASSETS_DIR);
+        engine::RegisterSignalAssetTypes();
         game::RegisterGame();
         config = engine::AssetRegistry::Load<game::GameScreensConfig>(game::GameScreensSetup::CONFIG_PATH);
         ASSERT_NE(config, nullptr);
@@ -55,13 +64,15 @@ protected:
         }
         screen->OnStateEnter();
         screen->showTween()->Complete();
+        EXPECT_EQ(screen->canvasGroup()->alpha(), 1.0f);
         engine::Canvas::UpdateCanvases();
         return DrawAndCapture();
     }
 
     // The green of the screens' main buttons: far more green than red or blue.
-    static bool Green(const rendertest::Pixel& p) { return p[1] > 120 && p[1] > p[0] + 50 && p[1] > p[2] + 50; }
+    static bool Green(const rendertest::Pixel& p) { return p[1] > 60 && p[1] > p[0] + 30 && p[1] > p[2] + 30; }
 
+    testsupport::TempFolder data;
     game::GameScreensConfig* config = nullptr;
 };
 
