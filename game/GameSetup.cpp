@@ -33,6 +33,7 @@
 #include "game/Components/UI/UiWidgetsSetup.h"
 #include "game/Components/Selector/SelectorSetup.h"
 #include "game/Scripts/Core/Boss/BossSetup.h"
+#include "game/Scripts/UI/GameScreensSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -88,6 +89,7 @@ void RegisterGame() {
     RegisterSelector();
     RegisterCombat();
     RegisterBoss();
+    GameScreensSetup::Register();
 }
 
 } // namespace game

@@ -18,6 +18,7 @@
 #include "game/Scripts/Infrastructure/SceneInstaller.h"
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
+#include "game/Scripts/UI/GameScreensSetup.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -72,8 +73,6 @@ engine::GameObject* BuildSceneContext() {
     return context;
 }
 
-void BuildEmptyScene(engine::Scene&) { BuildSceneContext(); }
-
 void BuildGameScene(engine::Scene&) {
     engine::GameObject* context = BuildSceneContext();
     AddArenaToGameScene(context);
@@ -81,11 +80,18 @@ void BuildGameScene(engine::Scene&) {
     AddGameLoopToGameScene(context);
     AddNicknamesToScene(context);
     AddOnScreenPointerToGameScene(context);
+    GameScreensSetup::AddToGameScene(context);
 }
 
 void BuildBossScene(engine::Scene&) { AddBossFightToScene(BuildSceneContext()); }
 
-void BuildLobby(engine::Scene&) { AddSnakesToLobby(BuildSceneContext()); }
+void BuildLobby(engine::Scene&) {
+    engine::GameObject* context = BuildSceneContext();
+    AddSnakesToLobby(context);
+    GameScreensSetup::AddToLobby(context);
+}
+
+void BuildPersistentScene(engine::Scene&) { GameScreensSetup::AddToPersistentScene(BuildSceneContext()); }
 
 engine::GameObject* BuildRoutineRunner(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create("RoutineRunner", parent);
@@ -98,7 +104,7 @@ engine::GameObject* BuildRoutineRunner(engine::Transform* parent) {
 void RegisterGameScenes() {
     engine::Prefab::Register(RoutineRunner::RoutineRunnerPath, &BuildRoutineRunner);
     engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::Bootstrap), &BuildBootstrap);
-    engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::PersistentScene), &BuildEmptyScene);
+    engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::PersistentScene), &BuildPersistentScene);
     engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::BossScene), &BuildBossScene);
     engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::Lobby), &BuildLobby);
     engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::GameScene), &BuildGameScene);

@@ -11,6 +11,7 @@
 #include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 #include "game/Scripts/Infrastructure/StateMachineNames.h"
+#include "game/Scripts/UI/BonusTime/BonusTimePopup.h"
 #include "game/Scripts/Services/StateMachine/StateMachineService.h"
 #include "game/Scripts/Services/StateMachine/States/ExitableState.h"
 #include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
@@ -18,6 +19,9 @@
 #include "engine/core/World.h"
 #include "engine/di/SceneContext.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventData.h"
 
 #include <string>
 #include <vector>
@@ -88,6 +92,14 @@ TEST_F(LevelRoadTest, SurvivingTheRoundWinsAndLoadsTheBossScene) {
     PlayLevel(1);
     EXPECT_FALSE(arena->GetBotSnakes().empty());
     SteerRight();
+    // The round runs out: the bonus-time offer opens and the player closes it.
+    BonusTimePopup* offer = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        offer = FindInActiveScene<BonusTimePopup>();
+        return offer && offer->isOpen() && offer->canvasGroup()->interactable();
+    }, 1500));
+    engine::BaseEventData submit;
+    offer->closeButton->OnSubmit(submit);
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BossLevelState"; }, 1500));
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "BossScene");
     EXPECT_TRUE(engine::AssetRegistry::Load<engine::BoolVariable>("Gameplay/GameLoop/Variables/LevelWin")->Value());

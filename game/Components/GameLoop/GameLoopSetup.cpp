@@ -12,8 +12,6 @@
 #include "game/Components/GameLoop/LevelTypes/LevelTypesCollection.h"
 #include "game/Components/GameLoop/LevelTypes/LevelTypesInstaller.h"
 #include "game/Components/GameLoop/StandIns/BattlePassStandIn.h"
-#include "game/Components/GameLoop/StandIns/BonusTimeOfferStandIn.h"
-#include "game/Components/GameLoop/StandIns/ReviveScreenStandIn.h"
 #include "game/Components/GameLoop/TimerGameLoop.h"
 #include "game/Components/GameLoop/TimerGameLoopConfig.h"
 #include "game/Components/GameLoop/TimerVariable.h"
@@ -110,20 +108,6 @@ TimerGameLoop* AddGameLoopToGameScene(engine::GameObject* sceneContext) {
     sceneContext->AddComponent<LevelTypesInstaller>()->levelTypesCollection = config->levelTypes;
     sceneContext->AddComponent<GameLoopInstaller>()->gameLoop = loop;
 
-    engine::GameObject* screens = engine::GameObject::Create("GameLoopStandIns");
-    auto* revive = screens->AddComponent<ReviveScreenStandIn>();
-    revive->reviveState = config->reviveState;
-    revive->gameState = config->gameState;
-    revive->resultState = config->resultState;
-    revive->battlePassState = config->battlePassState;
-    revive->autoChoice = config->reviveChoice;
-    revive->decisionDelay = config->reviveDecisionDelay;
-    auto* offer = screens->AddComponent<BonusTimeOfferStandIn>();
-    offer->bonusTimePopupEvent = config->bonusTimePopupEvent;
-    offer->bonusTimePopupClosedEvent = config->bonusTimePopupClosedEvent;
-    offer->bonusTimeProductConfig = config->bonusTimeProductConfig;
-    offer->autoChoice = config->bonusOfferChoice;
-    offer->decisionDelay = config->bonusOfferDecisionDelay;
     return loop;
 }
 

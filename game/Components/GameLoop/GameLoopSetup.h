@@ -13,7 +13,7 @@ class TimerGameLoop;
 void RegisterGameLoop();
 // Adds the level loop to a level scene built under `sceneContext`: the loop from
 // "Gameplay/GameLoop/TimerGameLoop", its installers (level types, locations, battle pass, round
-// rewards, the loop itself) and the revive and bonus-time stand-ins. Null when it cannot.
+// rewards, the loop itself). Null when it cannot.
 TimerGameLoop* AddGameLoopToGameScene(engine::GameObject* sceneContext);
 
 } // namespace game

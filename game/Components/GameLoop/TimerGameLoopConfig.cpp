@@ -15,23 +15,6 @@
 
 namespace game {
 
-namespace {
-
-template <typename Choice>
-void ReadChoice(const engine::AssetReader& reader, const char* field, std::initializer_list<std::pair<const char*, Choice>> names, Choice& value) {
-    std::string text;
-    if (!reader.Read(field, text)) return;
-    for (const auto& [name, choice] : names) {
-        if (text == name) {
-            value = choice;
-            return;
-        }
-    }
-    reader.Fail(field, "names no choice: \"" + text + "\"");
-}
-
-} // namespace
-
 void TimerGameLoopConfig::ApplyTo(TimerGameLoop& loop) const {
     loop.levelStartedEvent = levelStartedEvent;
     loop.levelEndedEvent = levelEndedEvent;
@@ -88,12 +71,6 @@ void TimerGameLoopConfig::Deserialize(const engine::AssetReader& reader) {
     reader.ReadRef("levelTypes", levelTypes);
     reader.ReadRef("locations", locations);
     reader.ReadRef("rewardCalculator", rewardCalculator);
-    using Revive = ReviveScreenStandIn::Choice;
-    using Offer = BonusTimeOfferStandIn::Choice;
-    ReadChoice(reader, "reviveChoice", {{"Wait", Revive::Wait}, {"Revive", Revive::Revive}, {"Continue", Revive::Continue}}, reviveChoice);
-    reader.Read("reviveDecisionDelay", reviveDecisionDelay);
-    ReadChoice(reader, "bonusOfferChoice", {{"Wait", Offer::Wait}, {"Decline", Offer::Decline}, {"Buy", Offer::Buy}}, bonusOfferChoice);
-    reader.Read("bonusOfferDecisionDelay", bonusOfferDecisionDelay);
     reader.Read("battlePassCompleted", battlePassCompleted);
     if (maxRevives < 0) reader.Fail("maxRevives", "must not be negative");
     if (levelStartDelay < 0.0f) reader.Fail("levelStartDelay", "must not be negative");

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "game/Components/GameLoop/StandIns/BonusTimeOfferStandIn.h"
-#include "game/Components/GameLoop/StandIns/ReviveScreenStandIn.h"
-
 #include "engine/assets/Asset.h"
 #include "engine/signals/GameEvent.h"
 
@@ -24,7 +21,7 @@ class TimerGameLoop;
 class TimerVariable;
 
 // The level scene's loop: its links and tuning, the level types, the locations, the reward
-// calculator, and how the revive and bonus-time stand-ins decide.
+// calculator, and whether the battle-pass stand-in reports the pass complete.
 //   {"$type": "TimerGameLoopConfig", "levelStartDelay": 1, "levelEndDelay": 2, "maxRevives": 1, ...}
 class TimerGameLoopConfig : public engine::Asset {
 public:
@@ -58,10 +55,6 @@ public:
     LocationCollection* locations = nullptr;
     SnakeRewardCalculator* rewardCalculator = nullptr;
 
-    ReviveScreenStandIn::Choice reviveChoice = ReviveScreenStandIn::Choice::Revive;
-    float reviveDecisionDelay = 1.5f;
-    BonusTimeOfferStandIn::Choice bonusOfferChoice = BonusTimeOfferStandIn::Choice::Decline;
-    float bonusOfferDecisionDelay = 1.0f;
     bool battlePassCompleted = false;
 
     // Copies the links and tuning onto a loop (before it is injected).

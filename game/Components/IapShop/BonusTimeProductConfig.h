@@ -8,7 +8,8 @@ namespace game {
 
 // The paid bonus-time product: a non-consumable store product that adds its whole seconds to the
 // round timer once per level.
-//   {"$type": "BonusTimeProductConfig", "productId": "bonus_time", "bonusTime": 30}
+//   {"$type": "BonusTimeProductConfig", "productId": "com.wexogames.coilfray_bonus_time", "bonusTime": 30}
+// The id is the store product id: the application identifier, "_" and the product name.
 class BonusTimeProductConfig : public engine::Asset {
 public:
     std::string productId = "bonus_time";

@@ -1,0 +1,321 @@
+#include "game/Scripts/UI/GameScreensSetup.h"
+
+#include "game/Components/UI/Scripts/CurrencyItem.h"
+#include "game/Components/UI/UiSprites.h"
+#include "game/Modules/UIModule/Scripts/Components/UIButton.h"
+#include "game/Scripts/Configs/Locations/LocationCollection.h"
+#include "game/Scripts/Services/StateMachine/States/AssetState.h"
+#include "game/Scripts/UI/BattlePass/BattlePassProgressStandIn.h"
+#include "game/Scripts/UI/BonusTime/BonusTimePopup.h"
+#include "game/Scripts/UI/GameScreensConfig.h"
+#include "game/Scripts/UI/InGame/BindTimerText.h"
+#include "game/Scripts/UI/InGame/InGameScreen.h"
+#include "game/Scripts/UI/Lobby/LobbyScreen.h"
+#include "game/Scripts/UI/Lobby/ShopButton.h"
+#include "game/Scripts/UI/Result/ResultScreen.h"
+#include "game/Scripts/UI/Revive/ReviveScreen.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/MonoInstaller.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/EventSystem.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::TextAnchor;
+using engine::UiBuilder;
+
+const engine::Vector2 REFERENCE_RESOLUTION{1280.0f, 720.0f};
+constexpr Color PANEL_COLOR{0.10f, 0.12f, 0.20f, 0.92f};
+constexpr Color PRIMARY_COLOR{0.20f, 0.75f, 0.30f, 1.0f};
+constexpr Color SECONDARY_COLOR{0.30f, 0.45f, 0.85f, 1.0f};
+constexpr Color MUTED_COLOR{0.45f, 0.45f, 0.50f, 1.0f};
+
+// Binds the location collection in the lobby, which has no level loop to bind it.
+class LobbyScreensInstaller : public engine::MonoInstaller {
+public:
+    LocationCollection* locations = nullptr;
+
+    void InstallBindings(engine::DiContainer& container) override {
+        if (locations && !container.HasBinding<IGetLocationConfig>()) {
+            container.Bind<IGetLocationConfig>().To<LocationCollection>().FromInstance(locations);
+        }
+    }
+};
+
+// A button of the game (clickable, selectable by the remote) with a centred label.
+UIButton* Button(const UiBuilder& parent, const std::string& name, const std::string& label, const Color& color, float width, float height,
+                 float fontSize = 36.0f) {
+    // Width and Height also give the size a layout row uses.
+    UiBuilder node = parent.Panel(name, UiSprites::Find("Button"), color).Width(width).Height(height);
+    auto* button = node.Add<UIButton>();
+    // No click animation on these buttons: a click is delivered at once.
+    button->IsDefaultAnimationInteract = false;
+    button->SetTargetGraphic(node.Get<engine::Image>());
+    if (!label.empty()) node.Label("Label", label).Stretch().FontSize(fontSize).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
+    return button;
+}
+
+engine::Text* Caption(const UiBuilder& parent, const std::string& name, const std::string& text, float fontSize, TextAnchor align = TextAnchor::MiddleCenter) {
+    UiBuilder label = parent.Label(name, text).FontSize(fontSize).Align(align).Tint(Color::white()).RaycastTarget(false);
+    return label.Get<engine::Text>();
+}
+
+UiBuilder ScreenCanvas(const std::string& name, int sortingOrder = GameScreensSetup::SCREEN_SORTING_ORDER) {
+    return UiBuilder::MakeCanvas(name, REFERENCE_RESOLUTION, sortingOrder);
+}
+
+engine::GameObject* BuildCurrencyItem(engine::Transform* parent) {
+    UiBuilder item(static_cast<engine::RectTransform*>(engine::GameObject::CreateWith<engine::RectTransform>("CurrencyItem", parent)->transform()));
+    item.Width(200.0f).Height(64.0f);
+    UiBuilder icon = item.Icon("Icon", nullptr).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(56.0f, 56.0f);
+    UiBuilder amount = item.Label("Amount", "").At(TextAnchor::MiddleLeft, 68.0f, 0.0f).Size(132.0f, 64.0f).FontSize(36.0f).Align(TextAnchor::MiddleLeft).Tint(Color::white());
+    auto* component = item.Add<CurrencyItem>();
+    component->icon = icon.Get<engine::Image>();
+    component->amountText = amount.Get<engine::Text>();
+    return item.object();
+}
+
+} // namespace
+
+void GameScreensSetup::Register() {
+    engine::AssetRegistry::RegisterType<GameScreensConfig>("GameScreensConfig");
+    engine::Prefab::Register(CURRENCY_ITEM_PREFAB, &BuildCurrencyItem);
+}
+
+const GameScreensConfig* GameScreensSetup::Config() {
+    if (!engine::AssetRegistry::Exists(CONFIG_PATH)) {
+        engine::Log::Error("[GameScreensSetup] The asset '{0}' is missing; the scene has no screens", CONFIG_PATH);
+        return nullptr;
+    }
+    return engine::AssetRegistry::Load<GameScreensConfig>(CONFIG_PATH);
+}
+
+LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config) {
+    UiBuilder root = ScreenCanvas("LobbyScreen");
+    auto* screen = root.Add<LobbyScreen>();
+    screen->_exitableState = config.mainMenuState;
+    screen->_animDuration = config.lobbyFadeDuration;
+    screen->roadmapPopupClosedEvent = config.roadmapPopupClosedEvent;
+    screen->battlePassPopupClosedEvent = config.battlePassPopupClosedEvent;
+    screen->forceExitTutorialEvent = config.forceExitTutorialEvent;
+    screen->bestScoreVariable = config.bestScoreVariable;
+    screen->bestScore = config.bestScoreVariable;
+    screen->roundCounter = config.roundCounter;
+    screen->currentLocationIndex = config.currentLocationIndex;
+    screen->unresettableRoundCounter = config.unresettableRoundCounter;
+
+    // The wallet along the top left.
+    UiBuilder wallet = root.Child("Wallet").At(TextAnchor::UpperLeft, 24.0f, -24.0f).Size(480.0f, 64.0f).HorizontalLayout(16.0f);
+    for (Currency* currency : config.lobbyCurrencies) {
+        engine::GameObject* item = BuildCurrencyItem(wallet.rect());
+        auto* component = item->GetComponent<CurrencyItem>();
+        component->currency = currency;
+        component->autoBind = true;
+    }
+    Caption(root, "Title", "COILFRAY", 96.0f)->rectTransform()->SetSizeDelta({900.0f, 140.0f});
+    root.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -90.0f);
+
+    UiBuilder buttons = root.Child("Buttons").At(TextAnchor::LowerCenter, 0.0f, 60.0f).Size(900.0f, 120.0f).HorizontalLayout(30.0f, {}, TextAnchor::MiddleCenter);
+    UIButton* skins = Button(buttons, "SkinShopButton", "Skins", MUTED_COLOR, 220.0f, 100.0f);
+    // The skin shop is not open yet: its button only shows whether something can be bought.
+    skins->SetInteractable(false);
+    UiBuilder badge = UiBuilder(skins->rectTransform()).Icon("Badge", UiSprites::Find("Dot"), {0.95f, 0.25f, 0.2f, 1.0f}).At(TextAnchor::UpperRight, 8.0f, 8.0f).Size(32.0f, 32.0f);
+    auto* shopButton = skins->gameObject()->AddComponent<ShopButton>();
+    shopButton->notifier = badge.object();
+    shopButton->shopData = config.shopData;
+    shopButton->currencies = config.shopCurrencies;
+    screen->playButton = Button(buttons, "PlayButton", "PLAY", PRIMARY_COLOR, 320.0f, 120.0f, 56.0f);
+    screen->iapShopButton = Button(buttons, "IapShopButton", "Shop", SECONDARY_COLOR, 220.0f, 100.0f);
+    UIButton* pass = Button(root, "BattlePassButton", "Pass", SECONDARY_COLOR, 160.0f, 80.0f, 30.0f);
+    UiBuilder(pass->rectTransform()).At(TextAnchor::UpperRight, -24.0f, -24.0f);
+    screen->battlePassButton = pass;
+    screen->battlePassButtonObject = pass->gameObject();
+    screen->battlePassButtonNotifier = UiBuilder(pass->rectTransform()).Icon("Badge", UiSprites::Find("Dot"), {0.95f, 0.25f, 0.2f, 1.0f}).At(TextAnchor::UpperRight, 8.0f, 8.0f).Size(28.0f, 28.0f).object();
+    return screen;
+}
+
+InGameScreen* GameScreensSetup::BuildInGameScreen(const GameScreensConfig& config) {
+    UiBuilder root = ScreenCanvas("InGameScreen");
+    auto* screen = root.Add<InGameScreen>();
+    screen->_exitableState = config.levelState;
+    screen->timerVariable = config.timerVariable;
+    screen->killCountVariable = config.killCountVariable;
+    screen->roundCounterVariable = config.roundCounter;
+    // The screen is a display: it lets the pointer through to the stick.
+    UiBuilder top = root.Child("Top").At(TextAnchor::UpperCenter, 0.0f, -16.0f).Size(1240.0f, 110.0f);
+    screen->timerText = Caption(top, "Timer", "0:00", 56.0f);
+    screen->timerText->rectTransform()->SetSizeDelta({300.0f, 70.0f});
+    top.Find("Timer").At(TextAnchor::UpperCenter, 0.0f, 0.0f);
+    screen->roundCounterText = Caption(top, "Round", "", 28.0f);
+    screen->roundCounterText->rectTransform()->SetSizeDelta({300.0f, 40.0f});
+    top.Find("Round").At(TextAnchor::LowerCenter, 0.0f, 0.0f);
+    UiBuilder kills = top.Child("Kills").At(TextAnchor::UpperLeft, 0.0f, 0.0f).Size(260.0f, 60.0f);
+    Caption(kills, "Caption", "Kills", 28.0f, TextAnchor::MiddleLeft)->rectTransform()->SetSizeDelta({110.0f, 60.0f});
+    kills.Find("Caption").At(TextAnchor::MiddleLeft, 0.0f, 0.0f);
+    screen->killCountText = Caption(kills, "Count", "x0", 40.0f, TextAnchor::MiddleLeft);
+    screen->killCountText->rectTransform()->SetSizeDelta({140.0f, 60.0f});
+    kills.Find("Count").At(TextAnchor::MiddleLeft, 110.0f, 0.0f);
+    UiBuilder boss = top.Child("Boss").At(TextAnchor::UpperRight, 0.0f, 0.0f).Size(300.0f, 60.0f);
+    Caption(boss, "Caption", "Boss", 28.0f, TextAnchor::MiddleRight)->rectTransform()->SetSizeDelta({120.0f, 60.0f});
+    boss.Find("Caption").At(TextAnchor::MiddleRight, -160.0f, 0.0f);
+    screen->bossScoreText = Caption(boss, "Score", "0", 40.0f, TextAnchor::MiddleRight);
+    screen->bossScoreText->rectTransform()->SetSizeDelta({150.0f, 60.0f});
+    boss.Find("Score").At(TextAnchor::MiddleRight, 0.0f, 0.0f);
+
+    // The countdown of the last seconds, in the middle.
+    UiBuilder countdown = root.Child("Countdown").Stretch();
+    auto* bind = countdown.Add<BindTimerText>();
+    bind->timerVariable = config.timerVariable;
+    bind->bonusTimeProductConfig = config.bonusTimeProductConfig;
+    bind->bonusTimeColor = config.bonusTimeColor;
+    bind->defaultColor = config.defaultColor;
+    bind->showThreshold = config.countdownShowThreshold;
+    bind->timerText = Caption(countdown, "Text", "", 160.0f);
+    bind->timerText->rectTransform()->SetSizeDelta({800.0f, 220.0f});
+    bind->timerText->SetColor(config.defaultColor);
+    return screen;
+}
+
+ReviveScreen* GameScreensSetup::BuildReviveScreen(const GameScreensConfig& config) {
+    UiBuilder root = ScreenCanvas("ReviveScreen");
+    auto* screen = root.Add<ReviveScreen>();
+    screen->_exitableState = config.reviveState;
+    screen->gameState = config.levelState;
+    screen->battlePassState = config.battlePassState;
+    screen->resultState = config.resultState;
+    screen->reviveTime = config.reviveTime;
+    screen->killerByTextFormat = config.killerByTextFormat;
+    screen->killerByTextColor = config.killerByTextColor;
+    root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.55f}).Stretch();
+    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(620.0f, 560.0f);
+    Caption(panel, "Title", "You were eaten!", 48.0f)->rectTransform()->SetSizeDelta({560.0f, 70.0f});
+    panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -24.0f);
+    screen->killerByText = Caption(panel, "KilledBy", "", 30.0f);
+    screen->killerByText->rectTransform()->SetSizeDelta({560.0f, 44.0f});
+    panel.Find("KilledBy").At(TextAnchor::UpperCenter, 0.0f, -100.0f);
+    UiBuilder timer = panel.Icon("TimerIcon", UiSprites::Find("Dot"), SECONDARY_COLOR).At(TextAnchor::UpperCenter, 0.0f, -160.0f).Size(130.0f, 130.0f);
+    auto* icon = timer.Get<engine::Image>();
+    icon->SetType(engine::Image::Type::Filled);
+    icon->SetFillMethod(engine::Image::FillMethod::Radial360);
+    screen->timerIcon = icon;
+    screen->timerText = Caption(timer, "Seconds", "", 64.0f);
+    screen->timerText->rectTransform()->SetSizeDelta({130.0f, 130.0f});
+
+    UIButton* revive = Button(panel, "ReviveButton", "", PRIMARY_COLOR, 420.0f, 100.0f);
+    UiBuilder(revive->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 150.0f);
+    UiBuilder reviveFaces(revive->rectTransform());
+    UiBuilder notSub = reviveFaces.Child("WatchAd").Stretch();
+    Caption(notSub, "Label", "Revive (watch ad)", 34.0f)->rectTransform()->SetSizeDelta({420.0f, 100.0f});
+    UiBuilder sub = reviveFaces.Child("Free").Stretch();
+    Caption(sub, "Label", "Revive (free)", 34.0f)->rectTransform()->SetSizeDelta({420.0f, 100.0f});
+    screen->reviveButton = revive;
+    screen->reviveButtonNotSub = notSub.object();
+    screen->reviveButtonSub = sub.object();
+    UIButton* decline = Button(panel, "ContinueButton", "No thanks", MUTED_COLOR, 260.0f, 70.0f, 30.0f);
+    UiBuilder(decline->rectTransform()).At(TextAnchor::LowerCenter, -150.0f, 50.0f);
+    screen->continueButton = decline;
+    UiBuilder offer = panel.Child("Subscription").At(TextAnchor::LowerCenter, 150.0f, 50.0f).Size(260.0f, 70.0f);
+    UIButton* subscribe = Button(offer, "SubscriptionButton", "Go premium", SECONDARY_COLOR, 260.0f, 70.0f, 30.0f);
+    screen->subscriptionButton = subscribe;
+    screen->subscriptionObject = offer.object();
+    return screen;
+}
+
+BonusTimePopup* GameScreensSetup::BuildBonusTimePopup(const GameScreensConfig& config) {
+    UiBuilder root = ScreenCanvas("BonusTimePopup", POPUP_SORTING_ORDER);
+    auto* popup = root.Add<BonusTimePopup>();
+    popup->openEvent = config.bonusTimePopupEvent;
+    popup->onCloseEvent = config.bonusTimePopupClosedEvent;
+    popup->bonusTimeProductConfig = config.bonusTimeProductConfig;
+    root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.55f}).Stretch();
+    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(620.0f, 460.0f);
+    Caption(panel, "Title", "Time is up!", 52.0f)->rectTransform()->SetSizeDelta({560.0f, 70.0f});
+    panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -30.0f);
+    popup->bonusTimeText = Caption(panel, "BonusTime", config.bonusTimeTextFormat, 34.0f);
+    popup->bonusTimeText->rectTransform()->SetSizeDelta({560.0f, 90.0f});
+    panel.Find("BonusTime").At(TextAnchor::UpperCenter, 0.0f, -120.0f);
+    popup->priceText = Caption(panel, "Price", "", 30.0f);
+    popup->priceText->rectTransform()->SetSizeDelta({560.0f, 44.0f});
+    panel.Find("Price").At(TextAnchor::UpperCenter, 0.0f, -220.0f);
+    UIButton* buy = Button(panel, "BuyButton", "Buy", PRIMARY_COLOR, 300.0f, 90.0f);
+    UiBuilder(buy->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 40.0f);
+    popup->buyButton = buy;
+    UIButton* close = Button(panel, "CloseButton", "", Color::white(), 64.0f, 64.0f);
+    close->gameObject()->GetComponent<engine::Image>()->SetSprite(UiSprites::Find("Close"));
+    UiBuilder(close->rectTransform()).At(TextAnchor::UpperRight, -12.0f, -12.0f);
+    popup->closeButton = close;
+    return popup;
+}
+
+ResultScreen* GameScreensSetup::BuildResultScreen(const GameScreensConfig& config) {
+    UiBuilder root = ScreenCanvas("ResultScreen");
+    auto* screen = root.Add<ResultScreen>();
+    screen->_exitableState = config.resultState;
+    screen->levelWinVariable = config.levelWinVariable;
+    screen->snakeRoundRewards = config.snakeRoundRewards;
+    screen->currenciesToIgnoreWhenTakingReward = config.currenciesToIgnoreWhenTakingReward;
+    screen->_boostedRewardCurrency = config.boostedRewardCurrency;
+    screen->currencyItemTemplate = CURRENCY_ITEM_PREFAB;
+    root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.55f}).Stretch();
+    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(720.0f, 480.0f);
+    Caption(panel, "Title", "Round rewards", 52.0f)->rectTransform()->SetSizeDelta({640.0f, 80.0f});
+    panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -30.0f);
+    UiBuilder items = panel.Child("Rewards").At(TextAnchor::MiddleCenter, 0.0f, 20.0f).Size(660.0f, 80.0f).HorizontalLayout(20.0f, {}, TextAnchor::MiddleCenter);
+    screen->currencyItemsContainer = items.rect();
+    UIButton* next = Button(panel, "ContinueButton", "Continue", PRIMARY_COLOR, 320.0f, 100.0f, 44.0f);
+    UiBuilder(next->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 40.0f);
+    screen->continueButton = next;
+    return screen;
+}
+
+BattlePassProgressStandIn* GameScreensSetup::BuildBattlePassStandIn(const GameScreensConfig& config) {
+    UiBuilder root = ScreenCanvas("BattlePassProgress");
+    auto* screen = root.Add<BattlePassProgressStandIn>();
+    screen->_exitableState = config.battlePassState;
+    screen->resultState = config.resultState;
+    root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.55f}).Stretch();
+    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(620.0f, 320.0f);
+    Caption(panel, "Title", "Battle pass", 52.0f)->rectTransform()->SetSizeDelta({560.0f, 80.0f});
+    panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -40.0f);
+    UIButton* next = Button(panel, "ContinueButton", "Continue", PRIMARY_COLOR, 320.0f, 100.0f, 44.0f);
+    UiBuilder(next->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 40.0f);
+    screen->continueButton = next;
+    return screen;
+}
+
+void GameScreensSetup::AddToLobby(engine::GameObject* sceneContext) {
+    const GameScreensConfig* config = Config();
+    if (!config || !sceneContext) return;
+    sceneContext->AddComponent<LobbyScreensInstaller>()->locations = config->locations;
+    BuildLobbyScreen(*config);
+}
+
+void GameScreensSetup::AddToGameScene(engine::GameObject* sceneContext) {
+    const GameScreensConfig* config = Config();
+    if (!config || !sceneContext) return;
+    BuildInGameScreen(*config);
+    BuildReviveScreen(*config);
+    BuildBonusTimePopup(*config);
+}
+
+void GameScreensSetup::AddToPersistentScene(engine::GameObject* sceneContext) {
+    const GameScreensConfig* config = Config();
+    if (!config || !sceneContext) return;
+    if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    BuildBattlePassStandIn(*config);
+    BuildResultScreen(*config);
+}
+
+} // namespace game

@@ -1,0 +1,121 @@
+#include "game/Scripts/UI/Lobby/LobbyScreen.h"
+
+#include "game/Components/BattlePass/IPassComponent.h"
+#include "game/Modules/LevelModule/LevelController.h"
+#include "game/Modules/UIModule/Scripts/Screens/AdPlacementIDs.h"
+#include "game/Scripts/Configs/Locations/IGetLocationConfig.h"
+#include "game/Scripts/Configs/Locations/LocationConfig.h"
+#include "game/Scripts/Core/Boss/BossConfig.h"
+#include "game/Scripts/UI/ScreenNavigation.h"
+#include "game/WexoToolKit/Runtime/Core/AdManager.h"
+#include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/signals/Variable.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace game {
+
+void LobbyScreen::Construct(engine::Optional<LevelController> levelController, engine::Optional<IGetLocationConfig> locations,
+                            engine::Optional<IPassComponent> passComponent) {
+    _levelController = levelController.Get();
+    _locations = locations.Get();
+    _passComponent = passComponent.Get();
+}
+
+LocationConfig* LobbyScreen::CurrentLocation() const { return _locations ? _locations->GetCurrentLocation() : nullptr; }
+
+int LobbyScreen::BossScore() const {
+    const LocationConfig* location = CurrentLocation();
+    return location && location->bossConfig ? location->bossConfig->nutritionScore : 0;
+}
+
+void LobbyScreen::SubscribeToStateEvents() {
+    BaseScreen::SubscribeToStateEvents();
+    if (_ownSubscribed) return;
+    _ownSubscribed = true;
+    engine::Ref<LobbyScreen> self(this);
+    auto on = [self](void (LobbyScreen::*handler)()) {
+        return [self, handler] {
+            if (LobbyScreen* screen = self.Get()) (screen->*handler)();
+        };
+    };
+    if (engine::Button* play = playButton.Get()) _playToken = play->Clicked.Subscribe(on(&LobbyScreen::OnPlayButtonClicked));
+    if (roadmapPopupClosedEvent) _roadmapClosedToken = roadmapPopupClosedEvent->Subscribe(on(&LobbyScreen::OnRoadmapPopupClosed));
+    if (engine::Button* iap = iapShopButton.Get()) _iapToken = iap->Clicked.Subscribe(on(&LobbyScreen::OnIapShopButtonClicked));
+    if (engine::Button* pass = battlePassButton.Get()) _battlePassToken = pass->Clicked.Subscribe(on(&LobbyScreen::OnBattlePassButtonClicked));
+    if (battlePassPopupClosedEvent) _battlePassClosedToken = battlePassPopupClosedEvent->Subscribe(on(&LobbyScreen::UpdateBattlePassButton));
+}
+
+void LobbyScreen::UnsubscribeFromStateEvents() {
+    BaseScreen::UnsubscribeFromStateEvents();
+    if (!_ownSubscribed) return;
+    _ownSubscribed = false;
+    if (engine::Button* play = playButton.Get()) play->Clicked.Unsubscribe(_playToken);
+    if (roadmapPopupClosedEvent) roadmapPopupClosedEvent->Unsubscribe(_roadmapClosedToken);
+    if (engine::Button* iap = iapShopButton.Get()) iap->Clicked.Unsubscribe(_iapToken);
+    if (engine::Button* pass = battlePassButton.Get()) pass->Clicked.Unsubscribe(_battlePassToken);
+    if (battlePassPopupClosedEvent) battlePassPopupClosedEvent->Unsubscribe(_battlePassClosedToken);
+}
+
+void LobbyScreen::OnStartedShowing() {
+    BaseScreen::OnStartedShowing();
+    StartRoutine(TryPlayChangingLocationRoutine());
+    TryPlayTutorial();
+    UpdateBattlePassButton();
+}
+
+void LobbyScreen::OnShown() {
+    BaseScreen::OnShown();
+    if (engine::Button* play = playButton.Get()) ScreenNavigation::PreferSelection(play->gameObject());
+}
+
+engine::Routine LobbyScreen::TryPlayChangingLocationRoutine() {
+    co_await engine::WaitForSeconds{_animDuration};
+    if (bestScoreVariable && CurrentLocation() && bestScoreVariable->Value() >= BossScore()) OpenRewardingPopup();
+}
+
+void LobbyScreen::TryPlayTutorial() {
+    if (!unresettableRoundCounter || unresettableRoundCounter->Value() != TUTORIAL_ROUND) return;
+    if (engine::GameObject* highlight = tutorialHighlight.Get()) highlight->SetActive(true);
+}
+
+void LobbyScreen::UpdateBattlePassButton() {
+    // The battle pass answers only whether it is complete so far; until it can tell whether a tier
+    // is reached, the button and its badge stay hidden.
+    if (engine::GameObject* object = battlePassButtonObject.Get()) object->SetActive(false);
+    if (engine::GameObject* notifier = battlePassButtonNotifier.Get()) notifier->SetActive(false);
+}
+
+void LobbyScreen::OnPlayButtonClicked() {
+    if (forceExitTutorialEvent) forceExitTutorialEvent->Raise(TUTORIAL_EXIT_KEYWORD);
+    if (!_levelController) {
+        engine::Log::Error("[LobbyScreen] No level controller; the level cannot be loaded");
+        return;
+    }
+    // One load per showing: a second press while the loading screen fades in would load the level twice.
+    SetInteraction(false);
+    _levelController->LoadCurrentLevel(true, nullptr);
+}
+
+void LobbyScreen::OnIapShopButtonClicked() {
+    if (AdManager* ads = WexoToolKit::Instance().adManager()) ads->ShowInterstitialAd(AdPlacementIDs::LobbyPopUp);
+}
+
+void LobbyScreen::OnBattlePassButtonClicked() { engine::Log::Warning("[LobbyScreen] The battle-pass popup is not available yet"); }
+
+void LobbyScreen::OpenRewardingPopup() {
+    // The road map decides whether its popup can open; without one there is nothing to claim.
+}
+
+void LobbyScreen::OnRoadmapPopupClosed() {
+    _canvasGroup->SetInteractable(true);
+    if (!bestScoreVariable || !CurrentLocation() || bestScoreVariable->Value() < BossScore()) return;
+    if (bestScore) bestScore->SetValue(0);
+    if (currentLocationIndex) currentLocationIndex->SetValue(currentLocationIndex->Value() + 1);
+    if (roundCounter) roundCounter->SetValue(1);
+}
+
+} // namespace game

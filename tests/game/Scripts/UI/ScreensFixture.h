@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/support/EngineFixture.h"
+
+#include "game/Scripts/Infrastructure/StateMachineNames.h"
+#include "game/Scripts/Services/StateMachine/StateMachineService.h"
+#include "game/Scripts/Services/StateMachine/States/ExitableState.h"
+#include "game/Modules/UIModule/Scripts/Screens/BaseScreen.h"
+
+#include "engine/core/World.h"
+#include "engine/di/SceneContext.h"
+#include "engine/input/InputControl.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/InputValue.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+#include <string>
+
+
+namespace screenstest {
+
+// The whole game headless, driven through its screens with the mouse and the keyboard.
+class ScreensFixture : public testsupport::EngineFixture {
+protected:
+    static std::string CurrentStateName() {
+        auto* service = engine::ProjectContext::Container().TryResolve<game::StateMachineService>();
+        game::StateMachine* machine = service ? service->GetStateMachine(game::StateMachineNames::GameLoopStateMachine) : nullptr;
+        return machine && machine->currentState() ? machine->currentState()->name() : std::string();
+    }
+
+    // The first component of type T on a root object of any loaded scene.
+    template <typename T>
+    static T* FindRoot() {
+        for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+            for (engine::GameObject* root : engine::World::Instance().RootObjectsOf(engine::SceneManager::GetSceneAt(i))) {
+                if (auto* found = root->GetComponent<T>(); found && !root->IsDestroying()) return found;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool Shown(const game::BaseScreen* screen) {
+        return screen && screen->state() && screen->canvasGroup()->interactable() && screen->canvasGroup()->alpha() == 1.0f;
+    }
+
+    // A left click of the mouse at the middle of the control, as the player makes it.
+    void ClickOn(const engine::Component* control) {
+        if (!mouse) mouse = engine::InputSystem::AddDevice("Mouse");
+        const auto corners = static_cast<engine::RectTransform*>(control->transform())->GetWorldCorners();
+        const engine::Vector2 middle{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        engine::InputSystem::QueueDeltaStateEvent(*mouse->GetControl("position"), engine::InputValue::FromVector2(middle));
+        Step();
+        engine::InputSystem::QueueDeltaStateEvent(*mouse->GetControl("leftButton"), engine::InputValue::FromFloat(1));
+        Step();
+        engine::InputSystem::QueueDeltaStateEvent(*mouse->GetControl("leftButton"), engine::InputValue::FromFloat(0));
+        Step();
+    }
+
+    engine::InputDevice* mouse = nullptr;
+};
+
+} // namespace screenstest
