@@ -7,6 +7,7 @@
 #include "game/Components/GameLoop/GameLoopSetup.h"
 #include "game/Components/Helpers/FrameworkSetup.h"
 #include "game/Components/OnScreenPointer/OnScreenPointerSetup.h"
+#include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
 #include "game/Components/SimpleNicknames/SimpleNicknamesSetup.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/LevelModule/LoadingScreen.h"
@@ -86,6 +87,7 @@ void RegisterGame() {
     RegisterTvNavigation();
     RegisterSelector();
     RegisterCombat();
+    RegisterPurchaseableEntities();
 }
 
 } // namespace game

@@ -46,10 +46,10 @@ void BuildBootstrap(engine::Scene&) {
     project->AddComponent<engine::ProjectContext>();
     auto* bootInstaller = project->AddComponent<BootInstaller>();
     AddAudioToProjectContext(project);
+    project->AddComponent<PurchaseableEntitiesInstaller>();
 
     engine::GameObject* context = engine::GameObject::Create("SceneContext");
     context->AddComponent<engine::SceneContext>();
-    context->AddComponent<PurchaseableEntitiesInstaller>();
     context->AddComponent<SceneInstaller>();
 
     engine::GameObject* boot = engine::GameObject::Create("GameBootstrapper");
