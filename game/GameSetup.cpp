@@ -8,6 +8,7 @@
 #include "game/Components/Helpers/FrameworkSetup.h"
 #include "game/Components/OnScreenPointer/OnScreenPointerSetup.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
+#include "game/Components/Rewards/RewardsInstaller.h"
 #include "game/Components/SimpleNicknames/SimpleNicknamesSetup.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/LevelModule/LoadingScreen.h"
@@ -88,6 +89,7 @@ void RegisterGame() {
     RegisterSelector();
     RegisterCombat();
     RegisterPurchaseableEntities();
+    RegisterRewards();
 }
 
 } // namespace game

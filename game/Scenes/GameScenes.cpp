@@ -5,6 +5,7 @@
 #include "game/Components/OnScreenPointer/OnScreenPointerSetup.h"
 #include "game/Components/SimpleNicknames/SimpleNicknamesSetup.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
+#include "game/Components/Rewards/RewardsInstaller.h"
 #include "game/Modules/LevelModule/MainScenesEnum.h"
 #include "game/Scenes/BootSceneConfig.h"
 #include "game/Scripts/Core/Gameplay/Arena/ArenaSetup.h"
@@ -47,6 +48,7 @@ void BuildBootstrap(engine::Scene&) {
     auto* bootInstaller = project->AddComponent<BootInstaller>();
     AddAudioToProjectContext(project);
     project->AddComponent<PurchaseableEntitiesInstaller>();
+    AddRewardsToProjectContext(project);
 
     engine::GameObject* context = engine::GameObject::Create("SceneContext");
     context->AddComponent<engine::SceneContext>();
