@@ -9,6 +9,7 @@
 #include "game/Components/OnScreenPointer/OnScreenPointerSetup.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
 #include "game/Components/Rewards/RewardsInstaller.h"
+#include "game/Components/SimpleUpgrades/SimpleUpgradesSetup.h"
 #include "game/Components/SimpleNicknames/SimpleNicknamesSetup.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/LevelModule/LoadingScreen.h"
@@ -90,6 +91,7 @@ void RegisterGame() {
     RegisterCombat();
     RegisterPurchaseableEntities();
     RegisterRewards();
+    RegisterSimpleUpgrades();
 }
 
 } // namespace game
