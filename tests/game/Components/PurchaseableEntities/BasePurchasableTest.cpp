@@ -5,6 +5,7 @@
 #include "game/Components/PurchaseableEntities/EquippablePurchaseable.h"
 #include "game/Components/PurchaseableEntities/Processors/NoRulePurchaseProcessor.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesUtils.h"
+#include "game/Components/PurchaseableEntities/PurchaseableEntityPriceText.h"
 #include "game/Components/PurchaseableEntities/PurchaseableProductsInitializer.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
@@ -14,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/Text.h"
 #include "engine/support/TestFolders.h"
 
 #include <string>
@@ -181,6 +183,18 @@ TEST_F(BasePurchasableTest, StoreRecordsAreLookedUpByTheApplicationsProductIdOrS
     EXPECT_EQ(standBy.type, ProductType::Consumable);
     EXPECT_EQ(standBy.price, ProductData{}.price);
     EXPECT_TRUE(log.Has({"Product data not found for product id: shield so create mock object"}));
+
+    // A price text reads the same records when it wakes.
+    engine::GameObject* label = engine::GameObject::Create("Price");
+    label->SetActive(false);
+    auto* text = label->AddComponent<engine::Text>();
+    auto* price = label->AddComponent<PurchaseableEntityPriceText>();
+    price->productId = "bonus_time";
+    price->productType = ProductType::Consumable;
+    price->priceText = text;
+    price->priceFormat = "Buy for {0}";
+    label->SetActive(true);
+    EXPECT_EQ(text->text(), "Buy for 1.99 USD");
 }
 
 } // namespace
