@@ -6,6 +6,7 @@
 #include "game/Components/AbstractFactory/Core/IAbstractFactory.h"
 #include "game/Components/IapShop/FocusWhenOpenVariable.h"
 #include "game/Components/PurchaseableEntities/IPurchaseProcessor.h"
+#include "game/Components/PurchaseableEntities/MultiplePurchaseRules.h"
 #include "game/Components/PurchaseableEntities/PurchaseCallbackData.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
@@ -245,6 +246,16 @@ TEST_F(PurchaseProcessorsTest, EachRequestGetsAFreshProcessorAndConsentAndPassRu
     EXPECT_EQ(factory->Create(PurchaseRuleType::BattlePass), nullptr);
     EXPECT_TRUE(log.Has({"No binding found for", "Bright"}));
     EXPECT_TRUE(log.Has({"No binding found for", "BattlePass"}));
+}
+
+TEST(MultiplePurchaseRulesTest, TheFirstRuleOfAKindIsFoundAndAMissingKindLeavesTheResultAlone) {
+    MultiplePurchaseRules rules;
+    rules.purchaseRules = {Rule(PurchaseRuleType::Currency, 100), Rule(PurchaseRuleType::RewardedAd, 3), Rule(PurchaseRuleType::Currency, 200)};
+    PurchaseRuleParams found = Rule(PurchaseRuleType::NoRule, 7);
+    EXPECT_TRUE(rules.HasPurchaseRule(found, PurchaseRuleType::Currency));
+    EXPECT_EQ(found.price, 100);
+    EXPECT_FALSE(rules.HasPurchaseRule(found, PurchaseRuleType::NonConsumable));
+    EXPECT_EQ(found.price, 100);
 }
 
 } // namespace
