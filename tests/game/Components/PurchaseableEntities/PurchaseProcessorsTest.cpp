@@ -147,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [](PurchaseProcessorsTest& t) { t.rewarded->requests.at(0).closed(); }, {"fail"}, 0},
         PurchaseCase{"rewarded_ad_not_ready_reports_nothing", Rule(PurchaseRuleType::RewardedAd, 3, "skin"), false, 0,
                      [](PurchaseProcessorsTest& t) { t.rewarded->ready = false; }, Nothing, {}, 0},
+        PurchaseCase{"rewarded_ad_before_the_toolkit_has_ads_is_refused", Rule(PurchaseRuleType::RewardedAd, 3, "skin"), false, 0,
+                     [](PurchaseProcessorsTest&) { WexoToolKit::Instance()._context()->adManager.reset(); }, Nothing, {"fail"}, 0},
         PurchaseCase{"store_purchase_completed", Rule(PurchaseRuleType::NonConsumable, 0, {}, "blade"), false, 0,
                      [](PurchaseProcessorsTest& t) { t.store->products.insert(BLADE); },
                      [](PurchaseProcessorsTest& t) { t.store->Complete(); }, {"success " + BLADE}, 0},

@@ -90,6 +90,7 @@ TEST_F(RewardsTest, ACurrencyRewardAddsItsAmountAndARaisedRequestGrantsItExactly
 TEST_F(RewardsTest, RefusedRewardsLogWhyAndGrantNothing) {
     const FoodRewardData food;
     const SkinRewardData skin(nullptr, "skin");
+    const CurrencyRewardData noCurrency(nullptr, 100, std::nullopt, "road_map", FxEnum::None);
     struct Row {
         const char* name;
         std::function<void()> take;
@@ -101,6 +102,7 @@ TEST_F(RewardsTest, RefusedRewardsLogWhyAndGrantNothing) {
         {"no reward asset", [&] { handler->TakeReward(static_cast<BaseReward*>(nullptr)); }, "Reward is null"},
         {"data of another kind", [&] { CurrencyRewardProcessor().ProcessReward(&skin); },
          "Reward type mismatch. Expected game::CurrencyRewardData, but got game::SkinRewardData"},
+        {"a currency reward without its currency", [&] { handler->TakeReward(&noCurrency); }, "names no currency"},
     };
     for (const Row& row : rows) {
         testsupport::LogCapture log(engine::LogLevel::Error);
