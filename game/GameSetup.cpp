@@ -35,6 +35,7 @@
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitSetup.h"
 #include "game/Components/UI/UiWidgetsSetup.h"
 #include "game/Components/Selector/SelectorSetup.h"
+#include "game/Scripts/Core/Boss/BossSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -89,6 +90,7 @@ void RegisterGame() {
     RegisterTvNavigation();
     RegisterSelector();
     RegisterCombat();
+    RegisterBoss();
     RegisterPurchaseableEntities();
     RegisterRewards();
     RegisterSimpleUpgrades();

@@ -82,6 +82,8 @@ private:
     bool _onEnableCalled = false;
     bool _destroyed = false;
     bool _inUpdateList = false;
+    // Where the world keeps this component in its update list, while it is there.
+    std::size_t _updateIndex = 0;
 };
 
 } // namespace engine

@@ -142,6 +142,8 @@ private:
     bool _destroying = false;
     bool _awaitingWake = false;
     Scene* _scene = nullptr;
+    // Where the world keeps this object in its list of owned objects.
+    std::size_t _worldIndex = 0;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
 };

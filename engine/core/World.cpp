@@ -37,7 +37,7 @@ void World::Reset() {
     if (!g_world) return;
     World& world = *g_world;
     for (const auto& object : world._objects) {
-        if (!object->_transform->parent()) GameObject::Destroy(object.get());
+        if (object && !object->_transform->parent()) GameObject::Destroy(object.get());
     }
     world.FlushDestroyed();
     delete g_world;
@@ -48,6 +48,7 @@ Scene* World::TargetScene() const { return _buildScene ? _buildScene : _activeSc
 
 GameObject* World::Adopt(std::unique_ptr<GameObject> object) {
     GameObject* raw = object.get();
+    raw->_worldIndex = _objects.size();
     _objects.push_back(std::move(object));
     if (IsConstructing()) _constructed.push_back(raw);
     return raw;
@@ -55,6 +56,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> object) {
 
 void World::OnComponentAttached(Component* component) {
     if (component->WantsUpdate()) {
+        component->_updateIndex = _updatables.size();
         _updatables.push_back(component);
         component->_inUpdateList = true;
     }
@@ -193,8 +195,9 @@ void World::DestroyComponentNow(Component* component) {
     RoutineScheduler::StopAllOwnedBy(component);
     component->_destroyed = true;
     if (component->_inUpdateList) {
-        auto it = std::find(_updatables.begin(), _updatables.end(), component);
-        if (it != _updatables.end()) *it = nullptr;
+        _updatables[component->_updateIndex] = nullptr;
+        component->_inUpdateList = false;
+        _updatablesHaveHoles = true;
     }
     std::erase(_startQueue, component);
 }
@@ -205,8 +208,33 @@ void World::DestroyNow(GameObject* object) {
     for (const auto& component : object->_components) DisableComponent(component.get());
     for (const auto& component : object->_components) DestroyComponentNow(component.get());
     object->_transform->DetachFromParent();
-    auto it = std::find_if(_objects.begin(), _objects.end(), [object](const auto& owned) { return owned.get() == object; });
-    if (it != _objects.end()) _objects.erase(it);
+    _objects[object->_worldIndex].reset();
+    ++_objectHoles;
+}
+
+void World::CompactObjects() {
+    if (_objectHoles == 0) return;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < _objects.size(); ++i) {
+        if (!_objects[i]) continue;
+        _objects[i]->_worldIndex = next;
+        if (i != next) _objects[next] = std::move(_objects[i]);
+        ++next;
+    }
+    _objects.resize(next);
+    _objectHoles = 0;
+}
+
+void World::CompactUpdatables() {
+    if (!_updatablesHaveHoles) return;
+    std::size_t next = 0;
+    for (Component* component : _updatables) {
+        if (!component) continue;
+        component->_updateIndex = next;
+        _updatables[next++] = component;
+    }
+    _updatables.resize(next);
+    _updatablesHaveHoles = false;
 }
 
 void World::FlushDestroyed() {
@@ -226,7 +254,8 @@ void World::FlushDestroyed() {
             if (GameObject* object = ref.Get()) DestroyNow(object);
         }
     }
-    std::erase(_updatables, nullptr);
+    CompactObjects();
+    CompactUpdatables();
 }
 
 void World::DestroySceneObjects(const Scene* scene) {
@@ -236,7 +265,7 @@ void World::DestroySceneObjects(const Scene* scene) {
 std::vector<GameObject*> World::RootObjectsOf(const Scene* scene) const {
     std::vector<GameObject*> roots;
     for (const auto& object : _objects) {
-        if (object->_scene == scene && !object->_transform->parent() && !object->_destroying) roots.push_back(object.get());
+        if (object && object->_scene == scene && !object->_transform->parent() && !object->_destroying) roots.push_back(object.get());
     }
     return roots;
 }

@@ -35,7 +35,7 @@ public:
     // Destroys every root object of the scene (deferred, like Destroy).
     void DestroySceneObjects(const Scene* scene);
     std::vector<GameObject*> RootObjectsOf(const Scene* scene) const;
-    std::size_t ObjectCount() const { return _objects.size(); }
+    std::size_t ObjectCount() const { return _objects.size() - _objectHoles; }
 
     // While a scope is open, new objects do not wake; when the outermost closes, they wake:
     // Awake of all, then OnEnable of all, in creation order.
@@ -64,9 +64,16 @@ private:
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void WakePendingConstruction();
+    // Close the gaps that destruction leaves in the object and update lists, keeping their order.
+    void CompactObjects();
+    void CompactUpdatables();
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _updatables;
+    // Destroyed objects leave empty slots until the end of the flush, so that each destruction
+    // costs the same however many objects there are.
+    std::size_t _objectHoles = 0;
+    bool _updatablesHaveHoles = false;
     std::vector<Component*> _startQueue;
     std::vector<Component*> _starting;
     std::vector<Ref<GameObject>> _constructed;

@@ -8,6 +8,7 @@
 #include "game/Components/Rewards/RewardsInstaller.h"
 #include "game/Modules/LevelModule/MainScenesEnum.h"
 #include "game/Scenes/BootSceneConfig.h"
+#include "game/Scripts/Core/Boss/BossSetup.h"
 #include "game/Scripts/Core/Gameplay/Arena/ArenaSetup.h"
 #include "game/Scripts/Core/Gameplay/GameplaySetup.h"
 #include "game/Scripts/Core/Shop/ShopData.h"
@@ -84,6 +85,8 @@ void BuildGameScene(engine::Scene&) {
     AddOnScreenPointerToGameScene(context);
 }
 
+void BuildBossScene(engine::Scene&) { AddBossFightToScene(BuildSceneContext()); }
+
 void BuildLobby(engine::Scene&) { AddSnakesToLobby(BuildSceneContext()); }
 
 engine::GameObject* BuildRoutineRunner(engine::Transform* parent) {
@@ -97,9 +100,8 @@ engine::GameObject* BuildRoutineRunner(engine::Transform* parent) {
 void RegisterGameScenes() {
     engine::Prefab::Register(RoutineRunner::RoutineRunnerPath, &BuildRoutineRunner);
     engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::Bootstrap), &BuildBootstrap);
-    for (MainScenesEnum scene : {MainScenesEnum::PersistentScene, MainScenesEnum::BossScene}) {
-        engine::SceneManager::RegisterScene(SceneName(scene), &BuildEmptyScene);
-    }
+    engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::PersistentScene), &BuildEmptyScene);
+    engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::BossScene), &BuildBossScene);
     engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::Lobby), &BuildLobby);
     engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::GameScene), &BuildGameScene);
 }

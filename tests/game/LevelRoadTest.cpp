@@ -5,6 +5,9 @@
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Scripts/Configs/Locations/LocationCollection.h"
 #include "game/Scripts/Configs/Locations/LocationConfig.h"
+#include "game/Scripts/Core/Boss/BossFightBodyPart.h"
+#include "game/Scripts/Core/Boss/BossFightManager.h"
+#include "game/Scripts/Core/Boss/BossFightSnake.h"
 #include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 #include "game/Scripts/Infrastructure/StateMachineNames.h"
@@ -51,6 +54,7 @@ protected:
         config->maxRevives = maxRevives;
         config->locations->GetCurrentLocation()->timer = 3;
         EventsObserver::Instance().SubscribeToEvent("Fail", [this](EventPayload*) { ++failReports; });
+        EventsObserver::Instance().SubscribeToEvent("Win", [this](EventPayload*) { ++completedReports; });
 
         engine::ProjectContext::Container().Resolve<LevelController>()->LoadCurrentLevel(true, nullptr);
         ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }));
@@ -77,6 +81,7 @@ protected:
     SnakesManager* arena = nullptr;
     SnakeController* player = nullptr;
     int failReports = 0;
+    int completedReports = 0;
 };
 
 TEST_F(LevelRoadTest, SurvivingTheRoundWinsAndLoadsTheBossScene) {
@@ -87,6 +92,25 @@ TEST_F(LevelRoadTest, SurvivingTheRoundWinsAndLoadsTheBossScene) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "BossScene");
     EXPECT_TRUE(engine::AssetRegistry::Load<engine::BoolVariable>("Gameplay/GameLoop/Variables/LevelWin")->Value());
     EXPECT_EQ(engine::AssetRegistry::Load<engine::IntVariable>("Gameplay/GameLoop/Variables/RoundCounter")->Value(), 2);
+    EXPECT_EQ(failReports, 0);
+    EXPECT_EQ(completedReports, 0);
+
+    // The duel: the player's snake as the level left it against the location's boss, played until
+    // one of them is eaten whole; then the completion is reported and the battle pass follows.
+    auto* duel = FindInActiveScene<BossFightManager>();
+    ASSERT_NE(duel, nullptr);
+    ASSERT_NE(duel->LocalSnake(), nullptr);
+    ASSERT_NE(duel->BotSnake(), nullptr);
+    const int nutrition = engine::AssetRegistry::Load<engine::IntVariable>("Gameplay/GameLoop/Variables/LocalSnakeNutrition")->Value();
+    const int pieces = engine::AssetRegistry::Load<engine::IntVariable>("Gameplay/GameLoop/Variables/LocalSnakePiecesCount")->Value();
+    EXPECT_GT(nutrition, 0);
+    EXPECT_EQ(duel->LocalSnake()->Nutrition(), nutrition);
+    EXPECT_EQ(duel->LocalSnake()->bodyParts.size(), static_cast<std::size_t>(pieces + 2));
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState"; }, 1500));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "BossScene");
+    EXPECT_TRUE(duel->IsHeadEaten());
+    EXPECT_TRUE(duel->LocalSnake()->bodyParts.empty() != duel->BotSnake()->bodyParts.empty());
+    EXPECT_EQ(completedReports, 1);
     EXPECT_EQ(failReports, 0);
 }
 

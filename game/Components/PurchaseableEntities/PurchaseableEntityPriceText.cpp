@@ -12,7 +12,7 @@ namespace game {
 void PurchaseableEntityPriceText::Awake() {
     engine::Text* text = priceText.Get();
     if (!text) return;
-    const std::string price = PurchaseableEntitiesUtils::GetProductData(productId, productType).price;
+    const std::string price = PurchaseableEntitiesUtils::GetProductData(productId, productType).localizedPriceString;
     try {
         text->SetText(fmt::format(fmt::runtime(priceFormat), price));
     } catch (const fmt::format_error&) {

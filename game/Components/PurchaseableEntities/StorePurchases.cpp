@@ -9,20 +9,6 @@
 
 namespace game {
 
-namespace {
-
-// Why the facade would refuse the purchase, or null when it may go ahead.
-const char* RefusalReason(const class PurchaseManager* purchases, const std::string& sku) {
-    if (!purchases || !purchases->Provider()) return "the toolkit has not started";
-    if (purchases->IsInitFinished() && !purchases->IsReady()) return "the store failed to start";
-    if (!purchases->IsProductExists(sku)) return "the product does not exist";
-    if (!purchases->IsProductAvailable(sku)) return "the product is not available";
-    if (purchases->IsProductPurchased(sku)) return "the product is already owned";
-    return nullptr;
-}
-
-} // namespace
-
 StorePurchases::ProductCallback StorePurchases::WrapProduct(IPurchaseProcessor::Callback callback) {
     return [callback = std::move(callback)](const std::optional<ProductData>& product) {
         if (!callback) return;
@@ -32,13 +18,15 @@ StorePurchases::ProductCallback StorePurchases::WrapProduct(IPurchaseProcessor::
 }
 
 void StorePurchases::BuyProduct(const std::string& sku, ProductCallback onSuccess, ProductCallback onFail) {
-    const class PurchaseManager* purchases = WexoToolKit::Instance().PurchaseManager();
-    if (const char* reason = RefusalReason(purchases, sku)) {
-        engine::Log::Warning("[StorePurchases] BuyProduct: {} refused: {}", sku, reason);
+    class PurchaseManager* purchases = WexoToolKit::Instance().PurchaseManager();
+    if (!purchases) {
+        engine::Log::Warning("[StorePurchases] BuyProduct: {} refused: the toolkit has not started", sku);
         if (onFail) onFail(std::nullopt);
         return;
     }
-    purchases->Provider()->BuyProduct(sku, std::move(onSuccess), std::move(onFail));
+    // The facade refuses through onFail what it cannot sell (store failed, product unknown,
+    // unavailable or owned) and otherwise blocks input until the store reports.
+    purchases->BuyProduct(sku, std::move(onSuccess), std::move(onFail));
 }
 
 void StorePurchases::BuySubscription(const std::string& subscriptionId, const std::string& placement, const std::string& viewName,

@@ -7,10 +7,9 @@
 
 namespace game {
 
-// The game's door to store purchases. Purchases go through the toolkit's purchase facade and its
-// store provider; a purchase the facade could not complete is refused at once through onFail with no
-// record (no toolkit, a store that failed to start, a product that does not exist, is not available
-// or is already owned), so a caller is never left waiting on a store that will not answer.
+// The game's door to store purchases, through the toolkit's purchase facade. Before the toolkit has
+// a facade a purchase is refused at once through onFail with no record; the facade itself refuses
+// what it cannot sell the same way, so a caller is never left waiting on a store that will not answer.
 class StorePurchases {
 public:
     using ProductCallback = IPurchaseProvider::ProductCallback;

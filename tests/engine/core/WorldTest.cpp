@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <string>
@@ -84,6 +85,64 @@ TEST_F(WorldTest, DestroyIsDeferredAndRunsChildrenFirst) {
     EXPECT_FALSE(rootRef.IsAlive());
     EXPECT_FALSE(childRef.IsAlive());
     EXPECT_EQ(journal, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy", "root.OnDisable", "root.OnDestroy"}));
+}
+
+// Creates an object from its OnDestroy, as a component that leaves an effect behind does.
+class LeavesAnObjectBehind : public Component {
+protected:
+    void OnDestroy() override { GameObject::Create("left-behind")->AddComponent<Recorder>(); }
+};
+
+TEST_F(WorldTest, DestroyingSomeObjectsKeepsTheOthersInCreationOrderForUpdatesRootsAndCounts) {
+    struct Case {
+        const char* name;
+        std::vector<int> destroyed; // indices of the six roots
+    };
+    const Case cases[] = {
+        {"the first", {0}},
+        {"the last", {5}},
+        {"every other", {0, 2, 4}},
+        {"a run in the middle", {1, 2, 3}},
+        {"all", {0, 1, 2, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GameObject*> roots;
+        for (int i = 0; i < 6; ++i) {
+            roots.push_back(GameObject::Create("r" + std::to_string(i)));
+            roots.back()->AddComponent<Recorder>();
+            GameObject::Create("c" + std::to_string(i), roots.back()->transform())->AddComponent<Recorder>();
+        }
+        roots[3]->AddComponent<LeavesAnObjectBehind>();
+        Frame();
+        const bool leavesOne = std::find(c.destroyed.begin(), c.destroyed.end(), 3) != c.destroyed.end();
+        for (int index : c.destroyed) GameObject::Destroy(roots[static_cast<std::size_t>(index)]);
+        Frame();
+        std::vector<std::string> expected;
+        for (int i = 0; i < 6; ++i) {
+            if (std::find(c.destroyed.begin(), c.destroyed.end(), i) != c.destroyed.end()) continue;
+            expected.push_back("r" + std::to_string(i));
+        }
+        if (leavesOne) expected.push_back("left-behind");
+        std::vector<std::string> rootNames;
+        for (GameObject* root : World::Instance().RootObjectsOf(World::Instance().TargetScene())) rootNames.push_back(root->name());
+        EXPECT_EQ(rootNames, expected);
+        EXPECT_EQ(World::Instance().ObjectCount(), (6 - c.destroyed.size()) * 2 + (leavesOne ? 1 : 0));
+
+        journal.clear();
+        Frame();
+        std::vector<std::string> updates;
+        for (const std::string& line : journal) {
+            if (line.ends_with(".Update") && line[0] == 'r') updates.push_back(line.substr(0, line.find('.')));
+        }
+        std::vector<std::string> expectedUpdates;
+        for (const std::string& name : expected) {
+            if (name[0] == 'r') expectedUpdates.push_back(name);
+        }
+        EXPECT_EQ(updates, expectedUpdates);
+        World::Reset();
+        g_journal = &journal;
+    }
 }
 
 TEST_F(WorldTest, RefStaysDeadWhenItsSlotIsReused) {

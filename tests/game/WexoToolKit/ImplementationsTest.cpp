@@ -1,5 +1,7 @@
 #include "ToolkitTestFixture.h"
 
+#include "game/support/StoreSandboxSupport.h"
+
 #include "game/WexoToolKit/Runtime/Core/Ads/NoInternetAds.h"
 #include "game/WexoToolKit/Runtime/Core/Consent/ConsentImplementations.h"
 #include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
@@ -106,8 +108,10 @@ TEST_F(ImplementationsTest, StartUpListNamesTheFourServicesInOrder) {
 }
 
 TEST_F(ImplementationsTest, ManagersAnswerThroughTheStartedToolkit) {
-    engine::StoredSettings::SetInt("subscription_main", 1);
-    engine::StoredSettings::SetInt("com.wexogames.coilfray_dragon", 1);
+    // Once the store has started, ownership is the store's receipts, not the stored flags.
+    testsupport::SellInSandbox("subscription_main", ProductType::Subscription, true);
+    testsupport::SellInSandbox("com.wexogames.coilfray_dragon", ProductType::NonConsumable, true);
+    engine::StoredSettings::SetInt("com.wexogames.coilfray_other", 1);
     Toolkit().Initilize(nullptr).Forget();
     ASSERT_TRUE(StepUntil([&] { return Toolkit().wasInitialized(); }, 30));
     EXPECT_TRUE(Toolkit().subscriptionManager()->IsSubscriptionActive("subscription_main"));

@@ -131,7 +131,7 @@ TEST_F(StartupChainTest, OfflineWithNoInternetViewWaitsForTheNetwork) {
 }
 
 TEST_F(StartupChainTest, StoreFailureStillRaisesInitializedWithoutOfferOrVersionEvent) {
-    EngineSDKInit::SetStoreClient([](EngineStoreListener& listener) { listener.OnInitializeFailed("PurchasingUnavailable", "billing off"); });
+    sdk::StoreSandbox::Options().start = sdk::SandboxStartOutcome::Failed;
     SubscribeInitialized();
     bool actionRanBeforeLimiterStep = false;
     Toolkit().Initilize([&] { actionRanBeforeLimiterStep = !Contains(engineLines, "[WexoToolKit] Execute AdsLimiterSetupStep"); }).Forget();
@@ -151,7 +151,7 @@ TEST_F(StartupChainTest, StoreFailureStillRaisesInitializedWithoutOfferOrVersion
 }
 
 TEST_F(StartupChainTest, StoreThatNeverAnswersTimesOutAfterThirtySeconds) {
-    EngineSDKInit::SetStoreClient([](EngineStoreListener&) {});
+    sdk::StoreSandbox::Options().start = sdk::SandboxStartOutcome::Silent;
     SubscribeInitialized();
     Toolkit().Initilize(nullptr).Forget();
 

@@ -5,7 +5,8 @@
 #include "game/WexoToolKit/Runtime/Core/WexoGamesLoger.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitSetup.h"
-#include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineSDKInit.h"
+#include "game/WexoToolKit/Runtime/Core/Purchases/InputBlockView.h"
+#include "sdk/StoreSandbox.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Time.h"
@@ -41,7 +42,7 @@ protected:
         StartEngine();
         RegisterWexoToolKit();
         ApplicationStatus::SetInternetReachable(true);
-        EngineSDKInit::ResetStoreClient();
+        sdk::StoreSandbox::Reset();
         _logHook = engine::Log::AddHook([this](engine::LogLevel level, std::string_view text) {
             engineLines.emplace_back(text);
             if (level == engine::LogLevel::Error) errorLines.emplace_back(text);
@@ -54,7 +55,8 @@ protected:
         WexoGamesLoger::SetHook(nullptr);
         engine::Engine::Shutdown();
         WexoToolKit::ResetInstance();
-        EngineSDKInit::ResetStoreClient();
+        sdk::StoreSandbox::Reset();
+        InputBlockView::SetInstance(nullptr);
         ApplicationStatus::SetInternetReachable(true);
         MainThreadDispatcher::ResetForTests();
         std::filesystem::remove_all(_dataFolder);

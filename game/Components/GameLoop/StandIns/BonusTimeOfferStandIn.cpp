@@ -30,8 +30,7 @@ engine::Routine BonusTimeOfferStandIn::DecideLater() {
 bool BonusTimeOfferStandIn::Buy() {
     if (!_isOpen) return false;
     class PurchaseManager* purchases = WexoToolKit::Instance().PurchaseManager();
-    IPurchaseProvider* store = purchases ? purchases->Provider() : nullptr;
-    if (!store || !bonusTimeProductConfig) {
+    if (!purchases || !bonusTimeProductConfig) {
         Close();
         return true;
     }
@@ -39,7 +38,7 @@ bool BonusTimeOfferStandIn::Buy() {
     auto close = [self](const auto&...) {
         if (BonusTimeOfferStandIn* offer = self.Get()) offer->Close();
     };
-    store->BuyProduct(bonusTimeProductConfig->productId, close, close);
+    purchases->BuyProduct(bonusTimeProductConfig->productId, close, close);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Configs/Locations/EnvironmentConfig.h"
 #include "game/Scripts/Configs/Locations/LocationConfig.h"
+#include "game/Scripts/Core/Boss/BossConfig.h"
 #include "game/Scripts/Core/Gameplay/SnakesManager/SnakeManagerProcessorConfig.h"
 
 #include "engine/assets/AssetReader.h"
@@ -18,6 +19,7 @@ void LocationConfig::Deserialize(const engine::AssetReader& reader) {
     reader.Read("timer", timer);
     reader.Read("roundToComplete", roundToComplete);
     reader.Read("minSoftCap", minSoftCap);
+    reader.ReadRef("bossConfig", bossConfig);
     reader.Read("snakesManagerProcessorConfigs", snakesManagerProcessorConfigs);
     if (timer <= 0) reader.Fail("timer", "must be at least 1 second");
 }

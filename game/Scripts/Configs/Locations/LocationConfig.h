@@ -7,11 +7,12 @@
 
 namespace game {
 
+class BossConfig;
 class SnakeManagerProcessorConfig;
 
-// One location of the road: its round length, how many rounds complete it and its bot processors.
+// One location of the road: its round length, how many rounds complete it, its boss and its bot processors.
 //   {"$type": "LocationConfig", "locationName": "Meadow", "timer": 90, "roundToComplete": 3, "minSoftCap": 50,
-//    "snakesManagerProcessorConfigs": [{"$ref": "..."}]}
+//    "bossConfig": {"$ref": "..."}, "snakesManagerProcessorConfigs": [{"$ref": "..."}]}
 class LocationConfig : public engine::Asset {
 public:
     // The round length used when no location answers.
@@ -22,6 +23,8 @@ public:
     int timer = DEFAULT_TIMER;
     int roundToComplete = 1;
     int minSoftCap = 0;
+    // The boss of the location's duel; may be null.
+    BossConfig* bossConfig = nullptr;
     // The bot processors of the location, in the order the snakes manager builds them.
     std::vector<SnakeManagerProcessorConfig*> snakesManagerProcessorConfigs;
 

@@ -1,6 +1,11 @@
 #include "game/WexoToolKit/Runtime/Core/PurchaseManager.h"
 
+#include "game/WexoToolKit/Runtime/Core/Events/EventsNameCreator.h"
+#include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
+#include "game/WexoToolKit/Runtime/Core/Purchases/InputBlockView.h"
 #include "game/WexoToolKit/Runtime/Core/WexoGamesLoger.h"
+
+#include "engine/async/Delay.h"
 
 namespace game {
 
@@ -38,6 +43,72 @@ bool PurchaseManager::Refused(const char* query, const std::string& sku) const {
     if (!IsWrongInitialization()) return false;
     WexoGamesLoger::DebugLog(std::string("[PurchaseManager] ") + query + ": " + sku + " but store handler is not initialized");
     return true;
+}
+
+bool PurchaseManager::RefusePurchase(const std::string& sku, const std::optional<ProductData>& product, const ProductCallback& onFailure) const {
+    const char* reason = nullptr;
+    if (IsWrongInitialization()) reason = " but store handler is not initialized";
+    else if (!_purchaseProvider) reason = " but store handler is not initialized";
+    else if (!_purchaseProvider->IsProductExists(sku)) reason = " but product is not exists";
+    else if (!_purchaseProvider->IsProductAvailable(sku)) reason = " but product is not available";
+    else if (_purchaseProvider->IsPurchased(sku)) reason = " but product is already purchased";
+    if (!reason) return false;
+    WexoGamesLoger::DebugLog("[PurchaseManager] BuyProduct: " + sku + reason);
+    if (onFailure) onFailure(product);
+    return true;
+}
+
+void PurchaseManager::BuyProduct(const std::string& sku, ProductCallback onSuccess, ProductCallback onFailure) {
+    const std::optional<ProductData> product = _purchaseProvider ? _purchaseProvider->GetProductData(sku) : std::nullopt;
+    if (RefusePurchase(sku, product, onFailure)) return;
+
+    if (InputBlockView* view = InputBlockView::Instance()) view->Show();
+    _inputBlockClosed = false;
+    const unsigned purchase = ++_purchaseNumber;
+
+    std::weak_ptr<bool> alive = _alive;
+    auto release = [this, alive] {
+        if (!alive.expired()) ReleaseInputBlock();
+    };
+    ProductCallback wrappedSuccess = [onSuccess = std::move(onSuccess), release](const std::optional<ProductData>& data) {
+        if (onSuccess) onSuccess(data);
+        release();
+    };
+    ProductCallback wrappedFailure = [onFailure = std::move(onFailure), release](const std::optional<ProductData>& data) {
+        if (onFailure) onFailure(data);
+        release();
+    };
+    WexoGamesLoger::DebugLog("[PurchaseManager] BuyProduct: " + sku);
+    _purchaseProvider->BuyProduct(sku, std::move(wrappedSuccess), std::move(wrappedFailure));
+    InputBlockTimeoutAsync(alive, this, purchase).Forget();
+}
+
+void PurchaseManager::ReleaseInputBlock() {
+    if (InputBlockView* view = InputBlockView::Instance()) view->Hide();
+    _inputBlockClosed = true;
+}
+
+engine::Task<void> PurchaseManager::InputBlockTimeoutAsync(std::weak_ptr<bool> alive, PurchaseManager* manager, unsigned purchase) {
+    co_await engine::Delay(INPUT_BLOCK_TIMEOUT_MS);
+    if (alive.expired()) co_return;
+    // A later purchase has its own time-out; this one only ends its own block.
+    if (manager->_purchaseNumber != purchase || manager->_inputBlockClosed) co_return;
+    manager->ReleaseInputBlock();
+}
+
+void PurchaseManager::RestorePurchase(std::function<void(bool, const std::string&)> callback) {
+    if (IsWrongInitialization() || !_purchaseProvider) {
+        if (callback) callback(false, "Store handler is not initialized");
+        return;
+    }
+    auto composed = [callback = std::move(callback)](bool success, const std::string& id) {
+        if (success && !id.empty()) {
+            EventsObserver::Instance().RaiseEvent(EventsNameCreator::GetName(PurchaseActions::PurchaseRestoreAllowed),
+                                                  EventPayload{{"inapp_id", id}});
+        }
+        if (callback) callback(success, id);
+    };
+    _purchaseProvider->RestorePurchases(std::move(composed));
 }
 
 bool PurchaseManager::IsProductPurchased(const std::string& sku) const {

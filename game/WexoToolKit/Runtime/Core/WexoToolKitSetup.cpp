@@ -1,6 +1,7 @@
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitSetup.h"
 
 #include "game/WexoToolKit/Runtime/Core/MainThreadDispatcher.h"
+#include "game/WexoToolKit/Runtime/Core/Purchases/PurchasesSetup.h"
 #include "game/WexoToolKit/Runtime/Data/AnalyticsSettings.h"
 #include "game/WexoToolKit/Runtime/Data/EncryptedKeys.h"
 #include "game/WexoToolKit/Runtime/Data/KeyStoreCipherSettings.h"
@@ -15,6 +16,7 @@ void RegisterWexoToolKit() {
     engine::AssetRegistry::RegisterType<AnalyticsSettings>("AnalyticsSettings");
     engine::AssetRegistry::RegisterType<EncryptedKeys>("EncryptedKeys");
     engine::AssetRegistry::RegisterType<KeyStoreCipherSettings>("KeyStoreCipherSettings");
+    RegisterPurchases();
     MainThreadDispatcher::CaptureMainThread();
 }
 

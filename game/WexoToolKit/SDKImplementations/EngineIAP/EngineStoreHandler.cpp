@@ -1,13 +1,18 @@
 #include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineStoreHandler.h"
 
-#include "game/WexoToolKit/Runtime/Core/Purchases/NoInternetPurchases.h"
 #include "game/WexoToolKit/Runtime/Core/WexoGamesLoger.h"
+#include "game/WexoToolKit/SDKImplementations/EngineIAP/EnginePurchase.h"
+#include "game/WexoToolKit/SDKImplementations/EngineIAP/EnginePurchaseEventObserver.h"
+#include "game/WexoToolKit/SDKImplementations/EngineIAP/EnginePurchaseExtensions.h"
 #include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineStoreListener.h"
 
 namespace game {
 
 EngineStoreHandler::EngineStoreHandler(std::shared_ptr<EngineStoreListener> storeListener) : _storeListener(std::move(storeListener)) {
-    _completedToken = _storeListener->OnInitializeCompleted.Subscribe([this] { OnInitialized(); });
+    _completedToken = _storeListener->OnInitializeCompleted.Subscribe(
+        [this](std::shared_ptr<sdk::StoreController> controller, std::shared_ptr<sdk::ExtensionProvider> extensions) {
+            OnInitialized(std::move(controller), std::move(extensions));
+        });
     _failedToken = _storeListener->InitializeFailed.Subscribe([this](const std::string&) {
         _isFailed = true;
         OnInitializeFailed.Invoke();
@@ -15,29 +20,23 @@ EngineStoreHandler::EngineStoreHandler(std::shared_ptr<EngineStoreListener> stor
 }
 
 EngineStoreHandler::~EngineStoreHandler() {
+    _eventObserver.reset();
     _storeListener->OnInitializeCompleted.Unsubscribe(_completedToken);
     _storeListener->InitializeFailed.Unsubscribe(_failedToken);
 }
 
-void EngineStoreHandler::OnInitialized() {
+std::shared_ptr<IPurchaseProvider> EngineStoreHandler::GetPurchaseProvider() { return _purchase; }
+
+void EngineStoreHandler::OnInitialized(std::shared_ptr<sdk::StoreController> controller, std::shared_ptr<sdk::ExtensionProvider> extensions) {
     WexoGamesLoger::DebugLog("OnInitialized");
-    _purchase = std::make_shared<EnginePurchase>();
+    _extensions = std::make_shared<EnginePurchaseExtensions>(std::move(extensions));
+    _controller = std::move(controller);
+    _purchase = std::make_shared<EnginePurchase>(_controller, _extensions, _storeListener);
+    _eventObserver = std::make_unique<EnginePurchaseEventObserver>(_storeListener);
+    _eventObserver->AddPurchaseStartEvent(_purchase);
     _isInitialized = true;
     OnInitializeCompleted.Invoke();
     _storeListener->OnInitializeCompleted.Unsubscribe(_completedToken);
-}
-
-void EnginePurchase::BuyProduct(const std::string& productId, ProductCallback, ProductCallback onFailure) {
-    WexoGamesLoger::DebugError("[EnginePurchase] No product " + productId + " in the store");
-    if (onFailure) onFailure(std::nullopt);
-}
-
-bool EnginePurchase::IsPurchased(const std::string& productId) { return ProductStateSaveLoader::LoadProductState(productId); }
-
-bool EnginePurchase::IsSubscriptionActive(const std::string& productId) { return ProductStateSaveLoader::LoadProductState(productId); }
-
-void EnginePurchase::RestorePurchases(std::function<void(bool, const std::string&)> callback) {
-    if (callback) callback(false, "No store catalogue");
 }
 
 } // namespace game

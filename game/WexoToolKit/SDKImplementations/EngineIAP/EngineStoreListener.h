@@ -2,26 +2,47 @@
 
 #include "game/WexoToolKit/Runtime/Core/Purchases/IStoreHandler.h"
 
+#include "sdk/StoreSandbox.h"
+
 #include "engine/signals/Signal.h"
 
+#include <memory>
 #include <string>
 
 namespace game {
 
-// Receives the store client's start callbacks.
-class EngineStoreListener : public IStoreEventListener {
+// Receives the store client's callbacks and hands them on as events. Store start-up subscribes
+// first and the store handler second, so every event reaches them in that order; of the purchase
+// events, the store's purchases hear each report before the bus observer does.
+class EngineStoreListener : public IStoreEventListener, public sdk::IStoreListener {
 public:
     bool IsInitialized() const override { return _isInitialized; }
 
-    // Raised when the store has started, before Initialized.
-    engine::Signal<> OnInitializeCompleted;
-    // Called with the failure text when the start failed or timed out.
+    // A purchase the store holds back (nothing in this edition routes one here).
+    engine::Signal<const sdk::StoreProduct&> OnDeferredPurchase;
+    // A reported purchase, after OnPurchaseProcessing.
+    engine::Signal<const sdk::PurchaseEvent&> OnPurchaseSuccess;
+    engine::Signal<const sdk::PurchaseEvent&> OnPurchaseProcessing;
+    engine::Signal<const sdk::PurchaseFailureDescription&> OnPurchaseFailure;
+    // The store has started, before Initialized.
+    engine::Signal<std::shared_ptr<sdk::StoreController>, std::shared_ptr<sdk::ExtensionProvider>> OnInitializeCompleted;
+    // The failure handlers, called with the failure text when the start failed or timed out.
     engine::Signal<const std::string&> InitializeFailed;
 
-    // The client reports the store started: IsInitialized, OnInitializeCompleted, then Initialized.
-    void OnInitialized();
-    // The client reports a failed start; InitializeFailed hears the message.
-    void OnInitializeFailed(const std::string& reason, const std::string& message);
+    // Reports a held-back purchase and raises OnDeferredPurchase.
+    void OnDeferredPurchaseHandler(const sdk::StoreProduct& product);
+    // The older failure forms: they only report.
+    void OnPurchaseFailed(const sdk::StoreProduct& product, sdk::PurchaseFailureReason reason);
+    void OnInitializeFailed(sdk::InitializationFailureReason reason);
+
+    // The client's callbacks.
+    void OnInitialized(std::shared_ptr<sdk::StoreController> controller, std::shared_ptr<sdk::ExtensionProvider> extensions) override;
+    // Reports both, then calls the failure handlers with the message.
+    void OnInitializeFailed(sdk::InitializationFailureReason reason, const std::string& message) override;
+    // "PurchaseProcessing" then the success handlers; a handler that throws is logged and turned
+    // into a failure report. Always answers Complete.
+    sdk::PurchaseProcessingResult ProcessPurchase(const sdk::PurchaseEvent& purchaseEvent) override;
+    void OnPurchaseFailed(const sdk::StoreProduct& product, const sdk::PurchaseFailureDescription& description) override;
 
 private:
     bool _isInitialized = false;

@@ -176,12 +176,12 @@ TEST_F(BasePurchasableTest, StoreRecordsAreLookedUpByTheApplicationsProductIdOrS
     auto store = std::make_shared<fakestore::Provider>();
     store->products = {engine::Application::identifier() + "_bonus_time"};
     fakestore::Install(store);
-    EXPECT_EQ(PurchaseableEntitiesUtils::GetProductData("bonus_time", ProductType::Consumable).price, "1.99 USD");
+    EXPECT_EQ(PurchaseableEntitiesUtils::GetProductData("bonus_time", ProductType::Consumable).localizedPriceString, "1.99 USD");
     testsupport::LogCapture log(engine::LogLevel::Error);
     const ProductData standBy = PurchaseableEntitiesUtils::GetProductData("shield", ProductType::NonConsumable);
     EXPECT_EQ(standBy.productId, "shield");
     EXPECT_EQ(standBy.type, ProductType::Consumable);
-    EXPECT_EQ(standBy.price, ProductData{}.price);
+    EXPECT_EQ(standBy.localizedPriceString, ProductData::DEFAULT_PRICE);
     EXPECT_TRUE(log.Has({"Product data not found for product id: shield so create mock object"}));
 
     // A price text reads the same records when it wakes.

@@ -40,7 +40,7 @@ public:
         if (!products.contains(sku)) return std::nullopt;
         game::ProductData record;
         record.productId = sku;
-        record.price = "1.99 USD";
+        record.localizedPriceString = "1.99 USD";
         return record;
     }
 

@@ -56,8 +56,9 @@ void SnakeBodyController::Initialize(SnakeController* owner, PoolComponent<Snake
     InitializePersistentBodyParts();
     const SnakeSkinConfig* skin = owner ? owner->SkinConfig() : nullptr;
     _movement.Initialize(_head, owner ? owner->GetPlayerType() : PlayerType::Unknown, skin ? skin->piecesSpacing : 1.0f);
-    _waveEffectController.reset();
-    if (settings.enableWaveEffect) _waveEffectController = std::make_unique<SnakeWaveEffectController>(settings.waveEffectSettings);
+    if (!settings.enableWaveEffect) _waveEffectController.reset();
+    else if (_waveEffectController) _waveEffectController->Reset(settings.waveEffectSettings);
+    else _waveEffectController = std::make_unique<SnakeWaveEffectController>(settings.waveEffectSettings);
     _piecesBeforeWaveEffect = settings.waveEffectSettings.InfluencePieceCount();
     _bodyPartsFromPool.reserve(static_cast<std::size_t>(std::max(settings.partsCountClamp, 8)) + 16);
     _growingParts.reserve(static_cast<std::size_t>(std::max(settings.partsCountClamp, 8)) + 16);

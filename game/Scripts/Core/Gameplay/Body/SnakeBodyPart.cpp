@@ -24,18 +24,43 @@ void SnakeBodyPart::Initialize(SnakeController* owner, int currentEvolutionIndex
     OnBeingEaten.Clear();
     SubscribeToEvents();
     _ownerSnake = owner;
-    // Every model is replaced: the stages of the old ones are forgotten.
-    _evolutionRenderers.clear();
-    _model = nullptr;
-    SetEvolutionRenderer(currentEvolutionIndex, 0.0f);
-    transform()->SetLocalScale(engine::Vector3::one());
     for (SnakeSkinListener* listener : skinListeners) {
         if (listener) listener->SetRandomPart(randomPart);
     }
+    if (!KeepsItsModels()) {
+        // Every model is replaced: the stages of the old ones are forgotten.
+        for (SnakeSkinListener* listener : skinListeners) {
+            if (listener) listener->ReleaseModel();
+        }
+        _evolutionRenderers.clear();
+        _model = nullptr;
+    }
+    SetEvolutionRenderer(currentEvolutionIndex, 0.0f);
+    transform()->SetLocalScale(engine::Vector3::one());
     LoadSkin();
     if (model) model->SetLocalScale(engine::Vector3::one());
     SetPhysics(true);
     SetLegsEvolution(false);
+}
+
+SnakeSkinConfig* SnakeBodyPart::SkinFor(const SnakeSkinListener& listener) const {
+    const PlayerType type = _ownerSnake ? _ownerSnake->GetPlayerType() : PlayerType::Unknown;
+    const bool followsShop = type != PlayerType::Bot && type != PlayerType::AssistantEvolution;
+    // The shop's selection is followed only when it is a snake skin; otherwise (no shop
+    // selection yet) the snake shows the skin it was given.
+    Skin* selected = listener._categoriesInstance ? listener._categoriesInstance->Value() : nullptr;
+    if (followsShop) {
+        if (auto* shopSkin = dynamic_cast<SnakeSkinConfig*>(selected)) return shopSkin;
+    }
+    return _ownerSnake ? _ownerSnake->SkinConfig() : nullptr;
+}
+
+bool SnakeBodyPart::KeepsItsModels() const {
+    if (!_model) return false;
+    for (const SnakeSkinListener* listener : skinListeners) {
+        if (listener && !listener->WouldKeep(SkinFor(*listener))) return false;
+    }
+    return true;
 }
 
 void SnakeBodyPart::LoadSkin() {
@@ -44,8 +69,6 @@ void SnakeBodyPart::LoadSkin() {
     const bool followsShop = type != PlayerType::Bot && type != PlayerType::AssistantEvolution;
     for (SnakeSkinListener* listener : skinListeners) {
         if (!listener) continue;
-        // The shop's selection is followed only when it is a snake skin; otherwise (no shop
-        // selection yet) the snake shows the skin it was given.
         const Skin* selected = listener->_categoriesInstance ? listener->_categoriesInstance->Value() : nullptr;
         if (followsShop && dynamic_cast<const SnakeSkinConfig*>(selected)) {
             listener->Initialize(true);
@@ -78,7 +101,8 @@ void SnakeBodyPart::UnsubscribeFromEvents() {
 
 void SnakeBodyPart::Dispose() {
     UnsubscribeFromEvents();
-    _evolutionRenderers.clear();
+    // The models and their stage lists stay with the pooled part: a respawn with the same skin
+    // shows them again.
     OnBeingEaten.Clear();
     _ownerSnake = nullptr;
     _growing = false;

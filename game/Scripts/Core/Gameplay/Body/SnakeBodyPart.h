@@ -132,6 +132,12 @@ protected:
 
 private:
     void LoadSkin();
+    // The skin a slot's listener is given: the shop's selected snake skin for the player's own
+    // snakes, else the owner's skin.
+    SnakeSkinConfig* SkinFor(const SnakeSkinListener& listener) const;
+    // True when every slot already shows the model it is about to be given (a pooled part
+    // respawned with the same skin), so the models and their stage lists stay.
+    bool KeepsItsModels() const;
     void PlayEatenEffect(const SnakeHitEventData& hit);
     engine::Routine SpawnGrownEffectAfter(float delay);
     void KillFlash();

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -25,7 +26,18 @@ void SnakeWaveEffectSettings::Deserialize(const engine::AssetReader& reader) {
     if (_influencePieceCount <= 0) reader.Fail("_influencePieceCount", "must be above 0: the bulge's profile divides by it");
 }
 
-SnakeWaveEffectController::SnakeWaveEffectController(const SnakeWaveEffectSettings& settings) : _settings(settings) {}
+SnakeWaveEffectController::SnakeWaveEffectController(const SnakeWaveEffectSettings& settings) { Reset(settings); }
+
+void SnakeWaveEffectController::Reset(const SnakeWaveEffectSettings& settings) {
+    _settings = settings;
+    const auto slots = static_cast<std::size_t>(std::max(_settings.MaxWaveEffectsCount(), 0));
+    _waveEffectQueue.resize(slots);
+    _queueHead = 0;
+    _queuedCount = 0;
+    _travelingFoodItems.clear();
+    _travelingFoodItems.reserve(slots * 2 + 4);
+    _lastWaveEffectTime = 0.0f;
+}
 
 float SnakeWaveEffectController::LastWaveDelay() const {
     return _settings.DurationBetweenWaveEffects() + static_cast<float>(_settings.InfluencePieceCount()) * 2.0f / _settings.PiecesPerSecond();
@@ -33,22 +45,24 @@ float SnakeWaveEffectController::LastWaveDelay() const {
 
 void SnakeWaveEffectController::TriggerFoodEatenEffect(int currentParts) {
     if (currentParts <= _settings.MinPieceCount()) return;
-    if (static_cast<int>(_waveEffectQueue.size()) >= _settings.MaxWaveEffectsCount()) return;
-    _waveEffectQueue.push_back({currentParts, static_cast<float>(engine::Time::time())});
-    if (_settings.enableLogs) engine::Log::Info("[SnakeWaveEffectController]: added to queue: {0}", _waveEffectQueue.size());
+    if (_queuedCount >= _waveEffectQueue.size()) return;
+    _waveEffectQueue[(_queueHead + _queuedCount) % _waveEffectQueue.size()] = {currentParts, static_cast<float>(engine::Time::time())};
+    ++_queuedCount;
+    if (_settings.enableLogs) engine::Log::Info("[SnakeWaveEffectController]: added to queue: {0}", _queuedCount);
 }
 
 void SnakeWaveEffectController::UpdateQueue() {
-    if (_waveEffectQueue.empty()) return;
+    if (_queuedCount == 0) return;
     const float now = static_cast<float>(engine::Time::time());
     if (!(now - _lastWaveEffectTime > LastWaveDelay())) return;
     _lastWaveEffectTime = now;
-    const WaveEffectRequest request = _waveEffectQueue.front();
-    _waveEffectQueue.pop_front();
+    const WaveEffectRequest request = _waveEffectQueue[_queueHead];
+    _queueHead = (_queueHead + 1) % _waveEffectQueue.size();
+    --_queuedCount;
     const int span = request.currentBodyPartsCount - 1;
     const float start = span > 0 ? -std::floor(static_cast<float>(_settings.InfluencePieceCount()) / static_cast<float>(span)) : 0.0f;
     _travelingFoodItems.push_back({start, request.currentBodyPartsCount});
-    if (_settings.enableLogs) engine::Log::Info("[SnakeWaveEffectController]: dequeued: {0}", _waveEffectQueue.size());
+    if (_settings.enableLogs) engine::Log::Info("[SnakeWaveEffectController]: dequeued: {0}", _queuedCount);
 }
 
 void SnakeWaveEffectController::UpdateFoodScalingEffect(const std::vector<SnakeBodyPart*>& parts, float deltaTime) {

@@ -2,7 +2,6 @@
 
 #include "engine/math/AnimationCurve.h"
 
-#include <deque>
 #include <vector>
 
 namespace engine {
@@ -60,6 +59,9 @@ struct FoodTravelData {
 class SnakeWaveEffectController {
 public:
     explicit SnakeWaveEffectController(const SnakeWaveEffectSettings& settings);
+    // Starts over for a new life with these settings: no waiting or travelling wave; the lists
+    // keep their room, so a respawned snake's waves allocate nothing.
+    void Reset(const SnakeWaveEffectSettings& settings);
 
     // Asks for a wave on a body of `currentParts` parts; ignored at or below MinPieceCount parts
     // or while the queue is full.
@@ -72,14 +74,17 @@ public:
     // Seconds between two wave starts: DurationBetweenWaveEffects + InfluencePieceCount x 2 / PiecesPerSecond.
     float LastWaveDelay() const;
     int MinBodyPartsCount() const { return _settings.MinPieceCount(); }
-    std::size_t QueuedCount() const { return _waveEffectQueue.size(); }
+    std::size_t QueuedCount() const { return _queuedCount; }
     const std::vector<FoodTravelData>& TravelingFoodItems() const { return _travelingFoodItems; }
 
 private:
     SnakeWaveEffectSettings _settings;
     std::vector<FoodTravelData> _travelingFoodItems;
     float _lastWaveEffectTime = 0.0f;
-    std::deque<WaveEffectRequest> _waveEffectQueue;
+    // The waiting waves: a ring of MaxWaveEffectsCount slots, the oldest at _queueHead.
+    std::vector<WaveEffectRequest> _waveEffectQueue;
+    std::size_t _queueHead = 0;
+    std::size_t _queuedCount = 0;
 };
 
 } // namespace game

@@ -41,6 +41,9 @@ public:
 protected:
     // Releases what the previous skin created.
     virtual void ReleaseCurrent(T* skin) = 0;
+    // True when what the current skin created can stay as it is for `skin` (the same skin asked
+    // for again): then nothing is released or loaded.
+    virtual bool KeepsCurrent(T* /*skin*/) const { return false; }
     // Starts loading the current skin's asset; must end in OnLoadingComplete.
     virtual void LoadAsset() = 0;
     virtual void SetSkin(T* skin) = 0;
@@ -79,6 +82,7 @@ private:
 
     void Load(Skin* skin) {
         T* typed = skin->GetSkin<T>();
+        if (typed && typed == _currentSkin && KeepsCurrent(typed)) return;
         if (_currentSkin) ReleaseCurrent(_currentSkin);
         _currentSkin = typed;
         if (!typed) return;

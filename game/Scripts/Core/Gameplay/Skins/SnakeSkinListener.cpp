@@ -17,11 +17,25 @@ void SnakeSkinListener::ReleaseCurrent(SnakeSkinConfig*) {
     _currentModel = nullptr;
 }
 
+bool SnakeSkinListener::KeepsCurrent(SnakeSkinConfig* skin) const {
+    const engine::GameObject* model = _currentModel.Get();
+    if (!model || model->IsDestroying() || skin != _sourceSkin || _loadedSkinType != EffectiveSkinType()) return false;
+    // A variant is drawn afresh every time, and a variant shown is never kept for the plain model.
+    return !_loadedAVariant && !DrawsAVariant(skin);
+}
+
+bool SnakeSkinListener::DrawsAVariant(const SnakeSkinConfig* skin) const {
+    const SnakeSkinTypeConfig* slot = skin ? skin->GetSkin(EffectiveSkinType()) : nullptr;
+    return _randomPart && slot && slot->hasRandomParts && !slot->randomParts.empty();
+}
+
 void SnakeSkinListener::LoadAsset() {
     if (!_parent || !_sourceSkin) {
         OnLoadingComplete();
         return;
     }
+    _loadedSkinType = EffectiveSkinType();
+    _loadedAVariant = DrawsAVariant(_sourceSkin);
     const engine::Ref<SnakeSkinListener> self(this);
     const engine::Ref<engine::Transform> parent(_parent);
     SnakeSkinConfig* source = _sourceSkin;

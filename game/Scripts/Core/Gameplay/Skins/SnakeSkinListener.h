@@ -32,17 +32,27 @@ public:
     engine::GameObject* CurrentModel() const { return _currentModel.Get(); }
     SnakeSkinConfig* SourceSkin() const { return _sourceSkin; }
     SnakeSkinType EffectiveSkinType() const { return _overrideSkinType ? _overrideSkinTypeValue : _skinType; }
+    // True when asking for `skin` now would keep the model already shown: the same skin and slot
+    // type, the model still there, and no random variant to draw afresh.
+    bool WouldKeep(SnakeSkinConfig* skin) const { return skin && skin == CurrentSkin() && KeepsCurrent(skin); }
+    // Lets go of the shown model, so that the next skin asked for is loaded anew.
+    void ReleaseModel() { ReleaseCurrent(CurrentSkin()); }
 
 protected:
     void ReleaseCurrent(SnakeSkinConfig* skin) override;
     void LoadAsset() override;
     void SetSkin(SnakeSkinConfig* skin) override { _sourceSkin = skin; }
+    bool KeepsCurrent(SnakeSkinConfig* skin) const override;
 
 private:
     void OnLoaded(engine::GameObject* model);
+    // True when loading `skin` now draws one of its slot's random variants.
+    bool DrawsAVariant(const SnakeSkinConfig* skin) const;
 
     engine::Ref<engine::GameObject> _currentModel;
     SnakeSkinConfig* _sourceSkin = nullptr;
+    SnakeSkinType _loadedSkinType = SnakeSkinType::Unknown;
+    bool _loadedAVariant = false;
     bool _randomPart = false;
     bool _overrideSkinType = false;
     SnakeSkinType _overrideSkinTypeValue = SnakeSkinType::Unknown;

@@ -10,9 +10,13 @@ namespace {
 void Note(const std::string& call, const std::string& argument = {}) { WexoGamesLoger::DebugLog("[NoInternet] " + call + " " + argument); }
 } // namespace
 
-void ProductStateSaveLoader::SaveProductState(const ProductData& productData, bool hasReceipt) {
-    if (productData.type == ProductType::NonConsumable) return;
-    engine::StoredSettings::SetInt(productData.productId, hasReceipt ? 1 : 0);
+void ProductStateSaveLoader::SaveProductState(const std::optional<ProductData>& productData, bool hasReceipt) {
+    if (!productData) {
+        WexoGamesLoger::DebugError("[ProductStateSaveLoader] SaveProductState: productData is null");
+        return;
+    }
+    if (productData->type != ProductType::Consumable && productData->type != ProductType::Subscription) return;
+    engine::StoredSettings::SetInt(productData->productId, hasReceipt ? 1 : 0);
 }
 
 bool ProductStateSaveLoader::LoadProductState(const std::string& productId) {

@@ -29,11 +29,12 @@ public:
     std::shared_ptr<IPurchaseProvider> GetPurchaseProvider() override { return std::make_shared<NoInternetPurchaseProvider>(); }
 };
 
-// The stored purchase flags: one integer per product id, 1 when owned.
+// The stored purchase flags: one integer per product id, 1 when the store holds a receipt.
 class ProductStateSaveLoader {
 public:
-    // Writes the flag of a consumable or subscription product; non-consumables are never written.
-    static void SaveProductState(const ProductData& productData, bool hasReceipt);
+    // Writes the flag of a consumable or subscription product (1 with a receipt, else 0);
+    // non-consumables are never written. No record logs an error and writes nothing.
+    static void SaveProductState(const std::optional<ProductData>& productData, bool hasReceipt);
     // True exactly when the flag exists and is 1.
     static bool LoadProductState(const std::string& productId);
 };

@@ -7,6 +7,7 @@
 #include "game/Scripts/Core/Gameplay/Skins/SnakeSkinListener.h"
 
 #include "engine/core/Random.h"
+#include "support/AllocationCounter.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -115,6 +116,54 @@ TEST_F(SkinTest, APartFromThePoolShowsItsNewSnakesSkinAndStage) {
         EXPECT_EQ(part->EvolutionRenderers()[2].front().skinnedMeshRenderer->GetBlendShapeWeight(0), 0.0f);
     }
     EXPECT_EQ(reused, 2) << "the pool handed out other parts";
+}
+
+TEST_F(SkinTest, APartRespawnedWithTheSameSkinKeepsItsModelAndAnotherSkinOrAVariantLoadsAnew) {
+    struct Case {
+        const char* name;
+        const char* secondSkin;
+        bool firstRandom;
+        bool secondRandom;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"same skin, plain model", "Moss", false, false, true},
+        {"another skin", "Ember", false, false, false},
+        {"same skin, a variant is drawn", "Moss", false, true, false},
+        {"same skin, the variant shown gives way to the plain model", "Moss", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SnakeController* snake = SpawnWith("Moss");
+        snake->BodyController()->SpawnBodyParts(1);
+        ASSERT_TRUE(StepUntil([&] { return ModelsArrived(snake); }, 5));
+        SnakeBodyPart* part = snake->BodyParts()[1]; // a middle part: its slot has a random variant
+        part->Initialize(snake, 0, c.firstRandom);
+        ASSERT_TRUE(StepUntil([&] { return !part->EvolutionRenderers().empty(); }, 5));
+        part->SetEvolutionRenderer(2, 0.0f);
+        const GameObject* before = part->skinListeners.front()->CurrentModel();
+        ASSERT_NE(before, nullptr);
+
+        // The part goes to another snake, as the pool hands it out again.
+        SnakeController* other = SpawnWith(c.secondSkin);
+        part->Initialize(other, 1, c.secondRandom);
+        if (c.kept) {
+            // Shown again at once, at the new stage, with nothing loaded.
+            EXPECT_EQ(part->skinListeners.front()->CurrentModel(), before);
+            EXPECT_FALSE(part->skinListeners.front()->IsLoading());
+            EXPECT_TRUE(ShowsOnlyStage(*part, 1));
+        } else {
+            ASSERT_TRUE(StepUntil([&] { return !part->EvolutionRenderers().empty(); }, 5));
+            Step();
+            EXPECT_NE(part->skinListeners.front()->CurrentModel(), before);
+            EXPECT_EQ(part->model->GetChild(0)->childCount(), 1u) << "the old model was not released";
+            EXPECT_TRUE(ShowsOnlyStage(*part, 1));
+        }
+        part->Initialize(snake, 0, false);
+        spawner->ReturnSnakeToPool(other);
+        spawner->ReturnSnakeToPool(snake);
+        Step();
+    }
 }
 
 TEST_F(SkinTest, AStageSetBeforeTheModelsArriveIsShownWhenTheyDo) {
@@ -333,6 +382,40 @@ TEST_F(WaveTest, StartsAtMostOnceEvery3Point1SecondsAndHoldsTenRequests) {
     }
     ASSERT_EQ(starts.size(), 4u); // at once, then every 3.1 s
     for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], 3.1, 0.021);
+}
+
+TEST_F(WaveTest, WavesStartInTheOrderAskedAcrossAFullQueueAndAStartedOverWaveAllocatesNothing) {
+    game::SnakeWaveEffectController wave(settings);
+    Step(200);
+    // Fill the ten slots, let three start, then ask for three more: the queue wraps around.
+    for (int parts = 3; parts < 13; ++parts) wave.TriggerFoodEatenEffect(parts);
+    std::vector<int> started;
+    started.reserve(16);
+    const std::vector<SnakeBodyPart*> body = Body(12);
+    auto stepUntilStarted = [&](std::size_t count) {
+        for (int frame = 0; frame < 5000 && started.size() < count; ++frame) {
+            engine::Engine::Step(0.02f);
+            const std::size_t before = wave.TravelingFoodItems().size();
+            wave.UpdateQueue();
+            if (wave.TravelingFoodItems().size() > before) started.push_back(wave.TravelingFoodItems().back().InitialBodyPartsCount);
+            wave.UpdateFoodScalingEffect(body, 0.02f);
+        }
+    };
+    stepUntilStarted(3);
+    for (int parts = 20; parts < 23; ++parts) wave.TriggerFoodEatenEffect(parts);
+    EXPECT_EQ(wave.QueuedCount(), 10u);
+    stepUntilStarted(13);
+    EXPECT_EQ(started, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 21, 22}));
+
+    // A new life: nothing waits or travels, and a full round of waves allocates nothing.
+    wave.Reset(settings);
+    EXPECT_EQ(wave.QueuedCount(), 0u);
+    EXPECT_TRUE(wave.TravelingFoodItems().empty());
+    started.clear();
+    testsupport::AllocationCounter counter;
+    for (int parts = 3; parts < 13; ++parts) wave.TriggerFoodEatenEffect(parts);
+    stepUntilStarted(4);
+    EXPECT_EQ(counter.Count(), 0u);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/support/EngineFixture.h"
+#include "game/support/StoreSandboxSupport.h"
 
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Core/Shop/ShopSaver.h"
@@ -125,7 +126,7 @@ TEST_F(ShopSaverTest, ALapsedSubscriptionSkinIsTakenOffOnceTheToolkitHasStarted)
 TEST_F(ShopSaverTest, AnActiveSubscriptionSkinStaysOn) {
     WriteFile({{"a0", true, true}, {"a1", false, false}, {"a2", false, false}, {"b0", true, true}, {"b1", false, false},
                {"c0", true, false}, {"c1", true, true}});
-    engine::StoredSettings::SetInt("vip", 1);
+    testsupport::SellInSandbox("vip", ProductType::Subscription, true);
     ShopData* shop = Load();
     WexoToolKit::Instance().Initilize(nullptr).Forget();
     ASSERT_TRUE(StepUntil([] { return WexoToolKit::Instance().wasInitialized(); }));

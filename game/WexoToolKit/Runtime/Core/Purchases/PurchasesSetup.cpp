@@ -1,0 +1,15 @@
+#include "game/WexoToolKit/Runtime/Core/Purchases/PurchasesSetup.h"
+
+#include "game/WexoToolKit/Runtime/Data/ProductDataCatalog.h"
+#include "game/WexoToolKit/Runtime/Data/SubscriptionCatalog.h"
+
+#include "engine/assets/AssetRegistry.h"
+
+namespace game {
+
+void RegisterPurchases() {
+    engine::AssetRegistry::RegisterType<ProductDataCatalog>("ProductDataCatalog");
+    engine::AssetRegistry::RegisterType<SubscriptionCatalog>("SubscriptionCatalog");
+}
+
+} // namespace game

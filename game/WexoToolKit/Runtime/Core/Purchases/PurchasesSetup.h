@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the product and subscription catalogue asset types.
+void RegisterPurchases();
+
+} // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/WexoToolKit/Runtime/Core/Purchases/PurchaseUtils.h"
+#include "game/WexoToolKit/Runtime/Data/ProductDataCatalog.h"
+
+#include "sdk/StoreSandbox.h"
+
+#include "engine/assets/AssetRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace testsupport {
+
+// Adds a product to this run's product catalogue (before the toolkit starts), optionally with a
+// receipt from an earlier run, so the sandbox store sells it and answers for it. A test with its
+// own assets folder gets empty catalogues written there first.
+inline void SellInSandbox(const std::string& productId, game::ProductType type, bool ownedEarlier = false) {
+    const std::pair<const char*, const char*> files[] = {
+        {game::PurchaseUtils::IAP_CATALOG_PATH, R"({"$type": "ProductDataCatalog", "Products": []})"},
+        {game::PurchaseUtils::SUBSCRIPTION_CATALOG_PATH, R"({"$type": "SubscriptionCatalog", "Subscriptions": []})"}};
+    for (const auto& [path, text] : files) {
+        const std::filesystem::path file = engine::AssetRegistry::Root() / "Resources" / (std::string(path) + ".json");
+        if (std::filesystem::exists(file)) continue;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    game::ProductDataCatalog* catalog = game::PurchaseUtils::Catalog();
+    ASSERT_NE(catalog, nullptr);
+    catalog->Products.emplace_back(productId, type);
+    if (ownedEarlier) sdk::StoreSandbox::GrantReceipt(productId);
+}
+
+} // namespace testsupport
