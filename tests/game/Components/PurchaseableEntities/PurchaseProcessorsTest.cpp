@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                          t.store->products.insert(BLADE);
                          fakestore::Install(t.store, false);
                      },
-                     Nothing, {"fail"}, 0},
+                     Nothing, {"fail " + BLADE}, 0},
         PurchaseCase{"subscription_bought", Rule(PurchaseRuleType::Subscription, 0, {}, "subscription_main"), false, 0,
                      [](PurchaseProcessorsTest& t) { t.store->products.insert("subscription_main"); },
                      [](PurchaseProcessorsTest& t) { t.store->Complete(); }, {"success subscription_main"}, 0},
