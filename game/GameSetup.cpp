@@ -7,6 +7,9 @@
 #include "game/Components/GameLoop/GameLoopSetup.h"
 #include "game/Components/Helpers/FrameworkSetup.h"
 #include "game/Components/OnScreenPointer/OnScreenPointerSetup.h"
+#include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
+#include "game/Components/Rewards/RewardsInstaller.h"
+#include "game/Components/SimpleUpgrades/SimpleUpgradesSetup.h"
 #include "game/Components/SimpleNicknames/SimpleNicknamesSetup.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/LevelModule/LoadingScreen.h"
@@ -89,6 +92,9 @@ void RegisterGame() {
     RegisterSelector();
     RegisterCombat();
     RegisterBoss();
+    RegisterPurchaseableEntities();
+    RegisterRewards();
+    RegisterSimpleUpgrades();
     GameScreensSetup::Register();
 }
 

@@ -5,6 +5,7 @@
 #include "game/Components/OnScreenPointer/OnScreenPointerSetup.h"
 #include "game/Components/SimpleNicknames/SimpleNicknamesSetup.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
+#include "game/Components/Rewards/RewardsInstaller.h"
 #include "game/Modules/LevelModule/MainScenesEnum.h"
 #include "game/Scenes/BootSceneConfig.h"
 #include "game/Scripts/Core/Boss/BossSetup.h"
@@ -48,10 +49,11 @@ void BuildBootstrap(engine::Scene&) {
     project->AddComponent<engine::ProjectContext>();
     auto* bootInstaller = project->AddComponent<BootInstaller>();
     AddAudioToProjectContext(project);
+    project->AddComponent<PurchaseableEntitiesInstaller>();
+    AddRewardsToProjectContext(project);
 
     engine::GameObject* context = engine::GameObject::Create("SceneContext");
     context->AddComponent<engine::SceneContext>();
-    context->AddComponent<PurchaseableEntitiesInstaller>();
     context->AddComponent<SceneInstaller>();
 
     engine::GameObject* boot = engine::GameObject::Create("GameBootstrapper");

@@ -1,8 +1,9 @@
 #include "game/Components/PurchaseableEntities/BasePurchasable.h"
 
-#include "game/Components/PurchaseableEntities/IPurchaseProcessor.h"
+#include "game/Components/PurchaseableEntities/PurchaseableEntitiesUtils.h"
 
 #include "engine/assets/AssetReader.h"
+#include "engine/log/Log.h"
 
 namespace game {
 
@@ -15,19 +16,55 @@ void from_json(const nlohmann::json& json, BasePurchasableData& data) {
 
 void BasePurchasable::Deserialize(const engine::AssetReader& reader) {
     JsonAssetVariable<BasePurchasableData>::Deserialize(reader);
-    reader.Read("purchaseRule", purchaseRuleParams);
+    reader.Read("_purchaseRuleParams", _purchaseRuleParams);
+    reader.Read("fakePurchaseState", fakePurchaseState);
 }
 
 std::shared_ptr<BasePurchasableData> BasePurchasable::CreateDefaultValue() const { return std::make_shared<BasePurchasableData>(); }
 
-void BasePurchasable::InitializePurchaseRule(IPurchaseProcessor* processor) {
-    _purchaseRule = processor;
-    if (_purchaseRule) _purchaseRule->Initialize(purchaseRuleParams);
+void BasePurchasable::Initialize(IPurchaseProcessor* processor) {
+    purchaseRule = processor;
+    if (purchaseRule) purchaseRule->Initialize(_purchaseRuleParams);
+    fakePurchaseState = false;
+    OnInitialized();
+}
+
+bool BasePurchasable::CanPurchase() const {
+    if (!purchaseRule) return true;
+    if (purchaseRule->IsPurchased()) return false;
+    return purchaseRule->CanPurchase();
 }
 
 bool BasePurchasable::IsPurchased() const {
-    if (_purchaseRule) return _purchaseRule->IsPurchased();
-    return purchaseRuleParams.purchaseRuleType == PurchaseRuleType::NoRule;
+    if (fakePurchaseState) return true;
+    return purchaseRule && purchaseRule->IsPurchased();
+}
+
+void BasePurchasable::TryPurchase(IPurchaseProcessor::Callback onSuccess, IPurchaseProcessor::Callback onFail, const std::string& source) {
+    if (!purchaseRule) {
+        engine::Log::Error("[BasePurchasable] PurchaseRule is not initialized. Call Initialize() with a valid IPurchaseRule.");
+        if (onFail) onFail(nullptr);
+        return;
+    }
+    if (fakePurchaseState) {
+        RunSuccessSteps(nullptr, onSuccess);
+        return;
+    }
+    // Products are assets and live for the run, so the handler may keep `this`.
+    purchaseRule->TryPurchase([this, onSuccess](const PurchaseCallbackData* data) { RunSuccessSteps(data, onSuccess); }, std::move(onFail),
+                              source);
+}
+
+void BasePurchasable::RunSuccessSteps(const PurchaseCallbackData* data, const IPurchaseProcessor::Callback& onSuccess) {
+    OnProductPurchased.Invoke(this, data);
+    if (onSuccess) onSuccess(data);
+    OnSuccessPurchase();
+}
+
+ProductData BasePurchasable::GetProductData() const {
+    const ProductType type =
+        _purchaseRuleParams.purchaseRuleType == PurchaseRuleType::Subscription ? ProductType::Subscription : ProductType::NonConsumable;
+    return PurchaseableEntitiesUtils::GetProductData(_purchaseRuleParams.productId, type);
 }
 
 } // namespace game

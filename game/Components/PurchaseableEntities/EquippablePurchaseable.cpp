@@ -10,10 +10,12 @@ bool EquippablePurchaseable::IsEquipped() const {
 }
 
 void EquippablePurchaseable::SetEquipped(bool equipped) {
-    auto record = std::make_shared<BasePurchasableData>(Value() ? *Value() : BasePurchasableData{});
+    auto record = std::make_shared<BasePurchasableData>();
     record->isEquipped = equipped;
     SetValue(std::move(record));
     (equipped ? OnEquipped : OnUnequipped).Invoke(this);
 }
+
+void EquippablePurchaseable::OnSuccessPurchase() { SetEquipped(true); }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/Components/PurchaseableEntities/EquippablePurchaseable.h"
 #include "game/Components/PurchaseableEntities/IPurchaseProcessor.h"
+#include "game/Components/PurchaseableEntities/Processors/NoRulePurchaseProcessor.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/storage/StoredSettings.h"
@@ -39,11 +40,13 @@ class EquippedChoiceTest : public testsupport::EngineFixture, public ::testing::
 TEST_P(EquippedChoiceTest, EquippedMeansBoughtAndMarkedEquipped) {
     const EquipCase& c = GetParam();
     EquippablePurchaseable product;
-    product.purchaseRuleParams.purchaseRuleType = c.rule;
+    PurchaseRuleParams parameters;
+    parameters.purchaseRuleType = c.rule;
+    product.SetRuleParams(parameters);
     std::optional<OwnedRule> rule;
     if (c.ruleOwns) {
         rule.emplace(*c.ruleOwns);
-        product.InitializePurchaseRule(&*rule);
+        product.Initialize(&*rule);
         EXPECT_EQ(rule->initialisedWith, c.rule);
     }
     if (c.equipped) product.SetEquipped(*c.equipped);
@@ -57,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EquipCase{"bought then unequipped", PurchaseRuleType::Currency, true, false, false},
                       EquipCase{"equipped but not bought", PurchaseRuleType::Currency, false, true, false},
                       EquipCase{"paid rule without its processor", PurchaseRuleType::RewardedAd, std::nullopt, true, false},
-                      EquipCase{"free product without a processor", PurchaseRuleType::NoRule, std::nullopt, true, true}),
+                      EquipCase{"free product before its processor is given", PurchaseRuleType::NoRule, std::nullopt, true, false}),
     [](const ::testing::TestParamInfo<EquipCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name) {
@@ -73,7 +76,7 @@ protected:
         engine::AssetRegistry::RegisterType<EquippablePurchaseable>("EquippablePurchaseable");
         engine::AssetRegistry::SetRoot(assets.path());
         assets.Write("Product.json", R"({"$type": "EquippablePurchaseable", "key": "product", "saved": true,
-                                         "purchaseRule": {"purchaseRuleType": "NoRule"}})");
+                                         "_purchaseRuleParams": {"purchaseRuleType": "NoRule"}})");
     }
     testsupport::TempFolder assets;
 };
@@ -81,6 +84,8 @@ protected:
 TEST_F(EquippablePurchaseableTest, AnnouncementsFollowTheStoredFlagAndNameTheProduct) {
     auto* product = engine::AssetRegistry::Load<EquippablePurchaseable>("Product");
     ASSERT_NE(product, nullptr);
+    NoRulePurchaseProcessor free;
+    product->Initialize(&free);
     std::vector<std::pair<char, bool>> seen; // ('+' or '-', equipped as seen by the handler)
     const auto on = EquippablePurchaseable::OnEquipped.Subscribe([&](EquippablePurchaseable* p) { seen.emplace_back('+', p == product && p->IsEquipped()); });
     const auto off = EquippablePurchaseable::OnUnequipped.Subscribe([&](EquippablePurchaseable* p) { seen.emplace_back('-', p == product && p->IsEquipped()); });
@@ -92,12 +97,15 @@ TEST_F(EquippablePurchaseableTest, AnnouncementsFollowTheStoredFlagAndNameThePro
 }
 
 TEST_F(EquippablePurchaseableTest, TheEquippedFlagIsStoredUnderTheKeyAndReadBack) {
+    NoRulePurchaseProcessor free;
     engine::AssetRegistry::Load<EquippablePurchaseable>("Product")->SetEquipped(true);
     EXPECT_EQ(engine::StoredSettings::GetString("product"), "{\n    \"isEquipped\": true\n}");
     engine::AssetRegistry::Clear();
     engine::AssetRegistry::RegisterType<EquippablePurchaseable>("EquippablePurchaseable");
     engine::AssetRegistry::SetRoot(assets.path());
-    EXPECT_TRUE(engine::AssetRegistry::Load<EquippablePurchaseable>("Product")->IsEquipped());
+    auto* reloaded = engine::AssetRegistry::Load<EquippablePurchaseable>("Product");
+    reloaded->Initialize(&free);
+    EXPECT_TRUE(reloaded->IsEquipped());
 }
 
 } // namespace

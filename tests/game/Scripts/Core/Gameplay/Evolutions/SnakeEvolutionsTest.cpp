@@ -25,7 +25,7 @@ using game::SnakeEvolutionType;
 
 namespace {
 
-// A product of any kind, free, so it counts as bought without a purchase rule.
+// A product of any kind; the fixture gives it a rule that owns it.
 class TestProduct : public EvolutionProduct {
 public:
     explicit TestProduct(SnakeEvolutionType type) : _type(type) {}
@@ -79,8 +79,10 @@ protected:
         legs = engine::AssetRegistry::Load<game::LegsSnakeEvolutionConfig>("Gameplay/Snake/Evolutions/LegsSnakeEvolutionConfig");
         ASSERT_NE(twoHeads, nullptr);
         ASSERT_NE(legs, nullptr);
-        twoHeads->InitializePurchaseRule(&owned);
-        legs->InitializePurchaseRule(&owned);
+        drone.Initialize(&owned);
+        assistant.Initialize(&owned);
+        twoHeads->Initialize(&owned);
+        legs->Initialize(&owned);
         auto* list = engine::AssetRegistry::Load<game::SnakeEvolutionsConfig>(SnakeEvolutionsController::EvolutionsListPath);
         ASSERT_NE(list, nullptr);
         list->evolutionConfigs = Products();
@@ -313,7 +315,10 @@ protected:
 };
 
 TEST_F(WrongProductsTest, AWrongTwoHeadsProductMakesNoEvolutionAndAWrongLegsProductShowsNoLegs) {
-    for (EvolutionProduct* product : Products()) product->SetEquipped(true);
+    for (EvolutionProduct* product : Products()) {
+        product->Initialize(&owned);
+        product->SetEquipped(true);
+    }
     testsupport::LogCapture log(engine::LogLevel::Error);
     SnakeController* player = Spawn(PlayerType::LocalPlayer);
     AddSecondHead(player);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the upgrades' asset types and components.
+void RegisterSimpleUpgrades();
+
+} // namespace game
