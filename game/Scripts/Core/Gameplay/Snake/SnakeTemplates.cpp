@@ -1,6 +1,7 @@
 #include "game/Scripts/Core/Gameplay/Snake/SnakeTemplates.h"
 
 #include "game/Scripts/Configs/SnakeTemplateConfig.h"
+#include "game/Scripts/Core/Gameplay/Boosters/BoostersSetup.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyController.h"
 #include "game/Scripts/Core/Gameplay/Camera/FollowCamera.h"
 #include "game/Scripts/Core/Gameplay/Camera/SnakeCamera.h"
@@ -210,6 +211,7 @@ engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateCo
     auto* body = root->AddComponent<SnakeBodyController>();
     auto* food = root->AddComponent<FoodProcessor>();
     ApplyTemplate(config, controller, movement, body, food);
+    AddPickupProcessors(root, rig == CameraRig::SnakeCamera);
 
     engine::GameObject* headObject = MakeChild("Head", root);
     headObject->AddComponent<engine::Rigidbody>();
