@@ -3,6 +3,7 @@
 #include "game/Components/AbstractFactory/Implementations/ContainerAbstractFactory.h"
 #include "game/Components/Utils/ValuesCombiner/BaseCalculator.h"
 #include "game/Scripts/Core/Gameplay/Evolutions/Drone/DroneCalculators.h"
+#include "game/Scripts/Core/Gameplay/Evolutions/Drone/DroneSetup.h"
 #include "game/Scripts/Core/Gameplay/Evolutions/EvolutionCalculatorTypes.h"
 #include "game/Scripts/Core/Gameplay/Evolutions/LegsSnakeEvolution.h"
 #include "game/Scripts/Core/Gameplay/Evolutions/LegsSnakeEvolutionConfig.h"
@@ -37,6 +38,7 @@ void RegisterEvolutions() {
     engine::AssetRegistry::RegisterType<FollowingDroneCalculatorConfig>("FollowingDroneCalculatorConfig");
     engine::AssetRegistry::RegisterType<TargetOffsettingDroneCalculatorConfig>("TargetOffsettingDroneCalculatorConfig");
     engine::AssetRegistry::RegisterType<LookAtTargetCalculatorConfig>("LookAtTargetCalculatorConfig");
+    RegisterDrone();
 }
 
 void BindSnakeEvolutions(engine::DiContainer& container) {
@@ -57,6 +59,7 @@ void BindSnakeEvolutions(engine::DiContainer& container) {
     container.Bind<ValuesCombiner<engine::Quaternion, AttackDroneRotationType>>().To<SnakeDroneRotationCombiner>().AsTransient();
     container.Bind<SnakeEvolution>().To<TwoHeadsEvolution>().WithId(SnakeEvolutionType::TwoHeads).AsTransient();
     container.Bind<SnakeEvolution>().To<LegsSnakeEvolution>().WithId(SnakeEvolutionType::Legs).AsTransient();
+    BindDrone(container);
 }
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "game/Scripts/Core/Gameplay/Growth/FoodProcessor.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeHead.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeHeadCrownController.h"
+#include "game/Scripts/Core/Gameplay/Head/SnakeHeadDamageable.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeTrigger.h"
 #include "game/Scripts/Core/Gameplay/Movement/SnakeHeadMovement.h"
 #include "game/Scripts/Core/Gameplay/Skins/SnakeModelAnimator.h"
@@ -219,6 +220,7 @@ engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateCo
     auto* head = headPartObject->AddComponent<SnakeHead>();
     BuildPartVisual(headPartObject, head, config, SnakeSkinType::Head);
     engine::GameObject* scale = head->scaleTransform->gameObject();
+    scale->AddComponent<SnakeHeadDamageable>();
     const SnakeHeadTemplateSettings headSettings = config ? config->head : SnakeHeadTemplateSettings{};
     const float length = config ? config->partSize.z : 1.0f;
     head->eatAnimationDuration = headSettings.eatAnimationDuration;
