@@ -3,6 +3,7 @@
 #include "game/Components/AbstractFactory/Implementations/ContainerAbstractFactory.h"
 #include "game/Components/Utils/ValuesCombiner/BaseCalculator.h"
 #include "game/Scripts/Core/Gameplay/Evolutions/Drone/DroneCalculators.h"
+#include "game/Scripts/Core/Gameplay/Evolutions/Assistant/AssistantSetup.h"
 #include "game/Scripts/Core/Gameplay/Evolutions/Drone/DroneSetup.h"
 #include "game/Scripts/Core/Gameplay/Evolutions/EvolutionCalculatorTypes.h"
 #include "game/Scripts/Core/Gameplay/Evolutions/LegsSnakeEvolution.h"
@@ -39,6 +40,7 @@ void RegisterEvolutions() {
     engine::AssetRegistry::RegisterType<TargetOffsettingDroneCalculatorConfig>("TargetOffsettingDroneCalculatorConfig");
     engine::AssetRegistry::RegisterType<LookAtTargetCalculatorConfig>("LookAtTargetCalculatorConfig");
     RegisterDrone();
+    RegisterAssistant();
 }
 
 void BindSnakeEvolutions(engine::DiContainer& container) {
@@ -60,6 +62,7 @@ void BindSnakeEvolutions(engine::DiContainer& container) {
     container.Bind<SnakeEvolution>().To<TwoHeadsEvolution>().WithId(SnakeEvolutionType::TwoHeads).AsTransient();
     container.Bind<SnakeEvolution>().To<LegsSnakeEvolution>().WithId(SnakeEvolutionType::Legs).AsTransient();
     BindDrone(container);
+    BindAssistant(container);
 }
 
 } // namespace game

@@ -205,9 +205,10 @@ void SnakeTemplates::BuildPartVisual(engine::GameObject* object, SnakeBodyPart* 
     }
 }
 
-engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent, CameraRig rig) {
+engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent, CameraRig rig,
+                                               SnakeController* (*addController)(engine::GameObject*)) {
     engine::GameObject* root = engine::GameObject::Create(name, parent);
-    auto* controller = root->AddComponent<SnakeController>();
+    SnakeController* controller = addController ? addController(root) : root->AddComponent<SnakeController>();
     auto* movement = root->AddComponent<SnakeHeadMovement>();
     auto* body = root->AddComponent<SnakeBodyController>();
     auto* food = root->AddComponent<FoodProcessor>();

@@ -36,6 +36,12 @@ void SnakeDroneAssistant::Dispose() {
 SnakeController* SnakeDroneAssistant::GetSnakeController() const { return _snakeController.Get(); }
 
 void SnakeDroneAssistant::Update() {
+    if (_isInitialized && !_snakeController.IsAlive()) {
+        // Its snake's object is gone, and with it what would switch the drone off.
+        Dispose();
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
     const engine::Transform* head = _root.Get();
     if (!head) return;
     const engine::Vector3 scale = head->lossyScale();

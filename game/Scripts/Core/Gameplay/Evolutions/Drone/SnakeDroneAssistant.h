@@ -19,7 +19,7 @@ class SnakeController;
 
 // The root of an attacking drone: it belongs to a snake's head (its root), sets its parts up and
 // takes them down, and grows with the head: every frame its local scale is the largest component
-// of the head's world scale.
+// of the head's world scale. A drone whose snake's object is gone destroys itself.
 class SnakeDroneAssistant : public engine::Component, public Combat::ISnakeDroneAssistant, public engine::IDisposable {
 public:
     // Stores the head and the snake, then calls Initialize on every active ISnakeDroneInitializable

@@ -191,6 +191,14 @@ TEST_F(AttackingDroneTest, UnequippingRemovesTheDroneAndItsGunAndEquippingAgainM
     // Death switches every evolution off: the drone goes with it.
     player->SetComponentsState(false);
     EXPECT_EQ(Drone(player), nullptr);
+
+    // So does the snake's object going away.
+    player->SetComponentsState(true);
+    const engine::Ref<game::SnakeDroneAssistant> third(Drone(player));
+    ASSERT_TRUE(third.IsAlive());
+    engine::GameObject::Destroy(player->gameObject());
+    Step(3);
+    EXPECT_FALSE(third.IsAlive());
 }
 
 TEST_F(AttackingDroneTest, AProductOfAnotherKindUnderTheDronesTypeIsRefused) {
