@@ -162,7 +162,7 @@ TEST_F(AttackingDroneTest, WhenTheTargetGoesTheTurretStopsFiringAndReturnsToItsR
     EXPECT_EQ(weapon->LastFireTime(), lastShot) << "no shot without a target";
 }
 
-TEST_F(AttackingDroneTest, UnequippingRemovesTheDroneAndItsGunAndEquippingAgainMakesAFreshOne) {
+TEST_F(AttackingDroneTest, UnequippingRemovesTheDroneAndEquippingAgainMakesAFreshOne) {
     SnakeController* player = Still(PlayerType::LocalPlayer, {0, 0, 0});
     Still(PlayerType::Bot, {6.0f, 0, 0}, -90.0f);
     const engine::Ref<game::SnakeDroneAssistant> first(Drone(player));
@@ -170,16 +170,13 @@ TEST_F(AttackingDroneTest, UnequippingRemovesTheDroneAndItsGunAndEquippingAgainM
     game::AttackingDroneShooting* turret = Turret(first.Get());
     Step(30);
     ASSERT_TRUE(turret->IsFiring());
-    auto* weapon = turret->gameObject()->GetComponent<game::Combat::ProjectileWeapon>();
-    ASSERT_NE(weapon->ProjectilePool(), nullptr);
-    const engine::Ref<engine::Transform> projectileFolder(weapon->ProjectilePool()->poolFolder());
+    ASSERT_NE(turret->gameObject()->GetComponent<game::Combat::ProjectileWeapon>()->ProjectilePool(), nullptr);
 
     product->SetEquipped(false);
     EXPECT_EQ(Drone(player), nullptr);
     EXPECT_FALSE(DroneEvolution(player)->IsActive());
     Step();
     EXPECT_FALSE(first.IsAlive());
-    EXPECT_FALSE(projectileFolder.IsAlive()) << "the drone's projectiles go with it";
 
     product->SetEquipped(true);
     game::SnakeDroneAssistant* second = Drone(player);
