@@ -1,5 +1,6 @@
 #include "game/Components/Combat/CombatSetup.h"
 
+#include "game/Components/Combat/Fighting/FightingSetup.h"
 #include "game/Components/Combat/Health/Core/Events/AssetDamageEvent.h"
 #include "game/Components/Combat/Health/Core/Events/AssetDeathEvent.h"
 #include "game/Components/Combat/Weapons/CombatComponentInstaller.h"
@@ -23,6 +24,7 @@ void RegisterCombat() {
     AssetRegistry::RegisterType<Combat::WeaponConfig>("WeaponConfig");
     AssetRegistry::RegisterType<Combat::WeaponCollection>("WeaponCollection");
     AssetRegistry::RegisterType<Combat::CombatComponentInstaller>("CombatComponentInstaller");
+    Combat::RegisterFighting();
 }
 
 } // namespace game

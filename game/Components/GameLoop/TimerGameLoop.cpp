@@ -10,6 +10,7 @@
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Scripts/Configs/Locations/IGetLocationConfig.h"
 #include "game/Scripts/Configs/Locations/LocationConfig.h"
+#include "game/Scripts/Core/Gameplay/Collectables/CollectableSpawner.h"
 #include "game/Scripts/Core/Gameplay/Food/IFoodSpawner.h"
 #include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
@@ -17,7 +18,12 @@
 #include "game/WexoToolKit/Runtime/Core/AnalyticsManager.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/SceneContext.h"
 #include "engine/log/Log.h"
 #include "engine/signals/GameEvent.h"
 #include "engine/signals/Variable.h"
@@ -56,6 +62,30 @@ void TimerGameLoop::OnStartStep() {
     _isBonusTimePurchased = ProductOwned();
     if (_snakesManager) _snakesManager->Initialize();
     if (_foodSpawner) _foodSpawner->PrespawnFood();
+    InitializeCollectables();
+}
+
+void TimerGameLoop::InitializeCollectables() {
+    if (collectableSpawnConfigs.empty()) return;
+    if (!_diContainer) {
+        engine::Log::Error("[TimerGameLoop] No container; the level has no pickups");
+        return;
+    }
+    for (engine::GameObject* root : engine::World::Instance().RootObjectsOf(gameObject()->scene())) {
+        if (auto* context = root->GetComponent<engine::SceneContext>()) {
+            _sceneContext = engine::Ref<engine::SceneContext>(context);
+            _spawnersOwnedByScene = true;
+            break;
+        }
+    }
+    for (CollectableSpawnConfig* config : collectableSpawnConfigs) {
+        CollectableSpawner* spawner = _diContainer->Resolve<CollectableSpawner>();
+        if (!spawner) continue;
+        // The pickups belong to the level's scene, which is not yet the active one at its start.
+        spawner->poolParent = engine::Ref<engine::Transform>(transform());
+        spawner->Initialize(config);
+        _collectableSpawners.push_back(spawner);
+    }
 }
 
 engine::Task<void> TimerGameLoop::StartLevel() {
@@ -204,6 +234,11 @@ engine::Task<void> TimerGameLoop::LevelEnded(bool isWin) {
 void TimerGameLoop::Dispose() {
     UnsubscribeFromEvents();
     StopListeningForOfferClosed();
+    const bool spawnersGone = _spawnersOwnedByScene && !_sceneContext.IsAlive();
+    if (!spawnersGone) {
+        for (CollectableSpawner* spawner : _collectableSpawners) spawner->Cleanup();
+    }
+    _collectableSpawners.clear();
 }
 
 } // namespace game

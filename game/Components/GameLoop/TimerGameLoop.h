@@ -2,8 +2,13 @@
 
 #include "game/Components/GameLoop/GameLoopBase.h"
 
+#include "engine/core/Object.h"
+
+#include <vector>
+
 namespace engine {
 class IntVariable;
+class SceneContext;
 template <typename... Args>
 class GameEvent;
 } // namespace engine
@@ -11,6 +16,8 @@ class GameEvent;
 namespace game {
 
 class BonusTimeProductConfig;
+class CollectableSpawnConfig;
+class CollectableSpawner;
 class IFoodSpawner;
 class IGetLocationConfig;
 class IPassComponent;
@@ -55,6 +62,8 @@ public:
     BonusTimeProductConfig* bonusTimeProductConfig = nullptr;
     // Seconds left at which an owned bonus-time product adds its time.
     float bonusTimeThreshold = 0.1f;
+    // One pickup spawner each (coins, boosters), made at the start step (assets, not owned).
+    std::vector<CollectableSpawnConfig*> collectableSpawnConfigs;
 
     void Construct(IFoodSpawner* foodSpawner, ISnakesManager* snakesManager, IGetLocationConfig* locationConfigGetter,
                    ILocalSnakeGetter* localSnakeGetter, engine::DiContainer* diContainer, IPassComponent* passComponent);
@@ -65,6 +74,8 @@ public:
     bool IsTimerPaused() const { return _isTimerPaused; }
     bool IsBonusTimePopupShown() const { return _bonusTimePopupShown; }
     bool IsBonusTimeUsed() const { return _bonusTimeUsed; }
+    // The pickup spawners, in the order of collectableSpawnConfigs (empty before the start step).
+    const std::vector<CollectableSpawner*>& CollectableSpawners() const { return _collectableSpawners; }
 
 protected:
     // Bots near the player die, the player comes back, the timer resumes.
@@ -83,6 +94,8 @@ protected:
     void ResumeTimer();
     void PauseTimer();
     void SendLevelStartEvent() const;
+    // A spawner per config from the scene's container, initialised with it.
+    void InitializeCollectables();
 
 private:
     void ListenForOfferClosed();
@@ -99,6 +112,11 @@ private:
     bool _bonusTimeUsed = false;
     bool _isBonusTimePurchased = false;
     engine::SubscriptionToken _offerClosedToken = 0;
+    // The scene's container owns the spawners and cleans them up when it is disposed, which may
+    // come before the loop's destruction: once the scene's context is gone, so are they.
+    std::vector<CollectableSpawner*> _collectableSpawners;
+    engine::Ref<engine::SceneContext> _sceneContext;
+    bool _spawnersOwnedByScene = false;
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/Components/GameLoop/TimerGameLoop.h"
 #include "game/Components/GameLoop/TimerVariable.h"
 #include "game/Components/IapShop/BonusTimeProductConfig.h"
+#include "game/Scripts/Core/Gameplay/Collectables/CollectableSpawnConfig.h"
 #include "game/Scripts/Configs/Locations/LocationCollection.h"
 #include "game/Scripts/Core/Gameplay/Rewards/SnakeRewardCalculator.h"
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
@@ -41,6 +42,7 @@ void TimerGameLoopConfig::ApplyTo(TimerGameLoop& loop) const {
     loop.bonusTimePopupClosedEvent = bonusTimePopupClosedEvent;
     loop.bonusTimeProductConfig = bonusTimeProductConfig;
     loop.bonusTimeThreshold = bonusTimeThreshold;
+    loop.collectableSpawnConfigs = collectableSpawnConfigs;
 }
 
 void TimerGameLoopConfig::Deserialize(const engine::AssetReader& reader) {
@@ -68,6 +70,7 @@ void TimerGameLoopConfig::Deserialize(const engine::AssetReader& reader) {
     reader.ReadRef("bonusTimePopupClosedEvent", bonusTimePopupClosedEvent);
     reader.ReadRef("bonusTimeProductConfig", bonusTimeProductConfig);
     reader.Read("bonusTimeThreshold", bonusTimeThreshold);
+    reader.Read("collectableSpawnConfigs", collectableSpawnConfigs);
     reader.ReadRef("levelTypes", levelTypes);
     reader.ReadRef("locations", locations);
     reader.ReadRef("rewardCalculator", rewardCalculator);

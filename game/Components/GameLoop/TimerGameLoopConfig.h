@@ -3,6 +3,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/signals/GameEvent.h"
 
+#include <vector>
+
 namespace engine {
 class BoolVariable;
 class IntVariable;
@@ -12,6 +14,7 @@ namespace game {
 
 class AssetState;
 class BonusTimeProductConfig;
+class CollectableSpawnConfig;
 class LevelEndedEvent;
 class LevelStartedEvent;
 class LevelTypesCollection;
@@ -49,6 +52,8 @@ public:
     engine::GameEvent<>* bonusTimePopupClosedEvent = nullptr;
     BonusTimeProductConfig* bonusTimeProductConfig = nullptr;
     float bonusTimeThreshold = 0.1f;
+    // The level's pickups: one spawner per config, in order.
+    std::vector<CollectableSpawnConfig*> collectableSpawnConfigs;
 
     LevelTypesCollection* levelTypes = nullptr;
     // The round counter and the location index are the collection's.

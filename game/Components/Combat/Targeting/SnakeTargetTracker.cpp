@@ -3,6 +3,7 @@
 #include "game/Components/Combat/Health/Core/IDamageable.h"
 #include "game/Components/Combat/Targeting/ISnakeDroneAssistant.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeHead.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -20,7 +21,7 @@ bool SnakeTargetTracker::IsValidTarget(engine::Collider* collider, IDamageable*&
     if (!ownSnake) return true;
     const SnakeHead* head = dynamic_cast<const SnakeHead*>(damageable);
     if (!head) head = collider->gameObject()->GetComponentInParent<SnakeHead>();
-    return !head || head->Owner() != ownSnake;
+    return !head || !SnakeController::AreAllies(head->Owner(), ownSnake);
 }
 
 } // namespace game::Combat

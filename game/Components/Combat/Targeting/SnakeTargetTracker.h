@@ -6,7 +6,8 @@ namespace game::Combat {
 
 class ISnakeDroneAssistant;
 
-// The drone's tracker: every valid target except the head of the drone's own snake.
+// The drone's tracker: every valid target except the heads of the drone's own snake and its allies
+// (its assistant).
 class SnakeTargetTracker : public TargetTracker {
 public:
     // Remembers the drone, then the base set-up.

@@ -8,6 +8,7 @@
 #include "game/Scripts/Configs/SnakeTemplateConfig.h"
 #include "game/Scripts/Configs/SpeedCalculatorConfigs.h"
 #include "game/Scripts/Core/Gameplay/Arena/ArenaSetup.h"
+#include "game/Scripts/Core/Gameplay/Boosters/BoostersSetup.h"
 #include "game/Scripts/Core/Gameplay/Arena/LocationController.h"
 #include "game/Scripts/Core/Gameplay/Food/FoodSetup.h"
 #include "game/Scripts/Core/Gameplay/Food/IFoodSpawner.h"
@@ -69,6 +70,7 @@ void RegisterGameplay() {
     AssetRegistry::RegisterType<LegsSpeedCalculatorConfig>("LegsSpeedCalculatorConfig");
     AssetRegistry::RegisterType<DistanceSpeedCalculatorConfig>("DistanceSpeedCalculatorConfig");
     RegisterEvolutions();
+    RegisterBoosters();
     SnakeTemplates::Register();
     RegisterArena();
     RegisterFood();

@@ -21,9 +21,11 @@ struct FakeDrone : game::Combat::ISnakeDroneAssistant {
 
 class SnakeTargetTrackerTest : public snaketest::SnakeFixture {
 protected:
-    // The head's hit box carries the damageable, as the drone's projectiles see it.
-    static FakeDamageable* MakeHeadDamageable(game::SnakeController* snake) {
-        return snake->Head()->_collider->gameObject()->AddComponent<FakeDamageable>();
+    // The head's hit box carries the head's damageable, as the drone's projectiles see it.
+    static game::Combat::IDamageable* MakeHeadDamageable(game::SnakeController* snake) {
+        auto* damageable = snake->Head()->_collider->gameObject()->GetComponent<game::Combat::IDamageable>();
+        EXPECT_NE(damageable, nullptr);
+        return damageable;
     }
 };
 
@@ -33,7 +35,7 @@ TEST_F(SnakeTargetTrackerTest, TheDronesOwnHeadIsNeverChosenEvenWhenItIsInside) 
     ASSERT_NE(own, nullptr);
     ASSERT_NE(enemy, nullptr);
     MakeHeadDamageable(own);
-    FakeDamageable* enemyHead = MakeHeadDamageable(enemy);
+    game::Combat::IDamageable* enemyHead = MakeHeadDamageable(enemy);
 
     engine::GameObject* droneObject = engine::GameObject::Create("Drone");
     droneObject->transform()->SetPosition({0.0f, 0.0f, 1.0f});

@@ -40,7 +40,12 @@ void CollectableSpawner::Initialize(CollectableSpawnConfig* config) {
     _inPlay.reserve(static_cast<std::size_t>(poolSize));
     _emptyChunks.reserve(cells);
     _collectablePool = std::make_unique<PoolComponent<BaseCollectable>>();
-    _collectablePool->Initialize(config->Template(), poolSize);
+    engine::Transform* folder = nullptr;
+    if (engine::Transform* parent = poolParent.Get()) {
+        const std::string& name = config->Template();
+        folder = engine::GameObject::Create(name.substr(name.find_last_of('/') + 1) + "_Pool", parent)->transform();
+    }
+    _collectablePool->Initialize(config->Template(), poolSize, folder);
     if (_collectableScaleController) _collectableScaleController->Initialize(this);
     Prespawn();
 }

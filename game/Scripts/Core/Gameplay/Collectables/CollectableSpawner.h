@@ -31,6 +31,9 @@ class CollectableSpawner : public IGetSpawnedCollectables, public engine::IDispo
 public:
     // The arena's size when no location controller is bound.
     engine::Vector2 fallbackLocationSize{90.0f, 90.0f};
+    // Where the pool's holder object goes (set before Initialize); without one it is a root of
+    // the scene being built or the active scene, which at a level's start may not be the level's.
+    engine::Ref<engine::Transform> poolParent;
 
     ~CollectableSpawner() override;
 

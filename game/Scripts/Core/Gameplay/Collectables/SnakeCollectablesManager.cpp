@@ -4,6 +4,7 @@
 #include "game/Scripts/Core/Gameplay/Collectables/SnakeCollectableProcessor.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 
 namespace game {
 
@@ -13,12 +14,21 @@ void SnakeCollectablesManager::CollectProcessors(engine::GameObject* snakeObject
     _processors = snakeObject->GetComponentsInChildren<SnakeCollectableProcessor>(true);
 }
 
+SnakeCollectableProcessor* SnakeCollectablesManager::GetProcessor(CollectableType type) const {
+    for (SnakeCollectableProcessor* processor : _processors) {
+        if (processor->Type() == type) return processor;
+    }
+    return nullptr;
+}
+
 void SnakeCollectablesManager::Process(BaseCollectable* collectable) const {
     if (!collectable) return;
     const CollectableType type = collectable->Type();
-    for (SnakeCollectableProcessor* processor : _processors) {
-        if (processor->Type() == type) processor->Process(collectable);
+    if (SnakeCollectableProcessor* processor = GetProcessor(type)) {
+        processor->Process(collectable);
+        return;
     }
+    engine::Log::Error("No processor found for collectable type: {0}", EnumName(type));
 }
 
 } // namespace game

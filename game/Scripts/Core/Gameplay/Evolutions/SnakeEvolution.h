@@ -37,6 +37,9 @@ protected:
     // Drops subscriptions to the snake (which is alive when this runs); nothing here.
     virtual void Release() {}
 
+    // The snake while its object lives, else null (snakeController keeps the raw pointer).
+    SnakeController* LiveSnake() const { return _snake.Get(); }
+
     EvolutionProduct* config = nullptr;
     SnakeController* snakeController = nullptr;
 

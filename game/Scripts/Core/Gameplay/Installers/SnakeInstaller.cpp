@@ -1,6 +1,7 @@
 #include "game/Scripts/Core/Gameplay/Installers/SnakeInstaller.h"
 
 #include "game/Components/AbstractFactory/Implementations/ContainerAbstractFactory.h"
+#include "game/Scripts/Core/Gameplay/Boosters/BoostersSetup.h"
 #include "game/Scripts/Core/Gameplay/Evolutions/EvolutionsSetup.h"
 #include "game/Scripts/Core/Gameplay/Food/IFoodSpawner.h"
 #include "game/Scripts/Core/Gameplay/Movement/JoystickMovingDirection.h"
@@ -60,6 +61,7 @@ void GameplaySnakeInstaller::InstallSpecificDependencies(engine::DiContainer& co
     container.Bind<SnakeSpeedCalculator>().To<ScaleToSpeedCalculator>().WithId(SpeedCalculatorType::ScaleToSpeed).AsTransient();
     container.Bind<SnakeSpeedCalculator>().To<NearbyEnemySpeedCalculator>().WithId(SpeedCalculatorType::NearbyEnemy).AsTransient();
     container.Bind<SnakeSpeedCalculator>().To<BoosterSpeedCalculator>().WithId(SpeedCalculatorType::Booster).AsTransient();
+    BindBoosters(container);
 }
 
 void LobbySnakeInstaller::InstallSpecificDependencies(engine::DiContainer& container) {

@@ -117,7 +117,7 @@ void SnakeHeadMovement::OnHitSomething(engine::Collider* collider) {
     if (!_isActive || !collider) return;
     engine::GameObject* object = collider->gameObject();
     SnakeBodyPart* part = object->GetComponentInParent<SnakeBodyPart>();
-    if (part && part->Owner() == _snakeController) return;
+    if (part && SnakeController::AreAllies(part->Owner(), _snakeController)) return;
     if (part && part->Owner() && _snakeController && part->Owner()->GetBotType() == BotType::Alpha &&
         _snakeController->GetBotType() == BotType::Alpha && !CameraHelper::IsObjectVisible(*part->transform(), 0.0f)) {
         return;

@@ -171,6 +171,12 @@ public:
     void OnBodyPartEaten(SnakeBodyPart* part);
     const SnakeEatenFoodParam* GetEatenFoodParam(float scale) const;
     void HandleOnHitWithProjectile();
+    // Whether `other` is this snake's companion (an assistant and its owner); none here.
+    virtual bool IsCompanionOf(const SnakeController*) const { return false; }
+    // The same snake, or one is the other's companion: they neither bite nor bounce nor shoot each other.
+    static bool AreAllies(const SnakeController* a, const SnakeController* b) {
+        return a && b && (a == b || a->IsCompanionOf(b) || b->IsCompanionOf(a));
+    }
 
 protected:
     virtual void InitializeMovingDirectionAndHead(float yaw, float customSpeed);

@@ -1,6 +1,7 @@
 #include "game/Scripts/Core/Gameplay/Snake/SnakeTemplates.h"
 
 #include "game/Scripts/Configs/SnakeTemplateConfig.h"
+#include "game/Scripts/Core/Gameplay/Boosters/BoostersSetup.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyController.h"
 #include "game/Scripts/Core/Gameplay/Camera/FollowCamera.h"
 #include "game/Scripts/Core/Gameplay/Camera/SnakeCamera.h"
@@ -10,6 +11,7 @@
 #include "game/Scripts/Core/Gameplay/Growth/FoodProcessor.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeHead.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeHeadCrownController.h"
+#include "game/Scripts/Core/Gameplay/Head/SnakeHeadDamageable.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeTrigger.h"
 #include "game/Scripts/Core/Gameplay/Movement/SnakeHeadMovement.h"
 #include "game/Scripts/Core/Gameplay/Skins/SnakeModelAnimator.h"
@@ -188,13 +190,15 @@ void SnakeTemplates::BuildPartVisual(engine::GameObject* object, SnakeBodyPart* 
     }
 }
 
-engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent, CameraRig rig) {
+engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent, CameraRig rig,
+                                               SnakeController* (*addController)(engine::GameObject*)) {
     engine::GameObject* root = engine::GameObject::Create(name, parent);
-    auto* controller = root->AddComponent<SnakeController>();
+    SnakeController* controller = addController ? addController(root) : root->AddComponent<SnakeController>();
     auto* movement = root->AddComponent<SnakeHeadMovement>();
     auto* body = root->AddComponent<SnakeBodyController>();
     auto* food = root->AddComponent<FoodProcessor>();
     ApplyTemplate(config, controller, movement, body, food);
+    AddPickupProcessors(root, rig == CameraRig::SnakeCamera);
 
     engine::GameObject* headObject = MakeChild("Head", root);
     headObject->AddComponent<engine::Rigidbody>();
@@ -202,6 +206,7 @@ engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateCo
     auto* head = headPartObject->AddComponent<SnakeHead>();
     BuildPartVisual(headPartObject, head, config, SnakeSkinType::Head);
     engine::GameObject* scale = head->scaleTransform->gameObject();
+    scale->AddComponent<SnakeHeadDamageable>();
     const SnakeHeadTemplateSettings headSettings = config ? config->head : SnakeHeadTemplateSettings{};
     const float length = config ? config->partSize.z : 1.0f;
     head->eatAnimationDuration = headSettings.eatAnimationDuration;

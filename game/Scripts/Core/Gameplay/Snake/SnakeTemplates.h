@@ -14,6 +14,7 @@ class Transform;
 namespace game {
 
 class SnakeBodyPart;
+class SnakeController;
 class SnakeTemplateConfig;
 
 // The snake templates, built in code from their tuning assets:
@@ -41,8 +42,9 @@ public:
 
     // Builds a snake object tuned by `config` (defaults, logged, when null), with its label above
     // the head and the camera rig asked for.
+    // `addController` adds the controller (a SnakeController subclass) when given.
     static engine::GameObject* BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent,
-                                          CameraRig rig = CameraRig::None);
+                                          CameraRig rig = CameraRig::None, SnakeController* (*addController)(engine::GameObject*) = nullptr);
     // The mesh and material every snake part and food piece shares.
     static std::shared_ptr<engine::Mesh> SharedSphere();
     static std::shared_ptr<engine::Material> SharedMaterial();

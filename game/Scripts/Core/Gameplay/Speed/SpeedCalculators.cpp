@@ -1,5 +1,7 @@
 #include "game/Scripts/Core/Gameplay/Speed/SpeedCalculators.h"
 
+#include "game/Scripts/Core/Gameplay/Evolutions/Assistant/AssistantSnakeEvolution.h"
+
 #include "game/Scripts/Core/Gameplay/Head/SnakeHead.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 
@@ -92,9 +94,16 @@ float LegsSpeedCalculator::CalculateSpeedModifier() { return _isLegsActive && _s
 void DistanceSpeedCalculator::OnInitialized() { _specificConfig = ConfigAs<DistanceSpeedCalculatorConfig>(); }
 
 float DistanceSpeedCalculator::CalculateSpeedModifier() {
-    // The assistant snake and its evolution come later; until one is linked the value is neutral.
     if (!_assistantSnakeEvolution || !_specificConfig) return 1.0f;
-    return 1.0f;
+    const float distance = _assistantSnakeEvolution->GetDistanceFromOwner();
+    const float scale = _snakeController ? _snakeController->GetSize() : 1.0f;
+    const float threshold = _specificConfig->minDistanceToSpeedUpThreshold * scale;
+    const float modifier = distance > threshold ? 1.0f + (distance - threshold) * _specificConfig->distanceSpeedModifier : 1.0f;
+    const float follow = _assistantSnakeEvolution->OwnerSpeed() * _specificConfig->ownerSpeedModifier;
+    const float base = _assistantSnakeEvolution->MovementSpeed();
+    // A base speed of 0 has no ratio to the owner's: the distance factor alone is used.
+    if (base <= 0.0f) return modifier;
+    return base * modifier < follow ? follow / base : modifier;
 }
 
 } // namespace game

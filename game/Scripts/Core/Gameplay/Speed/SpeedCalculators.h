@@ -90,7 +90,10 @@ private:
     bool _isLegsActive = false;
 };
 
-// The assistant snake's catch-up; 1 until its evolution is linked.
+// The assistant snake's catch-up; 1 until its evolution is linked. Beyond minDistanceToSpeedUpThreshold
+// x the assistant's scale from its owner's head, m = 1 + (distance - threshold) x distanceSpeedModifier
+// (else 1); when the assistant's base speed x m is below the owner's speed x ownerSpeedModifier, the
+// value is that speed over the base speed instead, so the assistant is never left behind.
 class DistanceSpeedCalculator : public SnakeSpeedCalculator {
 public:
     float CalculateSpeedModifier() override;

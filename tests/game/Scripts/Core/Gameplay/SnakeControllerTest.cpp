@@ -30,7 +30,8 @@ TEST_F(SnakeControllerTest, ASpawnedSnakeIsWiredOnceAndStaysOffUntilSwitchedOn) 
     // announcement already finds head and tail.
     EXPECT_EQ(bot->PiecesCount(), 2);
     EXPECT_EQ(bot->GetFoodProcessor()->BodyPartsCount(), 3);
-    EXPECT_EQ(bot->CollectablesManager()->ProcessorCount(), 1u);
+    // Food, currency and boosters.
+    EXPECT_EQ(bot->CollectablesManager()->ProcessorCount(), 3u);
     bot->Activate();
     EXPECT_TRUE(bot->IsAlive());
     EXPECT_TRUE(bot->HeadMovement()->IsActive());

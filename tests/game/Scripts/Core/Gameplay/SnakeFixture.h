@@ -47,6 +47,7 @@ protected:
         game::SnakeLayers::Apply();
         installerObject = engine::GameObject::Create("Installers");
         auto* installer = installerObject->AddComponent<game::GameplaySnakeInstaller>();
+        BindBeforeInstallers(container);
         installer->InstallBindings(container);
         // The arena has no food of its own: only what snakes shed, which is not replaced.
         foodConfig = std::make_unique<game::FoodSpawner>();
@@ -80,6 +81,8 @@ protected:
 
     // More bindings before the pools are made.
     virtual void Bind(engine::DiContainer&) {}
+    // Stand-ins that the installers then leave alone (those that bind only what is not bound yet).
+    virtual void BindBeforeInstallers(engine::DiContainer&) {}
 
     game::IFoodSpawner* Food() { return container.Resolve<game::IFoodSpawner>(); }
 

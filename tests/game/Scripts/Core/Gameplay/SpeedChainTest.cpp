@@ -1,5 +1,8 @@
 #include "SnakeFixture.h"
 
+#include "game/Scripts/Core/Gameplay/Boosters/BaseBooster.h"
+#include "game/Scripts/Core/Gameplay/Boosters/BoostersProcessor.h"
+
 #include "game/Components/AbstractFactory/Core/IAbstractFactory.h"
 #include "game/Scripts/Configs/SpeedCalculatorConfigs.h"
 #include "game/Scripts/Core/Gameplay/Speed/SnakeSpeedAggregator.h"
@@ -86,13 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FoldCase{"zero stops", {{SpeedCalculatorType::Legs, 0.0f, true}}, 0.0f},
                       FoldCase{"no lower bound", {{SpeedCalculatorType::Legs, -5.0f, false}}, -3.0f}));
 
-// The Speed booster of a snake, switched by the test.
-class BoosterState : public engine::Component, public game::ISpeedBoosterState {
-public:
-    bool active = true;
-    bool IsSpeedBoosterActive() const override { return active; }
-};
-
 class SpeedCalculatorsTest : public snaketest::SnakeFixture {
 protected:
     game::SnakeSpeedAggregator* Chain(SnakeController* snake, std::vector<game::SpeedCalculatorConfig*> configs) {
@@ -120,7 +116,10 @@ TEST_F(SpeedCalculatorsTest, ABiggerSnakeIsFaster) {
 
 TEST_F(SpeedCalculatorsTest, BoosterAndEnemyInFrontGiveFourTimesCappedAtThree) {
     SnakeController* bot = Spawn(PlayerType::Bot);
-    auto* booster = bot->gameObject()->AddComponent<BoosterState>();
+    // The snake's own boosters processor runs the Speed booster.
+    auto* boosters = bot->gameObject()->GetComponent<game::BoostersProcessor>();
+    ASSERT_NE(boosters, nullptr);
+    boosters->TryActivateBooster(game::BoosterType::Speed, 10.0f);
     engine::GameObject* enemy = engine::GameObject::Create("Enemy");
     enemy->SetLayer(game::SnakeLayers::SNAKE_BODY);
     enemy->transform()->SetPosition({0, 0, 2.0f});
@@ -136,7 +135,7 @@ TEST_F(SpeedCalculatorsTest, BoosterAndEnemyInFrontGiveFourTimesCappedAtThree) {
     game::SnakeSpeedAggregator* chain = Chain(bot, {&boost, &near});
     engine::Time::BeginFrame(0.016f);
     EXPECT_FLOAT_EQ(chain->CalculateSpeedModifier(1.0f), 3.0f);
-    booster->active = false;
+    boosters->GetBooster(game::BoosterType::Speed)->ChangeState(false);
     EXPECT_FLOAT_EQ(chain->CalculateSpeedModifier(1.0f), 2.0f);
     auto* enemyCalculator = dynamic_cast<game::NearbyEnemySpeedCalculator*>(chain->GetSpeedCalculator(SpeedCalculatorType::NearbyEnemy));
     ASSERT_NE(enemyCalculator, nullptr);

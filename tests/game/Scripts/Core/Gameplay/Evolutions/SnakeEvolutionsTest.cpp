@@ -67,7 +67,7 @@ private:
 // last two from their shipping assets).
 class SnakeEvolutionsTest : public snaketest::SnakeFixture {
 protected:
-    void Bind(engine::DiContainer& container) override {
+    void BindBeforeInstallers(engine::DiContainer& container) override {
         for (SnakeEvolutionType type : {SnakeEvolutionType::AttackingDrone, SnakeEvolutionType::AssistantSnake}) {
             container.Bind<SnakeEvolution>()
                 .To<RecordingEvolution>()
@@ -75,6 +75,9 @@ protected:
                 .WithId(type)
                 .AsTransient();
         }
+    }
+
+    void Bind(engine::DiContainer&) override {
         twoHeads = engine::AssetRegistry::Load<game::TwoHeadsEvolutionConfig>("Gameplay/Snake/Evolutions/TwoHeadsEvolutionConfig");
         legs = engine::AssetRegistry::Load<game::LegsSnakeEvolutionConfig>("Gameplay/Snake/Evolutions/LegsSnakeEvolutionConfig");
         ASSERT_NE(twoHeads, nullptr);

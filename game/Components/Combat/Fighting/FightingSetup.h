@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game::Combat {
+
+// Registers the fighting asset types ("MeleeFightingProperties", "AttackVariantConfig").
+void RegisterFighting();
+
+} // namespace game::Combat

@@ -1,0 +1,83 @@
+#include "game/Scripts/Core/Gameplay/Boosters/BaseBooster.h"
+
+#include "game/Components/Updater/IUpdater.h"
+#include "game/Scripts/Core/Gameplay/Boosters/SnakeBoosterConfig.h"
+#include "game/Scripts/Core/Gameplay/Growth/FoodProcessor.h"
+#include "game/Scripts/Core/Gameplay/Movement/SnakeHeadMovement.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
+
+#include "engine/core/Time.h"
+
+namespace game {
+
+BaseBooster::~BaseBooster() {
+    Dispose();
+    if (_ownerRelease) {
+        auto release = std::move(_ownerRelease);
+        _ownerRelease = nullptr;
+        release(this);
+    }
+}
+
+void BaseBooster::Construct(engine::Optional<IUpdater, UpdaterType::OnlyRound> updater, engine::Optional<BoostersCollection> collection) {
+    _updater = SceneServiceRef<IUpdater>(updater.Get());
+    _boosterConfig = collection.Get() ? collection.Get()->GetBoosterConfig(Type()) : nullptr;
+}
+
+void BaseBooster::Dispose() {
+    if (IUpdater* round = _updater.Get(); round && _tickToken != 0) round->OnUpdate().Remove(_tickToken);
+    _tickToken = 0;
+}
+
+void BaseBooster::Initialize(SnakeController* snake) {
+    _snakeController = snake;
+    if (_tickToken != 0) return;
+    if (IUpdater* round = _updater.Get()) _tickToken = round->OnUpdate().Add([this] { Tick(engine::Time::deltaTime()); });
+}
+
+void BaseBooster::ChangeState(bool state) {
+    const bool changed = state != _isActive;
+    _isActive = state;
+    if (changed) ApplyEffect(state);
+}
+
+void BaseBooster::SetTime(float seconds) {
+    const float run = seconds > 0.0f ? seconds : (_boosterConfig ? _boosterConfig->duration : 0.0f);
+    _timeLeft = run;
+    _totalDuration = run;
+}
+
+void BaseBooster::AddTime(float seconds) {
+    _timeLeft += seconds;
+    _totalDuration += seconds;
+}
+
+void BaseBooster::Tick(float deltaTime) {
+    if (!_isActive) return;
+    _timeLeft -= deltaTime;
+    if (_timeLeft > 0.0f) return;
+    ChangeState(false);
+    OnBoosterDeactivated.Invoke(Type());
+}
+
+void MagnetBooster::ApplyEffect(bool active) {
+    SnakeHeadMovement* movement = _snakeController ? _snakeController->HeadMovement() : nullptr;
+    if (!movement) return;
+    const auto* config = ConfigAs<MagnetSnakeBoosterConfig>();
+    movement->SetEatingTriggerSize(active && config ? config->modifier : 1.0f);
+}
+
+void LevelBooster::ApplyEffect(bool active) {
+    FoodProcessor* food = _snakeController ? _snakeController->GetFoodProcessor() : nullptr;
+    if (!food) return;
+    if (active) {
+        const auto* config = ConfigAs<LevelSnakeBoosterConfig>();
+        _addedScore = config ? static_cast<float>(config->additionalLevelsCount) : 0.0f;
+        food->AddAdditionalNutritionScore(_addedScore);
+    } else {
+        food->AddAdditionalNutritionScore(-_addedScore);
+        _addedScore = 0.0f;
+    }
+}
+
+} // namespace game
