@@ -44,7 +44,7 @@ protected:
     void Bind(engine::DiContainer&) override {
         product = engine::AssetRegistry::Load<game::AssistantSnakeEvolutionConfig>("Gameplay/Snake/Evolutions/AssistantSnakeEvolutionConfig");
         ASSERT_NE(product, nullptr);
-        product->InitializePurchaseRule(&owned);
+        product->Initialize(&owned);
         product->SetEquipped(true);
         auto* legs = engine::AssetRegistry::Load<game::EvolutionProduct>("Gameplay/Snake/Evolutions/LegsSnakeEvolutionConfig");
         auto* list = engine::AssetRegistry::Load<game::SnakeEvolutionsConfig>(game::SnakeEvolutionsController::EvolutionsListPath);
@@ -161,7 +161,7 @@ TEST_F(AssistantSnakeTest, TheAssistantGoesWithItsOwnerAndEachActivationMakesANe
 
 TEST_F(AssistantSnakeTest, TheOwnerAndItsAssistantNeitherBiteNorShootEachOther) {
     auto* drone = engine::AssetRegistry::Load<game::EvolutionProduct>("Gameplay/Snake/Evolutions/AttackingDroneEvolutionConfig");
-    drone->InitializePurchaseRule(&owned);
+    drone->Initialize(&owned);
     drone->SetEquipped(true);
     SnakeController* player = Spawn(PlayerType::LocalPlayer);
     Evolutions(player)->evolutionConfigs.push_back(drone);

@@ -44,7 +44,7 @@ protected:
     void Bind(engine::DiContainer&) override {
         product = engine::AssetRegistry::Load<game::AttackingDroneEvolutionConfig>("Gameplay/Snake/Evolutions/AttackingDroneEvolutionConfig");
         ASSERT_NE(product, nullptr);
-        product->InitializePurchaseRule(&owned);
+        product->Initialize(&owned);
         product->SetEquipped(true);
         auto* list = engine::AssetRegistry::Load<game::SnakeEvolutionsConfig>(game::SnakeEvolutionsController::EvolutionsListPath);
         ASSERT_NE(list, nullptr);
