@@ -143,7 +143,11 @@ private:
     void KillFlash();
     bool IsPlayerOwned() const;
 
+    // Empties the stage lists; their storage waits in _spareStageLists for the next models.
+    void ForgetStages();
+
     std::vector<std::vector<EvolutionRenderer>> _evolutionRenderers;
+    std::vector<std::vector<EvolutionRenderer>> _spareStageLists;
     engine::Ref<SnakeBodyPartModel> _model;
     bool _legsTypeGenerated = false;
     std::vector<std::uint64_t> _modelLoadedHandlers;
