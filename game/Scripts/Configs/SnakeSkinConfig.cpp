@@ -111,6 +111,25 @@ void SnakeSkinConfig::ReleaseInstance(engine::GameObject* instance) {
     models.emplace_back(instance);
 }
 
+void SnakeSkinConfig::ReserveSpares(SnakeSkinType type, int count) {
+    const SnakeSkinTypeConfig* slot = GetSkin(type);
+    if (!slot) {
+        engine::Log::Error("[SnakeSkinConfig] {0} has no {1} model to reserve", name(), EnumName(type));
+        return;
+    }
+    const auto reserve = [this, count](const engine::AssetReference& reference) {
+        for (int i = 0; i < count; ++i) {
+            Make(reference, [this](engine::GameObject* model) {
+                if (model) ReleaseInstance(model);
+            }, nullptr);
+        }
+    };
+    reserve(slot->template_);
+    if (slot->hasRandomParts) {
+        for (const engine::AssetReference& variant : slot->randomParts) reserve(variant);
+    }
+}
+
 std::size_t SnakeSkinConfig::SpareCount(const engine::AssetReference& reference) const {
     const SpareModels* spares = FindSpares(reference.key);
     if (!spares) return 0;

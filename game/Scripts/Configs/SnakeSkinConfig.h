@@ -72,6 +72,11 @@ public:
     // still destroys it), for Instantiate to show again. Objects this skin did not make (or that
     // are being destroyed) are released through the asset catalogue; null is ignored.
     void ReleaseInstance(engine::GameObject* instance);
+    // Makes `count` spares of the slot's template and `count` of each of its variants now, through
+    // the catalogue (they arrive on a later frame and wait deactivated at the root of the scene),
+    // so that parts that never showed a model yet get theirs without making one. Logs and does
+    // nothing when the skin has no slot of that type.
+    void ReserveSpares(SnakeSkinType type, int count);
     // The live spares kept for the model `reference` names (0 for a model never made here).
     std::size_t SpareCount(const engine::AssetReference& reference) const;
 

@@ -149,6 +149,24 @@ TEST_F(SkinModelsTest, SparesDestroyedByASceneUnloadAreSkipped) {
     EXPECT_TRUE(fresh.model->activeInHierarchy());
 }
 
+TEST_F(SkinModelsTest, AReserveMadeAtLoadAnswersThePlainModelAndEveryVariantAtOnce) {
+    moss->ReserveSpares(SnakeSkinType::Body, 2);
+    const engine::AssetReference& band = moss->GetSkin(SnakeSkinType::Body)->randomParts.front();
+    EXPECT_EQ(moss->SpareCount(BodyTemplate()), 0u) << "the reserve is made through the catalogue";
+    Step(2);
+    EXPECT_EQ(moss->SpareCount(BodyTemplate()), 2u);
+    EXPECT_EQ(moss->SpareCount(band), 2u);
+    engine::Transform* parent = Parent("Part");
+    for (bool variant : {false, false, true, true}) {
+        const Request asked = Ask(moss, SnakeSkinType::Body, parent, variant);
+        EXPECT_TRUE(asked.answeredAtOnce) << variant;
+        ASSERT_NE(asked.model, nullptr);
+        EXPECT_EQ(asked.model->name().rfind(variant ? "MossBodyBand" : "MossBody", 0), 0u) << asked.model->name();
+        EXPECT_EQ(asked.model->transform()->parent(), parent);
+    }
+    EXPECT_FALSE(Ask(moss, SnakeSkinType::Body, parent).answeredAtOnce) << "more was reserved than asked";
+}
+
 TEST_F(SkinModelsTest, AModelAnotherSkinMadeIsDestroyedNotKept) {
     engine::Transform* parent = Parent("Part");
     const engine::Ref<GameObject> emberModel(Ask(ember, SnakeSkinType::Body, parent).model);

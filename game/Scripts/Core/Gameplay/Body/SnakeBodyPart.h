@@ -62,8 +62,8 @@ public:
     SnakeModelAnimator* _legsAnimator = nullptr;
 
     // Starts a life with `owner`: listeners of OnBeingEaten cleared, own handlers subscribed, the
-    // stage noted, scales reset, every listener asked for the owner's skin (models arrive on a
-    // later frame), collider on, legs off.
+    // stage noted, scales reset, every listener asked for the owner's skin (a model the skin kept
+    // as a spare arrives before this returns, a new one on a later frame), collider on, legs off.
     virtual void Initialize(SnakeController* owner, int currentEvolutionIndex, bool randomPart);
     // Without an owner: false and nothing else. A bigger owner: true. Otherwise OnBeingEaten is
     // raised with {hittingSnake, owner, this} and the answer is false.
