@@ -86,6 +86,8 @@ public:
         container.Call(&food, &game::FoodSpawner::Construct);
         spawnerConfig.middleBodyPartPoolSize = (bots + 1) * (PARTS + 4);
         spawnerConfig.botSnakePoolSize = bots;
+        // Models for the pooled parts the snakes grow into, made at load like the food reserve.
+        spawnerConfig.reservedBodyModelsPerBotSkin = bots + 1;
         spawnerConfig.fallbackBotSkins = {engine::AssetRegistry::Load<game::SnakeSkinConfig>("Gameplay/Snake/Skins/Moss")};
         spawner = engine::GameObject::Create("SnakeSpawner")->AddComponent<game::SnakeSpawner>();
         spawner->config = &spawnerConfig;

@@ -32,7 +32,7 @@ void SnakeBodyPart::Initialize(SnakeController* owner, int currentEvolutionIndex
         for (SnakeSkinListener* listener : skinListeners) {
             if (listener) listener->ReleaseModel();
         }
-        _evolutionRenderers.clear();
+        ForgetStages();
         _model = nullptr;
     }
     SetEvolutionRenderer(currentEvolutionIndex, 0.0f);
@@ -114,6 +114,15 @@ void SnakeBodyPart::Dispose() {
 void SnakeBodyPart::OnDestroy() {
     _flashTweens.clear();
     _evolutionRenderers.clear();
+    _spareStageLists.clear();
+}
+
+void SnakeBodyPart::ForgetStages() {
+    while (!_evolutionRenderers.empty()) {
+        _evolutionRenderers.back().clear();
+        _spareStageLists.push_back(std::move(_evolutionRenderers.back()));
+        _evolutionRenderers.pop_back();
+    }
 }
 
 void SnakeBodyPart::OnModelLoaded(engine::GameObject* loadedModel, int) {
@@ -123,17 +132,26 @@ void SnakeBodyPart::OnModelLoaded(engine::GameObject* loadedModel, int) {
     if (!partModel) return;
     const std::vector<EvolutionRenderer>& stages = partModel->EvolutionRenderers();
     for (std::size_t j = 0; j < stages.size(); ++j) {
-        if (_evolutionRenderers.size() <= j) _evolutionRenderers.emplace_back();
+        if (_evolutionRenderers.size() <= j) {
+            // A list given up by an earlier life keeps its storage.
+            if (_spareStageLists.empty()) {
+                _evolutionRenderers.emplace_back();
+            } else {
+                _evolutionRenderers.push_back(std::move(_spareStageLists.back()));
+                _spareStageLists.pop_back();
+            }
+        }
         _evolutionRenderers[j].push_back(stages[j]);
     }
-    // A model that arrives while the part is off screen starts hidden too.
-    if (!_modelVisible) {
-        for (const EvolutionRenderer& stage : stages) {
-            for (engine::MeshRenderer* renderer : stage.renderers) renderer->SetEnabled(false);
-        }
-        if (!partModel->EnableEvolution()) {
-            for (engine::MeshRenderer* renderer : partModel->Renderers()) renderer->SetEnabled(false);
-        }
+    // Room for every list to be given up without allocating.
+    if (_spareStageLists.capacity() < _evolutionRenderers.size()) _spareStageLists.reserve(_evolutionRenderers.size());
+    // A model follows the part's visibility: one arriving while the part is off screen starts
+    // hidden, and one shown again after it was hidden elsewhere comes back.
+    for (const EvolutionRenderer& stage : stages) {
+        for (engine::MeshRenderer* renderer : stage.renderers) renderer->SetEnabled(_modelVisible);
+    }
+    if (!partModel->EnableEvolution()) {
+        for (engine::MeshRenderer* renderer : partModel->Renderers()) renderer->SetEnabled(_modelVisible);
     }
     if (partModel->EnableEvolution() && !_evolutionRenderers.empty() && _evolutionRenderers.front().size() >= skinListeners.size()) {
         SetEvolutionRenderer(_currentEvolutionIndex, 0.0f);

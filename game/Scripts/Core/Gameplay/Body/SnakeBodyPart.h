@@ -62,8 +62,8 @@ public:
     SnakeModelAnimator* _legsAnimator = nullptr;
 
     // Starts a life with `owner`: listeners of OnBeingEaten cleared, own handlers subscribed, the
-    // stage noted, scales reset, every listener asked for the owner's skin (models arrive on a
-    // later frame), collider on, legs off.
+    // stage noted, scales reset, every listener asked for the owner's skin (a model the skin kept
+    // as a spare arrives before this returns, a new one on a later frame), collider on, legs off.
     virtual void Initialize(SnakeController* owner, int currentEvolutionIndex, bool randomPart);
     // Without an owner: false and nothing else. A bigger owner: true. Otherwise OnBeingEaten is
     // raised with {hittingSnake, owner, this} and the answer is false.
@@ -143,7 +143,11 @@ private:
     void KillFlash();
     bool IsPlayerOwned() const;
 
+    // Empties the stage lists; their storage waits in _spareStageLists for the next models.
+    void ForgetStages();
+
     std::vector<std::vector<EvolutionRenderer>> _evolutionRenderers;
+    std::vector<std::vector<EvolutionRenderer>> _spareStageLists;
     engine::Ref<SnakeBodyPartModel> _model;
     bool _legsTypeGenerated = false;
     std::vector<std::uint64_t> _modelLoadedHandlers;

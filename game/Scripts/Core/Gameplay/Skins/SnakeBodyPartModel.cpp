@@ -26,34 +26,42 @@ engine::Transform* SnakeBodyPartModel::GetContainer() const {
 }
 
 void SnakeBodyPartModel::Initialize() {
-    _evolutionRenderers.clear();
-    _renderers.clear();
     if (applyOffset && transform()->childCount() > 0) transform()->GetChild(0)->SetLocalPosition(offset);
+    if (!_collected) {
+        _collected = true;
+        Collect();
+    }
+    Prepare();
+}
+
+void SnakeBodyPartModel::Collect() {
     if (!enableEvolution) {
         _renderers = gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true);
         return;
     }
+    const auto add = [this](EvolutionRenderer& stage, engine::MeshRenderer* renderer) {
+        if (!stage.renderers.PushBack(renderer)) engine::Log::Error("[SnakeBodyPartModel] Initialize: a stage of {0} has more than {1} renderers", gameObject()->name(), EvolutionRenderer::MOST_RENDERERS);
+    };
     for (engine::Transform* child : GetContainer()->children()) {
         if (child->childCount() > 1) continue;
         EvolutionRenderer stage;
         stage.visualObject = child->gameObject();
         if (child->childCount() == 0) {
             if (auto* skinned = child->gameObject()->GetComponent<engine::SkinnedMeshRenderer>()) {
-                stage.renderers.push_back(skinned);
+                add(stage, skinned);
                 stage.skinnedMeshRenderer = skinned;
             } else if (auto* plain = child->gameObject()->GetComponent<engine::MeshRenderer>()) {
-                stage.renderers.push_back(plain);
+                add(stage, plain);
             }
         } else {
             auto* skinned = child->gameObject()->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
             if (!skinned) engine::Log::Error("[SnakeBodyPartModel] Initialize: resultSkinnedMeshRenderer is null on {0}", gameObject()->name());
             stage.skinnedMeshRenderer = skinned;
-            if (skinned) stage.renderers.push_back(skinned);
-            if (auto* own = child->gameObject()->GetComponent<engine::MeshRenderer>(); own && own != skinned) stage.renderers.push_back(own);
+            if (skinned) add(stage, skinned);
+            if (auto* own = child->gameObject()->GetComponent<engine::MeshRenderer>(); own && own != skinned) add(stage, own);
         }
-        _evolutionRenderers.push_back(std::move(stage));
+        _evolutionRenderers.push_back(stage);
     }
-    Prepare();
 }
 
 void SnakeBodyPartModel::Prepare() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/InlineList.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 
@@ -16,10 +17,13 @@ class Transform;
 namespace game {
 
 // One evolution stage of one loaded model: the stage's object, its renderers and the skinned
-// renderer whose blend shape 0 shows the growth inside the stage (may be absent).
+// renderer whose blend shape 0 shows the growth inside the stage (may be absent). Copying one
+// allocates nothing.
 struct EvolutionRenderer {
+    static constexpr std::size_t MOST_RENDERERS = 3;
+
     engine::Ref<engine::GameObject> visualObject;
-    std::vector<engine::MeshRenderer*> renderers;
+    engine::InlineList<engine::MeshRenderer*, MOST_RENDERERS> renderers;
     engine::SkinnedMeshRenderer* skinnedMeshRenderer = nullptr;
 };
 
@@ -32,9 +36,10 @@ public:
     bool applyOffset = false;
     engine::Vector3 offset;
 
-    // Run once per loaded model by its skin listener: the offset, then the stages (evolution on)
-    // or every renderer of the model, inactive ones included (evolution off). With two stages or
-    // more only stage 0 stays active and every blend shape 0 starts at weight 0.
+    // Run by its skin listener each time the model is shown: the offset, then, the first time
+    // only, the stages (evolution on) or every renderer of the model, inactive ones included
+    // (evolution off); a model shown again keeps its lists. Every time, with two stages or more,
+    // only stage 0 stays active and every blend shape 0 goes back to weight 0.
     void Initialize();
 
     const std::vector<EvolutionRenderer>& EvolutionRenderers() const { return _evolutionRenderers; }
@@ -50,10 +55,13 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    // Sorts the renderers into the lists (once per model).
+    void Collect();
     void Prepare();
 
     std::vector<EvolutionRenderer> _evolutionRenderers;
     std::vector<engine::MeshRenderer*> _renderers;
+    bool _collected = false;
 };
 
 } // namespace game

@@ -14,7 +14,8 @@ class Transform;
 namespace game {
 
 // Loads one model slot of a body part (head, body, tail or two heads) from the snake's skin: the
-// previous model is released and the new one instantiated asynchronously under `_parent`, set up
+// previous model is released (kept by the skin as a spare) and the new one shown under `_parent`
+// (at once when the skin has a spare of it, else made asynchronously), set up
 // (SnakeBodyPartModel::Initialize) and announced by OnModelLoaded.
 class SnakeSkinListener : public BaseShopPreviewListener<SnakeSkinConfig> {
 public:

@@ -31,6 +31,7 @@ void SnakeSpawnerConfig::Deserialize(const engine::AssetReader& reader) {
     reader.ReadRef("skinCategory", skinCategory);
     reader.Read("fallbackBotSkins", fallbackBotSkins);
     reader.Read("middleBodyPartPoolSize", middleBodyPartPoolSize);
+    reader.Read("reservedBodyModelsPerBotSkin", reservedBodyModelsPerBotSkin);
     reader.Read("localSnakePoolSize", localSnakePoolSize);
     reader.Read("botSnakePoolSize", botSnakePoolSize);
     std::erase(fallbackBotSkins, nullptr);
@@ -46,6 +47,9 @@ void SnakeSpawner::Construct(engine::DiContainer* container) {
         return;
     }
     _middleBodyPartPool.Initialize(config->middleBodyPartTemplate, config->middleBodyPartPoolSize);
+    if (config->reservedBodyModelsPerBotSkin > 0) {
+        for (SnakeSkinConfig* skin : config->fallbackBotSkins) skin->ReserveSpares(SnakeSkinType::Body, config->reservedBodyModelsPerBotSkin);
+    }
     _localSnakePool.Initialize(config->localSnakeTemplate, config->localSnakePoolSize, snakeContainer, container);
     _botSnakePool.Initialize(config->botSnakeTemplate, config->botSnakePoolSize, snakeContainer, container);
     _built = true;

@@ -41,6 +41,9 @@ public:
     // Bot skins used when the shop gives none.
     std::vector<SnakeSkinConfig*> fallbackBotSkins;
     int middleBodyPartPoolSize = 800;
+    // Body models each fallback bot skin makes at load (of its template and of each variant), for
+    // pooled parts that never showed a model: growing into them then makes no model.
+    int reservedBodyModelsPerBotSkin = 0;
     int localSnakePoolSize = 1;
     int botSnakePoolSize = 20;
 

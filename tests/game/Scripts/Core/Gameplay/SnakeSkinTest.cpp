@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include <optional>
 #include <set>
 
 using engine::GameObject;
@@ -44,9 +45,9 @@ class SkinTest : public snaketest::SnakeFixture {
 protected:
     void Bind(engine::DiContainer&) override { spawnerConfig->middleBodyPartPoolSize = 2; }
 
-    SnakeController* SpawnWith(const char* skin, PlayerType type = PlayerType::Bot) {
+    SnakeController* SpawnWith(const char* skin, PlayerType type = PlayerType::Bot, engine::Vector3 position = {}) {
         auto* config = engine::AssetRegistry::Load<game::SnakeSkinConfig>(std::string("Gameplay/Snake/Skins/") + skin);
-        SnakeController* snake = spawner->SpawnSnake(type, {}, "s", config, 0.0f, game::BotType::Light, 1);
+        SnakeController* snake = spawner->SpawnSnake(type, position, "s", config, 0.0f, game::BotType::Light, 1);
         snake->Activate();
         return snake;
     }
@@ -166,6 +167,70 @@ TEST_F(SkinTest, APartRespawnedWithTheSameSkinKeepsItsModelAndAnotherSkinOrAVari
     }
 }
 
+// Whether every renderer of every stage of the part is switched on (or every one off).
+::testing::AssertionResult RenderersAre(const SnakeBodyPart& part, bool enabled) {
+    for (const auto& list : part.EvolutionRenderers()) {
+        for (const game::EvolutionRenderer& entry : list) {
+            for (const engine::MeshRenderer* renderer : entry.renderers) {
+                if (renderer->enabled() != enabled) return ::testing::AssertionFailure() << renderer->gameObject()->name() << " enabled: " << renderer->enabled();
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(SkinTest, APartGivenAnotherSkinShowsAKeptModelOfItAtOnceAtItsStageAndVisibility) {
+    struct Case {
+        const char* name;
+        bool hiddenWhenReleased;
+        bool hiddenWhenShown;
+    };
+    const Case cases[] = {
+        {"hidden off screen, shown on screen", true, false},
+        {"shown on screen, shown off screen", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Far apart, so that neither eats the other while the models arrive.
+        SnakeController* ember = SpawnWith("Ember", PlayerType::Bot, {-40.0f, 0.0f, 0.0f});
+        SnakeController* moss = SpawnWith("Moss", PlayerType::Bot, {40.0f, 0.0f, 0.0f});
+        ember->BodyController()->SpawnBodyParts(1);
+        moss->BodyController()->SpawnBodyParts(1);
+        ASSERT_TRUE(StepUntil([&] { return ModelsArrived(ember) && ModelsArrived(moss); }, 5));
+
+        // The Ember part turns Moss: its model, grown into stage 2, waits as a spare.
+        SnakeBodyPart* donor = ember->BodyParts()[1];
+        donor->SetEvolutionRenderer(2, 0.0f);
+        donor->SetEvolutionAmount(2, 60.0f);
+        donor->SetModelVisibility(!c.hiddenWhenReleased);
+        const engine::Ref<GameObject> kept(donor->skinListeners.front()->CurrentModel());
+        donor->Initialize(moss, 0, false);
+        ASSERT_TRUE(StepUntil([&] { return !donor->EvolutionRenderers().empty(); }, 5));
+
+        // A Moss part turns Ember and gets that model before Initialize returns.
+        SnakeBodyPart* receiver = moss->BodyParts()[1];
+        receiver->SetModelVisibility(!c.hiddenWhenShown);
+        receiver->Initialize(ember, 1, false);
+        game::SnakeSkinListener* listener = receiver->skinListeners.front();
+        EXPECT_FALSE(listener->IsLoading());
+        ASSERT_TRUE(kept.IsAlive());
+        EXPECT_EQ(listener->CurrentModel(), kept.Get());
+        EXPECT_EQ(kept->transform()->parent(), listener->_parent);
+        EXPECT_EQ(receiver->model->GetChild(0)->childCount(), 1u) << "the Moss model was not moved out";
+        EXPECT_TRUE(ShowsOnlyStage(*receiver, 1));
+        for (const auto& list : receiver->EvolutionRenderers()) {
+            ASSERT_EQ(list.size(), 1u);
+            EXPECT_EQ(list.front().skinnedMeshRenderer->GetBlendShapeWeight(0), 0.0f);
+        }
+        EXPECT_TRUE(RenderersAre(*receiver, !c.hiddenWhenShown));
+
+        receiver->SetModelVisibility(true);
+        spawner->ReturnSnakeToPool(moss);
+        spawner->ReturnSnakeToPool(ember);
+        Step();
+    }
+}
+
 TEST_F(SkinTest, AStageSetBeforeTheModelsArriveIsShownWhenTheyDo) {
     SnakeController* snake = SpawnWith("Plum");
     SnakeBodyPart* tail = snake->BodyParts().back();
@@ -236,6 +301,44 @@ TEST_F(SkinTest, AModelArrivingAfterItsParentWasDestroyedIsReleased) {
     EXPECT_FALSE(listener->IsLoading()) << "the next skin could never load";
     EXPECT_EQ(listener->CurrentModel(), nullptr);
     EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+}
+
+// A warm level: parts from a pool that models were already made for.
+class WarmSkinTest : public SkinTest {
+protected:
+    void Bind(engine::DiContainer&) override { spawnerConfig->middleBodyPartPoolSize = 5; }
+
+    // A Moss snake that grows by three parts, one of which turns Ember and back; with `counted`
+    // the growth, the skin changes and the frames after them must allocate nothing.
+    void PlayARound(SnakeController* ember, bool counted) {
+        SnakeController* moss = SpawnWith("Moss", PlayerType::Bot, {40.0f, 0.0f, 0.0f});
+        Step(5);
+        std::optional<testsupport::AllocationCounter> counter;
+        if (counted) counter.emplace();
+        moss->BodyController()->SpawnBodyParts(3);
+        Step(3);
+        SnakeBodyPart* part = moss->BodyParts()[2];
+        part->Initialize(ember, 0, false);
+        Step(3);
+        part->Initialize(moss, 0, false);
+        Step(3);
+        const std::size_t allocations = counter ? counter->Count() : 0;
+        counter.reset();
+        EXPECT_EQ(allocations, 0u) << "allocations while the snake grew and a part changed skin";
+        ASSERT_TRUE(StepUntil([&] { return ModelsArrived(moss) && !part->skinListeners.front()->IsLoading(); }, 5));
+        EXPECT_EQ(part->skinListeners.front()->SourceSkin()->name(), "Moss");
+        spawner->ReturnSnakeToPool(moss);
+        Step();
+    }
+};
+
+TEST_F(WarmSkinTest, GrowingAndChangingAPartsSkinAllocateNothingOnceTheModelsWereMade) {
+    SnakeController* ember = SpawnWith("Ember", PlayerType::Bot, {-40.0f, 0.0f, 0.0f});
+    ember->BodyController()->SpawnBodyParts(1);
+    ASSERT_TRUE(StepUntil([&] { return ModelsArrived(ember); }, 5));
+    // Two rounds make every model and list the level needs; the third reuses them.
+    for (int round = 0; round < 2; ++round) PlayARound(ember, false);
+    PlayARound(ember, true);
 }
 
 // Hand-made models for the container search.
