@@ -1,4 +1,5 @@
 #include "game/Scripts/Core/Gameplay/SnakeFixture.h"
+#include "game/support/OwnedPurchaseRule.h"
 
 #include "game/Components/PurchaseableEntities/IPurchaseProcessor.h"
 #include "game/Scripts/Configs/SpeedCalculatorConfigs.h"
@@ -35,14 +36,7 @@ private:
     SnakeEvolutionType _type;
 };
 
-// A purchase rule that says the product is owned.
-class OwnedRule : public game::IPurchaseProcessor {
-public:
-    void Initialize(const game::PurchaseRuleParams&) override {}
-    bool CanPurchase() override { return false; }
-    bool IsPurchased() override { return true; }
-    void TryPurchase(Callback, Callback, const std::string&) override {}
-};
+using OwnedRule = testsupport::OwnedPurchaseRule;
 
 // Writes "<kind>+" when switched on and "<kind>-" when switched off.
 class RecordingEvolution : public SnakeEvolution {

@@ -1,4 +1,5 @@
 #include "game/Scripts/Core/Gameplay/SnakeFixture.h"
+#include "game/support/OwnedPurchaseRule.h"
 
 #include "game/Components/Combat/Health/Core/IDamageable.h"
 #include "game/Components/Combat/Targeting/SnakeTargetTracker.h"
@@ -29,13 +30,7 @@ using game::SnakeEvolutionType;
 
 namespace {
 
-class OwnedRule : public game::IPurchaseProcessor {
-public:
-    void Initialize(const game::PurchaseRuleParams&) override {}
-    bool CanPurchase() override { return false; }
-    bool IsPurchased() override { return true; }
-    void TryPurchase(Callback, Callback, const std::string&) override {}
-};
+using OwnedRule = testsupport::OwnedPurchaseRule;
 
 // The level's snake container with the shipped drone product bought and equipped; the snake
 // templates' evolution list holds it and the (unequipped) legs.
