@@ -1,4 +1,5 @@
 #include "game/support/EngineFixture.h"
+#include "game/support/GameStateSupport.h"
 
 #include "game/Components/GameLoop/TimerGameLoop.h"
 #include "game/Components/GameLoop/TimerGameLoopConfig.h"
@@ -30,24 +31,13 @@ using namespace game;
 
 namespace {
 
+using testsupport::CurrentStateName;
+using testsupport::FindInActiveScene;
+
 // The road of one level, headless: boot, the lobby, the level scene through the level controller,
 // the player steered with the stick, and the level's end.
 class LevelRoadTest : public testsupport::EngineFixture {
 protected:
-    static std::string CurrentStateName() {
-        auto* service = engine::ProjectContext::Container().TryResolve<StateMachineService>();
-        StateMachine* machine = service ? service->GetStateMachine(StateMachineNames::GameLoopStateMachine) : nullptr;
-        return machine && machine->currentState() ? machine->currentState()->name() : std::string();
-    }
-
-    template <typename T>
-    static T* FindInActiveScene() {
-        for (engine::GameObject* root : engine::World::Instance().RootObjectsOf(engine::World::Instance().activeScene())) {
-            if (auto* found = root->GetComponent<T>()) return found;
-        }
-        return nullptr;
-    }
-
     // Boots to the main menu with a short round, then plays the level scene until its round runs.
     void PlayLevel(int maxRevives) {
         ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/support/EngineFixture.h"
+#include "game/support/GameStateSupport.h"
 
 #include "game/Scripts/Infrastructure/StateMachineNames.h"
 #include "game/Scripts/Services/StateMachine/StateMachineService.h"
@@ -19,17 +20,12 @@
 
 #include <string>
 
-
 namespace screenstest {
 
 // The whole game headless, driven through its screens with the mouse and the keyboard.
 class ScreensFixture : public testsupport::EngineFixture {
 protected:
-    static std::string CurrentStateName() {
-        auto* service = engine::ProjectContext::Container().TryResolve<game::StateMachineService>();
-        game::StateMachine* machine = service ? service->GetStateMachine(game::StateMachineNames::GameLoopStateMachine) : nullptr;
-        return machine && machine->currentState() ? machine->currentState()->name() : std::string();
-    }
+    static std::string CurrentStateName() { return testsupport::CurrentStateName(); }
 
     // The first component of type T on a root object of any loaded scene.
     template <typename T>

@@ -1,4 +1,5 @@
 #include "game/support/EngineFixture.h"
+#include "game/support/GameStateSupport.h"
 
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Scripts/Configs/Locations/LocationCollection.h"
@@ -28,15 +29,11 @@ using namespace game;
 
 namespace {
 
+using testsupport::CurrentStateName;
+
 // The duel played in the boss scene after boot, as a won level reaches it.
 class BossFightManagerTest : public testsupport::EngineFixture {
 protected:
-    static std::string CurrentStateName() {
-        auto* service = engine::ProjectContext::Container().TryResolve<StateMachineService>();
-        StateMachine* machine = service ? service->GetStateMachine(StateMachineNames::GameLoopStateMachine) : nullptr;
-        return machine && machine->currentState() ? machine->currentState()->name() : std::string();
-    }
-
     static BossFightManager* FindManager() {
         for (engine::GameObject* root : engine::World::Instance().RootObjectsOf(engine::World::Instance().activeScene())) {
             if (auto* found = root->GetComponent<BossFightManager>()) return found;

@@ -1,4 +1,5 @@
 #include "game/support/EngineFixture.h"
+#include "game/support/GameStateSupport.h"
 
 #include "game/Components/GameLoop/TimerGameLoop.h"
 #include "game/Components/GameLoop/TimerGameLoopConfig.h"
@@ -33,24 +34,13 @@ using namespace game;
 
 namespace {
 
+using testsupport::CurrentStateName;
+using testsupport::FindInActiveScene;
+
 // A real level, headless: boot, the lobby, the level scene through the level controller; its
 // loop spreads the shipped coin and booster pickups over the arena when the round starts.
 class PickupsSceneTest : public testsupport::EngineFixture {
 protected:
-    static std::string CurrentStateName() {
-        auto* service = engine::ProjectContext::Container().TryResolve<StateMachineService>();
-        StateMachine* machine = service ? service->GetStateMachine(StateMachineNames::GameLoopStateMachine) : nullptr;
-        return machine && machine->currentState() ? machine->currentState()->name() : std::string();
-    }
-
-    template <typename T>
-    static T* FindInActiveScene() {
-        for (engine::GameObject* root : engine::World::Instance().RootObjectsOf(engine::World::Instance().activeScene())) {
-            if (auto* found = root->GetComponent<T>()) return found;
-        }
-        return nullptr;
-    }
-
     // Every live component of that kind in the world whose object is active.
     template <typename T>
     static std::vector<T*> ActiveInWorld() {
