@@ -20,6 +20,8 @@ public:
     }
     std::size_t childCount() const { return _children.size() - _childHoles; }
     Transform* GetChild(std::size_t index) const { return index < childCount() ? children()[index] : nullptr; }
+    // Makes room for `count` children, so that attaching up to that many allocates nothing.
+    void ReserveChildren(std::size_t count) { _children.reserve(count); }
     // The first direct child whose object has this name, or null.
     Transform* Find(const std::string& childName) const;
     Transform* root();

@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Configs/FoodPieceConfig.h"
 #include "game/Scripts/Configs/SnakeSkinModelOrigin.h"
+#include "game/Scripts/Core/Gameplay/Skins/SnakeBodyPartModel.h"
 #include "game/Scripts/Core/Gameplay/Skins/SnakeModelFactory.h"
 
 #include "engine/assets/AssetCatalogue.h"
@@ -120,7 +121,10 @@ void SnakeSkinConfig::ReserveSpares(SnakeSkinType type, int count) {
     const auto reserve = [this, count](const engine::AssetReference& reference) {
         for (int i = 0; i < count; ++i) {
             Make(reference, [this](engine::GameObject* model) {
-                if (model) ReleaseInstance(model);
+                if (!model) return;
+                // Sorted into stages now, so that its first showing allocates nothing.
+                if (auto* partModel = model->GetComponent<SnakeBodyPartModel>()) partModel->Initialize();
+                ReleaseInstance(model);
             }, nullptr);
         }
     };

@@ -18,6 +18,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
+
 namespace game {
 
 void SnakeBodyPart::Initialize(SnakeController* owner, int currentEvolutionIndex, bool randomPart) {
@@ -115,6 +117,23 @@ void SnakeBodyPart::OnDestroy() {
     _flashTweens.clear();
     _evolutionRenderers.clear();
     _spareStageLists.clear();
+}
+
+void SnakeBodyPart::Awake() {
+    constexpr std::size_t STAGES = 3;
+    constexpr std::size_t MODELS_PER_HOLDER = 2; // the shown model, and a spare arriving before the old one leaves
+    constexpr std::size_t EATEN_HANDLERS = 4; // its own effect and the snakes that follow it
+    OnBeingEaten.Reserve(EATEN_HANDLERS);
+    _modelLoadedHandlers.reserve(skinListeners.size());
+    _evolutionRenderers.reserve(STAGES);
+    _spareStageLists.reserve(STAGES);
+    while (_spareStageLists.size() < STAGES) {
+        _spareStageLists.emplace_back();
+        _spareStageLists.back().reserve(std::max<std::size_t>(skinListeners.size(), 1));
+    }
+    for (SnakeSkinListener* listener : skinListeners) {
+        if (listener && listener->_parent) listener->_parent->ReserveChildren(MODELS_PER_HOLDER);
+    }
 }
 
 void SnakeBodyPart::ForgetStages() {

@@ -122,6 +122,9 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
+    // Sizes the part's lists for its models once, when the part is made (pools make parts ahead),
+    // so that showing its first models later allocates nothing.
+    void Awake() override;
     virtual void SubscribeToEvents();
     virtual void UnsubscribeFromEvents();
     void OnDestroy() override;

@@ -19,6 +19,8 @@ public:
     // Room for one handler from the start: a pooled object's first subscription during play
     // allocates nothing.
     SnakeEvent() { _entries.reserve(1); }
+    // Makes room for `count` handlers, so that subscribing up to that many allocates nothing.
+    void Reserve(std::size_t count) { _entries.reserve(count); }
 
     // Adds a handler; returns the token Unsubscribe takes (never 0). An empty function gives 0.
     Token Subscribe(Handler handler) {
