@@ -174,6 +174,10 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(index, values.size() - 1)];
 }
 
+// The measured frames go through here, so that an instruction counter can be told to count only
+// them: valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*MeasuredFrame*'
+[[gnu::noinline]] void MeasuredFrame() { engine::Engine::Step(FRAME); }
+
 void BM_Snakes(benchmark::State& state) {
     const int bots = static_cast<int>(state.range(0));
     const int snakes = bots + 1;
@@ -189,7 +193,7 @@ void BM_Snakes(benchmark::State& state) {
         const double cpuStart = ThreadSeconds();
         {
             testsupport::AllocationCounter counter;
-            engine::Engine::Step(FRAME);
+            MeasuredFrame();
             sample.allocations = counter.Count();
         }
         sample.cpu = ThreadSeconds() - cpuStart;

@@ -70,18 +70,16 @@ void Transform::CompactChildren() const {
     _childHoles = 0;
 }
 
-void Transform::MarkSubtreeStale() {
-    _worldStale = true;
-    for (Transform* child : _children) {
-        if (child && !child->_worldStale) child->MarkSubtreeStale();
-    }
+std::uint64_t Transform::worldVersion() const {
+    std::uint64_t version = _localVersion;
+    for (const Transform* node = _parent; node; node = node->_parent) version = std::max(version, node->_localVersion);
+    return version;
 }
 
-void Transform::RefreshWorldVersion() const {
-    if (_parent && _parent->_worldStale) _parent->RefreshWorldVersion();
-    _worldVersion = std::max(_localVersion, _parent ? _parent->_worldVersion : 0);
-    _hierarchyVersion = std::max(_parentVersion, _parent ? _parent->_hierarchyVersion : 0);
-    _worldStale = false;
+std::uint64_t Transform::hierarchyVersion() const {
+    std::uint64_t version = _parentVersion;
+    for (const Transform* node = _parent; node; node = node->_parent) version = std::max(version, node->_parentVersion);
+    return version;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {

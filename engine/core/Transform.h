@@ -54,17 +54,11 @@ public:
 
     // A number that changes whenever the world pose may have changed: a local value of this
     // transform or of any ancestor was set, or this transform or an ancestor changed parent.
-    // Equal numbers mean an unchanged world position, rotation and scale. Cheap when nothing
-    // above changed since the last call.
-    std::uint64_t worldVersion() const {
-        if (_worldStale) RefreshWorldVersion();
-        return _worldVersion;
-    }
+    // Equal numbers mean an unchanged world position, rotation and scale. Worked out up the
+    // chain when asked for, so setting a local value touches nothing but this transform.
+    std::uint64_t worldVersion() const;
     // A number that changes whenever this transform or an ancestor changes parent.
-    std::uint64_t hierarchyVersion() const {
-        if (_worldStale) RefreshWorldVersion();
-        return _hierarchyVersion;
-    }
+    std::uint64_t hierarchyVersion() const;
 
     Vector3 position() const;
     void SetPosition(const Vector3& value);
@@ -92,14 +86,9 @@ private:
     void DetachFromParent();
     void AttachTo(Transform* newParent);
     void CompactChildren() const;
-    // A local value or the parent changed: a new version, and the subtree's world versions are
-    // worked out again when next asked for.
-    void LocalChanged() {
-        _localVersion = ++s_versionCounter;
-        if (!_worldStale) MarkSubtreeStale();
-    }
-    void MarkSubtreeStale();
-    void RefreshWorldVersion() const;
+    // A local value or the parent changed: a new version, which every descendant's world
+    // version reaches through its chain.
+    void LocalChanged() { _localVersion = ++s_versionCounter; }
 
     // Versions come from one counter, so a change anywhere up the chain raises the maximum.
     static inline std::uint64_t s_versionCounter = 0;
@@ -113,11 +102,6 @@ private:
     mutable std::size_t _siblingIndex = 0;
     std::uint64_t _localVersion = 0;
     std::uint64_t _parentVersion = 0;
-    mutable std::uint64_t _worldVersion = 0;
-    mutable std::uint64_t _hierarchyVersion = 0;
-    // True when the world version must be worked out again; a stale transform's descendants are
-    // all stale, so marking a subtree stops at the first stale node.
-    mutable bool _worldStale = true;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
