@@ -37,6 +37,7 @@
 #include "game/Components/Selector/SelectorSetup.h"
 #include "game/Scripts/Core/Boss/BossSetup.h"
 #include "game/Scripts/UI/GameScreensSetup.h"
+#include "game/WexoToolKit/Runtime/Core/DebugConsole/DebugPanelOptions.h"
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -96,6 +97,7 @@ void RegisterGame() {
     RegisterRewards();
     RegisterSimpleUpgrades();
     GameScreensSetup::Register();
+    DebugPanelOptions::RegisterOnFirstScene();
 }
 
 } // namespace game
