@@ -38,6 +38,7 @@
 #include "game/Scripts/Core/Boss/BossSetup.h"
 #include "game/Scripts/UI/GameScreensSetup.h"
 #include "game/WexoToolKit/Runtime/Core/DebugConsole/DebugPanelOptions.h"
+#include "game/WexoToolKit/SDKImplementations/Mocks/MocksSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -98,6 +99,7 @@ void RegisterGame() {
     RegisterSimpleUpgrades();
     GameScreensSetup::Register();
     DebugPanelOptions::RegisterOnFirstScene();
+    RegisterMockViews();
 }
 
 } // namespace game
