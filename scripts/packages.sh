@@ -8,6 +8,7 @@ COILFRAY_PACKAGES=(
   libgl1-mesa-dev libgl1-mesa-dri libgl1 libglx-mesa0 libopengl0
   libegl1 libegl-mesa0 libegl-dev libgbm1
   libfmt-dev nlohmann-json3-dev libssl-dev libstb-dev fonts-dejavu-core
+  libimgui-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 

@@ -1,5 +1,11 @@
+// Kept private to this file: the debug overlay's library calls the system stb_truetype together with
+// the system rectangle packer, and must not be handed this copy, which packs on its own.
 #define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
 #include <stb_truetype.h>
+#pragma GCC diagnostic pop
 
 #include "engine/render/Font.h"
 

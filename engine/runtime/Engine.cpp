@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/debug/DebugOverlay.h"
 #include "engine/di/SceneContext.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
@@ -52,6 +53,7 @@ void AddSystems() {
     });
     FrameLoop::AddSystem(FramePhase::Physics, [] { Physics::RunFixedSteps(); });
     InputSystem::AttachTo(*state.platform);
+    state.platform->EventReceived.Subscribe([](const SDL_Event& event) { DebugOverlay::HandleEvent(event); });
     FrameLoop::AddSystem(FramePhase::Input, [] { InputSystem::Update(); });
     FrameLoop::AddSystem(FramePhase::Routines, [] {
         RoutineScheduler::ResumeFrameRoutines();
@@ -67,6 +69,7 @@ void AddSystems() {
         if (!state.platform->HasGraphics()) return;
         state.platform->BeginFrame();
         state.renderer->Render();
+        DebugOverlay::Draw(*state.platform);
         state.platform->EndFrame();
     });
     FrameLoop::AddSystem(FramePhase::EndOfFrame, [] { RoutineScheduler::ResumeEndOfFrameRoutines(); });
@@ -136,6 +139,7 @@ void Engine::Shutdown() {
     LayoutRebuilder::Clear();
     CanvasUpdateRegistry::Clear();
     AudioDevice::Stop();
+    DebugOverlay::Reset();
     if (state.renderer) state.renderer->Shutdown();
     if (state.platform) state.platform->Shutdown();
     state.renderer.reset();

@@ -13,6 +13,16 @@
 #include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineSDKInit.h"
 #include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineStoreHandler.h"
 #include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineStoreListener.h"
+#include "game/WexoToolKit/SDKImplementations/Bright/BrightConsent.h"
+#include "game/WexoToolKit/SDKImplementations/Bright/BrightSDKInit.h"
+#include "game/WexoToolKit/SDKImplementations/GooglePlay/GooglePlayRateUs.h"
+#include "game/WexoToolKit/SDKImplementations/IOS/IOSAttInit.h"
+#include "game/WexoToolKit/SDKImplementations/IOS/IOSRateUs.h"
+#include "game/WexoToolKit/SDKImplementations/Massive/MassiveSDKConsent.h"
+#include "game/WexoToolKit/SDKImplementations/Massive/MassiveSDKInit.h"
+#include "game/WexoToolKit/SDKImplementations/Mocks/MockAds.h"
+#include "game/WexoToolKit/SDKImplementations/Mocks/MockPurchaseInit.h"
+#include "game/WexoToolKit/SDKImplementations/Mocks/MockStoreHandler.h"
 
 #include "engine/log/Log.h"
 
@@ -22,6 +32,7 @@ namespace {
 
 // One object serves all three ad kinds.
 std::shared_ptr<IInterstial> MakeAds(bool enabled) {
+    if (ImplementationsFactory::SelectedEdition() == ToolkitEdition::Mock) return std::make_shared<MockAds>();
     if (enabled) return std::make_shared<ApplovingAds>();
     return std::make_shared<DummyAdsImplementation>();
 }
@@ -29,8 +40,14 @@ std::shared_ptr<IInterstial> MakeAds(bool enabled) {
 } // namespace
 
 std::vector<std::shared_ptr<ISDKInit>> ImplementationsFactory::CreateSDKinits() {
-    return {std::make_shared<ApplovingInit>(), std::make_shared<AppsFlyerInit>(), std::make_shared<EngineGameServicesInit>(),
-            std::make_shared<EngineSDKInit>(std::make_shared<EngineStoreListener>())};
+    std::vector<std::shared_ptr<ISDKInit>> inits{std::make_shared<ApplovingInit>(), std::make_shared<AppsFlyerInit>(),
+                                                 std::make_shared<EngineGameServicesInit>()};
+    if (_edition == ToolkitEdition::Mock) inits.push_back(std::make_shared<MockPurchaseInit>(std::make_shared<MockPurchaseListener>()));
+    else inits.push_back(std::make_shared<EngineSDKInit>(std::make_shared<EngineStoreListener>()));
+    if (_edition == ToolkitEdition::Massive) inits.push_back(std::make_shared<MassiveSDKInit>());
+    if (_edition == ToolkitEdition::Bright) inits.push_back(std::make_shared<BrightSDKInit>());
+    if (_edition == ToolkitEdition::IOS) inits.push_back(std::make_shared<IOSAttInit>());
+    return inits;
 }
 
 std::shared_ptr<IInterstial> ImplementationsFactory::CreateInterstitialImplementation(std::shared_ptr<IInterstial> possible) {
@@ -45,6 +62,7 @@ std::shared_ptr<IRewardedAd> ImplementationsFactory::CreateRewardedImplementatio
 
 std::shared_ptr<IBannerAd> ImplementationsFactory::CreateBannerImplementation(std::shared_ptr<IInterstial> possible) {
     if (auto banner = std::dynamic_pointer_cast<IBannerAd>(possible)) return banner;
+    if (_edition == ToolkitEdition::Mock) return std::make_shared<MockAds>();
     return std::make_shared<ApplovingAds>();
 }
 
@@ -53,11 +71,17 @@ std::unique_ptr<ISubscription> ImplementationsFactory::CreateSubscriptionImpleme
     return std::make_unique<DummySubscription>();
 }
 
-std::unique_ptr<IRateUs> ImplementationsFactory::CreateRateUsImplementation() { return std::make_unique<DummyRateUs>(); }
+std::unique_ptr<IRateUs> ImplementationsFactory::CreateRateUsImplementation() {
+    if (_edition == ToolkitEdition::IOS) return std::make_unique<IOSRateUs>();
+    if (_edition == ToolkitEdition::GooglePlay) return std::make_unique<GooglePlayRateUs>();
+    return std::make_unique<DummyRateUs>();
+}
 
 std::unique_ptr<IRemoteConfig> ImplementationsFactory::CreateRemoteConfigImplementation() { return std::make_unique<DummyRemoteConfig>(); }
 
 std::shared_ptr<IStoreHandler> ImplementationsFactory::CreateStoreHandlerImplementation(std::shared_ptr<IStoreEventListener> storeListener) {
+    if (_edition == ToolkitEdition::Mock && std::dynamic_pointer_cast<MockPurchaseListener>(storeListener))
+        return std::make_shared<MockStoreHandler>(storeListener);
     auto listener = std::dynamic_pointer_cast<EngineStoreListener>(storeListener);
     if (!listener) {
         engine::Log::Error("[ImplementationsFactory] No store listener to make a store handler on");
@@ -66,6 +90,10 @@ std::shared_ptr<IStoreHandler> ImplementationsFactory::CreateStoreHandlerImpleme
     return std::make_shared<EngineStoreHandler>(listener);
 }
 
-std::unique_ptr<IConsent> ImplementationsFactory::CreateConsentImplementation(ConsentInit*) { return std::make_unique<DummyConsent>(); }
+std::unique_ptr<IConsent> ImplementationsFactory::CreateConsentImplementation(ConsentInit* consentInit) {
+    if (_edition == ToolkitEdition::Massive && dynamic_cast<MassiveSDKInit*>(consentInit)) return std::make_unique<MassiveSDKConsent>(consentInit);
+    if (_edition == ToolkitEdition::Bright && dynamic_cast<BrightSDKInit*>(consentInit)) return std::make_unique<BrightConsent>(consentInit);
+    return std::make_unique<DummyConsent>();
+}
 
 } // namespace game

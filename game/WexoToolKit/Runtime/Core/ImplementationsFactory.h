@@ -8,6 +8,8 @@
 #include "game/WexoToolKit/Runtime/Core/RemoteConfig/IRemoteConfig.h"
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/ISubscription.h"
 
+#include "engine/core/EnumNames.h"
+
 #include <memory>
 #include <vector>
 
@@ -15,10 +17,18 @@ namespace game {
 
 class ConsentInit;
 
+// Whose adapters the factory hands out. This edition is Standard; the others' adapters are carried
+// for the editions that choose them: Mock (on-screen ads and an in-memory store), Massive and Bright
+// (bandwidth-sharing and web-indexing consents), IOS and GooglePlay (platform start-ups and reviews).
+ENGINE_ENUM(ToolkitEdition, Standard = 0, Mock = 1, Massive = 2, Bright = 3, IOS = 4, GooglePlay = 5)
+
 // Decides, for this edition, which implementation stands behind each interface. An operation given a
 // possible implementation returns it unchanged when it already implements the wanted interface.
 class ImplementationsFactory {
 public:
+    static void SelectEdition(ToolkitEdition edition) { _edition = edition; }
+    static ToolkitEdition SelectedEdition() { return _edition; }
+
     // Ad mediation, attribution, online services, then the store (on a new store listener).
     static std::vector<std::shared_ptr<ISDKInit>> CreateSDKinits();
     // The ad-mediation ads when ads are enabled in the settings, else the dummy ads.
@@ -34,6 +44,9 @@ public:
     static std::shared_ptr<IStoreHandler> CreateStoreHandlerImplementation(std::shared_ptr<IStoreEventListener> storeListener);
     // This edition's consent; the consent start-up is not used.
     static std::unique_ptr<IConsent> CreateConsentImplementation(ConsentInit* consentInit);
+
+private:
+    static inline ToolkitEdition _edition = ToolkitEdition::Standard;
 };
 
 } // namespace game

@@ -1,0 +1,80 @@
+#include "../../ToolkitTestFixture.h"
+
+#include "game/WexoToolKit/SDKImplementations/UserConsent/ExternalLink.h"
+#include "game/WexoToolKit/SDKImplementations/UserConsent/UserConsentUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+
+#include <string>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+class UserConsentUITest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        ExternalLink::SetOpener([this](const std::string& url) { opened.push_back(url); });
+        engine::GameObject* root = engine::GameObject::Create("UserConsent");
+        popup = root->AddComponent<UserConsentUI>();
+        popup->_continue = engine::GameObject::Create("Continue", root->transform())->AddComponent<engine::Button>();
+        popup->_privacyPolicy = engine::GameObject::Create("Privacy", root->transform())->AddComponent<engine::Button>();
+    }
+    void TearDown() override {
+        ExternalLink::SetOpener(nullptr);
+        ToolkitTest::TearDown();
+    }
+
+    engine::Ref<UserConsentUI> popup;
+    std::vector<std::string> opened;
+};
+
+TEST_F(UserConsentUITest, ThePrivacyLinkOpensAndThePopupStays) {
+    int continued = 0;
+    popup->SetUp("https://example.org/privacy", [&] { ++continued; });
+    popup->_privacyPolicy->Clicked.Invoke();
+    Step();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy"});
+    EXPECT_TRUE(popup.IsAlive());
+    EXPECT_EQ(continued, 0);
+    EXPECT_EQ(popup->gameObject()->scene(), engine::World::Instance().PersistentScene());
+}
+
+TEST_F(UserConsentUITest, ContinueRunsTheCallbackThenClosesThePopup) {
+    bool aliveInCallback = false;
+    popup->SetUp("https://example.org/privacy", [&] { aliveInCallback = popup.IsAlive(); });
+    popup->_continue->Clicked.Invoke();
+    Step();
+    EXPECT_TRUE(aliveInCallback);
+    EXPECT_FALSE(popup.IsAlive());
+}
+
+TEST_F(UserConsentUITest, SettingUpTwiceConnectsEachButtonOnce) {
+    int continued = 0;
+    popup->SetUp("https://example.org/a", [&] { ++continued; });
+    popup->SetUp("https://example.org/b", [&] { ++continued; });
+    popup->_privacyPolicy->Clicked.Invoke();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/b"});
+    popup->_continue->Clicked.Invoke();
+    EXPECT_EQ(continued, 1);
+}
+
+TEST(ExternalLinkTest, OnlyWebAddressesAreOpened) {
+    std::vector<std::string> opened;
+    ExternalLink::SetOpener([&](const std::string& url) { opened.push_back(url); });
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    const Case cases[] = {{"https://example.org/terms", true}, {"http://example.org", true},  {"file:///etc/passwd", false},
+                          {"javascript:alert(1)", false},      {"", false},                   {" https://example.org", false}};
+    for (const Case& c : cases) EXPECT_EQ(ExternalLink::Open(c.url), c.opens) << c.url;
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/terms", "http://example.org"}));
+    ExternalLink::SetOpener(nullptr);
+}
+
+} // namespace
+} // namespace game::testing
