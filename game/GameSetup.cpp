@@ -37,6 +37,7 @@
 #include "game/Components/Selector/SelectorSetup.h"
 #include "game/Scripts/Core/Boss/BossSetup.h"
 #include "game/Scripts/UI/GameScreensSetup.h"
+#include "game/Scripts/UI/Shop/ShopScreenSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -96,6 +97,7 @@ void RegisterGame() {
     RegisterRewards();
     RegisterSimpleUpgrades();
     GameScreensSetup::Register();
+    ShopScreenSetup::Register();
 }
 
 } // namespace game

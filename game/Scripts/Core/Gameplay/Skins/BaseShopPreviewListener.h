@@ -12,7 +12,8 @@
 namespace game {
 
 // Shows the skin chosen for a shop category and loads one skin at a time: a skin asked for while
-// another loads waits, and only the oldest waiting one is loaded next (the others are dropped).
+// another loads waits, and only the latest waiting one is loaded next (the others are dropped), so
+// a quick run of selections ends on the last one.
 // Derived listeners release, take and load a skin's asset and report the end of a load with
 // OnLoadingComplete.
 template <typename T>
@@ -33,6 +34,12 @@ public:
     }
     // Takes this skin (queued while another one loads).
     void ManuallySetSkin(T* skin) { TakeSkin(skin); }
+    // Takes the followed category's current skin again.
+    void ReloadSkin() {
+        if (_categoriesInstance) TakeSkin(_categoriesInstance->Value());
+    }
+    // Drops every waiting skin.
+    void ClearSkinQueue() { _skinQueue.clear(); }
 
     bool IsLoading() const { return _isLoading; }
     T* CurrentSkin() const { return _currentSkin; }
@@ -50,11 +57,11 @@ protected:
     virtual void OnInited() {}
     virtual void OnDisposed() {}
 
-    // The load has ended: the oldest skin that waited meanwhile is loaded next.
+    // The load has ended: the latest skin that waited meanwhile is loaded next.
     void OnLoadingComplete() {
         _isLoading = false;
         if (_skinQueue.empty()) return;
-        Skin* next = _skinQueue.front();
+        Skin* next = _skinQueue.back();
         _skinQueue.clear();
         Load(next);
     }
