@@ -16,6 +16,7 @@ void SnakeShopPreviewConductor::InitializeSnakeSkinListeners() {
         ++counter;
         if (!listener) continue;
         listener->SetRandomPart(random);
+        listener->SetLoadLatestQueued(true);
         listener->Initialize(true);
     }
     engine::Log::Info("[SnakeShopPreviewConductor] Initialized {0} snake skin listeners", snakeSkinListeners.size());

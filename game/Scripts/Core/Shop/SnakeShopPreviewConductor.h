@@ -16,7 +16,8 @@ class SnakeSkinListener;
 
 // The snake stage: preview snakes running along paths, each part a skin listener that follows the
 // snake category's selection. Every randomPartFrequency-th listener (counting from 2) shows a
-// random part variant; 0 means none does.
+// random part variant; 0 means none does. After a load each listener takes the latest skin asked
+// for meanwhile, so a quick run of selections ends on the last one.
 class SnakeShopPreviewConductor : public ShopPreviewConductor {
 public:
     std::vector<engine::Ref<engine::PathAnimation>> snakeAnimates;

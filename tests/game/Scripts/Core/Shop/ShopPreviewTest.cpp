@@ -51,6 +51,7 @@ TEST_F(ShopPreviewTest, AQuickRunOfSelectionsEndsOnTheLatestAndARepeatLoadsAgain
     CategoryInstance category;
     auto* listener = engine::GameObject::Create("Part")->AddComponent<RecordingListener>();
     listener->_categoriesInstance = &category;
+    listener->SetLoadLatestQueued(true); // as the shop preview's snake stage sets its listeners
     listener->Initialize(true);
     Skin* a = MakeSkin("a");
     Skin* b = MakeSkin("b");
