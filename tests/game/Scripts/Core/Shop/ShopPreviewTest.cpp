@@ -124,3 +124,53 @@ TEST_F(ShopPreviewTest, TheStagesFollowTheShopsCategoriesWhileTheShopIsOpen) {
 }
 
 } // namespace
+
+#include "game/Scripts/Core/Gameplay/Skins/SnakeSkinListener.h"
+#include "game/Scripts/Core/Shop/SnakeShopPreviewConductor.h"
+
+#include "engine/scene/PathAnimation.h"
+
+namespace {
+
+TEST_F(ShopPreviewTest, EveryFewSnakePartsShowARandomVariantAndTheStageRunsOnlyWhileOn) {
+    struct Case {
+        int frequency;
+        std::vector<bool> random; // listeners 1 to 8
+    };
+    const Case cases[] = {
+        {3, {false, true, false, false, true, false, false, true}},
+        {1, {true, true, true, true, true, true, true, true}},
+        {2, {true, false, true, false, true, false, true, false}},
+        {0, {false, false, false, false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SnakeShopPreviewConductor* stage = nullptr;
+        engine::PathAnimation* path = nullptr;
+        {
+            engine::World::ConstructionScope scope;
+            stage = engine::GameObject::Create("SnakeStage")->AddComponent<SnakeShopPreviewConductor>();
+            stage->randomPartFrequency = c.frequency;
+            path = engine::GameObject::Create("Path", stage->transform())->AddComponent<engine::PathAnimation>();
+            path->waypoints = {{0, 0, 0}, {2, 0, 0}};
+            stage->snakeAnimates = {path};
+            for (int i = 0; i < 8; ++i) {
+                stage->snakeSkinListeners.emplace_back(
+                    engine::GameObject::Create("Part" + std::to_string(i), path->transform())->AddComponent<SnakeSkinListener>());
+            }
+        }
+        Step();
+        for (std::size_t i = 0; i < 8; ++i) {
+            EXPECT_EQ(stage->snakeSkinListeners[i]->RandomPart(), c.random[i]) << "frequency " << c.frequency << " listener " << i + 1;
+        }
+        stage->SetState(true);
+        EXPECT_TRUE(path->IsPlaying());
+        EXPECT_TRUE(stage->snakeSkinListeners[0]->gameObject()->activeSelf());
+        stage->SetState(false);
+        EXPECT_FALSE(path->IsPlaying());
+        EXPECT_FALSE(stage->snakeSkinListeners[7]->gameObject()->activeSelf());
+        engine::GameObject::Destroy(stage->gameObject());
+        Step();
+    }
+}
+
+} // namespace
