@@ -4,6 +4,7 @@
 #include "game/Scripts/UI/Shop/IShopPassAccess.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
@@ -26,7 +27,12 @@ void ShopItemBonusView::Initialize(const ItemData& item) {
     const bool battlePass = item.GetPurchaseRuleParams().purchaseRuleType == PurchaseRuleType::BattlePass;
     if (engine::GameObject* pass = battlePassContainer.Get()) pass->SetActive(battlePass);
     const int tier = _passAccess ? _passAccess->TierNumberOf(item) : 0;
-    Write(battlePassRequiredText, fmt::format(fmt::runtime(battlePassRequiredTextFormat), tier));
+    try {
+        Write(battlePassRequiredText, fmt::format(fmt::runtime(battlePassRequiredTextFormat), tier));
+    } catch (const fmt::format_error&) {
+        engine::Log::Error("[ShopItemBonusView] Bad battle-pass text format '{0}'", battlePassRequiredTextFormat);
+        Write(battlePassRequiredText, std::to_string(tier));
+    }
 }
 
 } // namespace game
