@@ -39,6 +39,7 @@
 #include "game/Scripts/UI/GameScreensSetup.h"
 #include "game/WexoToolKit/Runtime/Core/DebugConsole/DebugPanelOptions.h"
 #include "game/WexoToolKit/SDKImplementations/Mocks/MocksSetup.h"
+#include "game/Scripts/UI/Shop/ShopScreenSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -100,6 +101,7 @@ void RegisterGame() {
     GameScreensSetup::Register();
     DebugPanelOptions::RegisterOnFirstScene();
     RegisterMockViews();
+    ShopScreenSetup::Register();
 }
 
 } // namespace game

@@ -20,6 +20,7 @@
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
 #include "game/Scripts/UI/GameScreensSetup.h"
+#include "game/Scripts/UI/Shop/ShopScreenSetup.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -91,6 +92,7 @@ void BuildLobby(engine::Scene&) {
     engine::GameObject* context = BuildSceneContext();
     AddSnakesToLobby(context);
     GameScreensSetup::AddToLobby(context);
+    ShopScreenSetup::AddToLobby(context);
 }
 
 void BuildPersistentScene(engine::Scene&) { GameScreensSetup::AddToPersistentScene(BuildSceneContext()); }

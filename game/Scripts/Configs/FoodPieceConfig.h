@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Core/Shop/Skin.h"
 
+#include "engine/assets/PrefabReference.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
 
@@ -17,6 +18,8 @@ public:
     engine::Color color{1.0f, 0.85f, 0.25f, 1.0f};
     engine::Color outlineColor{0.35f, 0.25f, 0.1f, 1.0f};
     engine::Gradient gradient = engine::Gradient::Solid(color);
+    // The object the shop's preview shows for this food ("shopPreviewTemplate": {"$prefab": ...}).
+    engine::PrefabReference shopPreviewTemplate;
 
     void Deserialize(const engine::AssetReader& reader) override;
 };

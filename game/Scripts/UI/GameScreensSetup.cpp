@@ -14,6 +14,9 @@
 #include "game/Scripts/UI/Lobby/ShopButton.h"
 #include "game/Scripts/UI/Result/ResultScreen.h"
 #include "game/Scripts/UI/Revive/ReviveScreen.h"
+#include "game/Scripts/UI/Shop/ShopScreenConfig.h"
+#include "game/Scripts/UI/Evolutions/ScrollItemSelector.h"
+#include "game/Scripts/UI/Shop/ShopScreenSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
@@ -128,9 +131,10 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
     root.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -90.0f);
 
     UiBuilder buttons = root.Child("Buttons").At(TextAnchor::LowerCenter, 0.0f, 60.0f).Size(900.0f, 120.0f).HorizontalLayout(30.0f, {}, TextAnchor::MiddleCenter);
-    UIButton* skins = Button(buttons, "SkinShopButton", "Skins", MUTED_COLOR, 220.0f, 100.0f);
-    // The skin shop is not open yet: its button only shows whether something can be bought.
-    skins->SetInteractable(false);
+    UIButton* skins = Button(buttons, "SkinShopButton", "Skins", SECONDARY_COLOR, 220.0f, 100.0f);
+    // The skins button opens the skin shop.
+    if (const ShopScreenConfig* shop = ShopScreenSetup::Config()) ShopScreenSetup::HookShopButton(skins, *shop);
+    else skins->SetInteractable(false);
     UiBuilder badge = UiBuilder(skins->rectTransform()).Icon("Badge", UiSprites::Find("Dot"), {0.95f, 0.25f, 0.2f, 1.0f}).At(TextAnchor::UpperRight, 8.0f, 8.0f).Size(32.0f, 32.0f);
     auto* shopButton = skins->gameObject()->AddComponent<ShopButton>();
     shopButton->notifier = badge.object();
@@ -138,6 +142,7 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
     shopButton->currencies = config.shopCurrencies;
     screen->playButton = Button(buttons, "PlayButton", "PLAY", PRIMARY_COLOR, 320.0f, 120.0f, 56.0f);
     screen->iapShopButton = Button(buttons, "IapShopButton", "Shop", SECONDARY_COLOR, 220.0f, 100.0f);
+    screen->scrollItemSelector = ShopScreenSetup::BuildEvolutionSelector(root.rect());
     UIButton* pass = Button(root, "BattlePassButton", "Pass", SECONDARY_COLOR, 160.0f, 80.0f, 30.0f);
     UiBuilder(pass->rectTransform()).At(TextAnchor::UpperRight, -24.0f, -24.0f);
     screen->battlePassButton = pass;

@@ -39,6 +39,8 @@ void ItemData::Deserialize(const engine::AssetReader& reader) {
     reader.Read("bonusTitle", bonusTitle);
     reader.Read("bonusDescription", bonusDescription);
     reader.Read("bonusValue", bonusValue);
+    reader.Read("_image", _image);
+    reader.Read("customShopItem", customShopItem);
     reader.Read("_isPurchased", _isPurchased);
     reader.Read("_alreadyPayed", _alreadyPayed);
     reader.Read("_isEquipped", _isEquipped);

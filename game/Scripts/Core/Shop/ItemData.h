@@ -6,6 +6,7 @@
 #include "game/Scripts/Core/Shop/SubCategory.h"
 
 #include "engine/assets/AssetReader.h"
+#include "engine/assets/PrefabReference.h"
 
 #include <string>
 
@@ -42,6 +43,13 @@ public:
     bool IsEquipped() const { return _isEquipped; }
     const std::string& Title() const { return title; }
     IPurchaseProcessor* PurchaseRule() const { return _purchaseRule; }
+    const std::string& BonusTitle() const { return bonusTitle; }
+    const std::string& BonusDescription() const { return bonusDescription; }
+    const std::string& BonusValue() const { return bonusValue; }
+    // The name of the item's icon in the sprite library (empty: none).
+    const std::string& Image() const { return _image; }
+    // The item's own cell template (unset: its sub-category's).
+    const engine::PrefabReference& CustomShopItem() const { return customShopItem; }
 
     // The player's state as read from the shop file (no write).
     void ApplySavedState(bool purchased, int alreadyPayed, bool equipped);
@@ -50,6 +58,8 @@ public:
     std::string bonusTitle;
     std::string bonusDescription;
     std::string bonusValue;
+    std::string _image;
+    engine::PrefabReference customShopItem;
 
 private:
     Skin* _skin = nullptr;

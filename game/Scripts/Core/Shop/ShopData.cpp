@@ -11,6 +11,8 @@ void ShopData::CategoryData::Deserialize(const engine::AssetReader& reader) {
     reader.Read("_title", _title);
     reader.Read("_items", _items);
     reader.Read("_availableSubCategories", _availableSubCategories);
+    reader.Read("_itemSkinImageData", _itemSkinImageData);
+    reader.Read("categoryItemTemplate", _categoryItemTemplate);
 }
 
 std::vector<ItemData*> ShopData::CategoryData::GetItemsBySubCategory(const SubCategory* subCategory) {

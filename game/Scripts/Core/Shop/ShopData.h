@@ -6,11 +6,24 @@
 #include "game/Scripts/Core/Shop/ItemData.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/PrefabReference.h"
+#include "engine/math/Vector3.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
+
+// Where a category's item image sits in a shop cell.
+struct ItemSkinImageData {
+    engine::Vector3 position;
+    engine::Vector2 rectSize{100.0f, 100.0f};
+
+    void Deserialize(const engine::AssetReader& reader) {
+        reader.Read("position", position);
+        reader.Read("rectSize", rectSize);
+    }
+};
 
 // The skin shop model: categories of items; each category's selected skin lives in its
 // CategoryInstance variable.
@@ -28,6 +41,9 @@ public:
         std::vector<ItemData>& Items() { return _items; }
         const std::vector<ItemData>& Items() const { return _items; }
         const std::vector<SubCategory*>& AvailableSubCategories() const { return _availableSubCategories; }
+        const ItemSkinImageData& GetItemSkinImageData() const { return _itemSkinImageData; }
+        // The category's own tab template (unset: the shop's default tab).
+        const engine::PrefabReference& CategoryItemTemplate() const { return _categoryItemTemplate; }
 
         std::vector<ItemData*> GetItemsBySubCategory(const SubCategory* subCategory);
         // The first item with this skin hash, or null.
@@ -40,6 +56,8 @@ public:
         std::string _title;
         std::vector<ItemData> _items;
         std::vector<SubCategory*> _availableSubCategories;
+        ItemSkinImageData _itemSkinImageData;
+        engine::PrefabReference _categoryItemTemplate;
     };
 
     // The model that was loaded last, or null.

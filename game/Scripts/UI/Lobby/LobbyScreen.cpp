@@ -6,6 +6,7 @@
 #include "game/Scripts/Configs/Locations/IGetLocationConfig.h"
 #include "game/Scripts/Configs/Locations/LocationConfig.h"
 #include "game/Scripts/Core/Boss/BossConfig.h"
+#include "game/Scripts/UI/Evolutions/ScrollItemSelector.h"
 #include "game/Scripts/UI/ScreenNavigation.h"
 #include "game/WexoToolKit/Runtime/Core/AdManager.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
@@ -63,6 +64,7 @@ void LobbyScreen::UnsubscribeFromStateEvents() {
 void LobbyScreen::OnStartedShowing() {
     BaseScreen::OnStartedShowing();
     StartRoutine(TryPlayChangingLocationRoutine());
+    if (ScrollItemSelector* selector = scrollItemSelector.Get()) selector->Initialize();
     TryPlayTutorial();
     UpdateBattlePassButton();
 }

@@ -23,6 +23,7 @@ namespace game {
 
 class IGetLocationConfig;
 class IPassComponent;
+class ScrollItemSelector;
 class LevelController;
 class LocationConfig;
 
@@ -54,6 +55,8 @@ public:
     engine::Ref<engine::Button> battlePassButton;
     engine::Ref<engine::GameObject> battlePassButtonObject;
     engine::Ref<engine::GameObject> battlePassButtonNotifier;
+    // The evolution carousel, rebuilt at every showing.
+    engine::Ref<ScrollItemSelector> scrollItemSelector;
     // Switched on (never off) at the tutorial round.
     engine::Ref<engine::GameObject> tutorialHighlight;
 

@@ -13,6 +13,8 @@ namespace game {
 
 // Shows the skin chosen for a shop category and loads one skin at a time: a skin asked for while
 // another loads waits, and only the oldest waiting one is loaded next (the others are dropped).
+// A listener of the shop's preview loads the latest waiting one instead (SetLoadLatestQueued), so
+// that a quick run of selections there ends on the last one.
 // Derived listeners release, take and load a skin's asset and report the end of a load with
 // OnLoadingComplete.
 template <typename T>
@@ -33,6 +35,14 @@ public:
     }
     // Takes this skin (queued while another one loads).
     void ManuallySetSkin(T* skin) { TakeSkin(skin); }
+    // Takes the followed category's current skin again.
+    void ReloadSkin() {
+        if (_categoriesInstance) TakeSkin(_categoriesInstance->Value());
+    }
+    // Drops every waiting skin.
+    void ClearSkinQueue() { _skinQueue.clear(); }
+    // After a load, take the latest waiting skin (true) or the oldest (false, the default).
+    void SetLoadLatestQueued(bool latest) { _loadLatestQueued = latest; }
 
     bool IsLoading() const { return _isLoading; }
     T* CurrentSkin() const { return _currentSkin; }
@@ -50,11 +60,12 @@ protected:
     virtual void OnInited() {}
     virtual void OnDisposed() {}
 
-    // The load has ended: the oldest skin that waited meanwhile is loaded next.
+    // The load has ended: the oldest (or, when so set, the latest) skin that waited meanwhile is
+    // loaded next.
     void OnLoadingComplete() {
         _isLoading = false;
         if (_skinQueue.empty()) return;
-        Skin* next = _skinQueue.front();
+        Skin* next = _loadLatestQueued ? _skinQueue.back() : _skinQueue.front();
         _skinQueue.clear();
         Load(next);
     }
@@ -97,6 +108,7 @@ private:
     }
 
     bool _autoSetSkin = false;
+    bool _loadLatestQueued = false;
     std::deque<Skin*> _skinQueue;
     bool _isLoading = false;
     T* _currentSkin = nullptr;

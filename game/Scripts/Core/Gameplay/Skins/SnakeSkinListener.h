@@ -27,6 +27,7 @@ public:
 
     // Load one of the slot's random variants (when the skin has some).
     void SetRandomPart(bool randomPart) { _randomPart = randomPart; }
+    bool RandomPart() const { return _randomPart; }
     // Loads this slot type instead of `_skinType` from now on.
     void OverrideSkinType(SnakeSkinType type);
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/Components/Selector/Core/BaseScrollItem.h"
+
+#include "engine/core/Object.h"
+#include "engine/di/DiContainer.h"
+#include "engine/math/Vector3.h"
+#include "engine/signals/Signal.h"
+
+#include <string>
+
+namespace engine {
+class CanvasGroup;
+class RectTransform;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class EventPassThrough;
+class EvolutionProduct;
+
+// One evolution of the lobby's carousel: its icon, its price and the one button that fits its
+// state (get while not bought, equip while bought and off, the equipped marker while on, which
+// unequips it). Drags pass through the buttons to the carousel.
+class EvolutionScrollItem : public BaseScrollItem {
+public:
+    ENGINE_INJECT_CONSTRUCT(BaseScrollItem)
+
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::RectTransform> _rectTransform;
+    engine::Ref<EventPassThrough> getButton;
+    engine::Ref<EventPassThrough> equippedButton;
+    engine::Ref<EventPassThrough> equipButton;
+    engine::Ref<engine::Text> priceText;
+    std::string priceFormat = "{0}";
+
+    void Initialize(EvolutionProduct* evolution, float scrollValue);
+    void UpdateButtons();
+    void SetupPriceText();
+    // Reports the get button's appearance for the evolution's product at "selector".
+    void SendAnalytics();
+    void OnGetButtonClick();
+    void OnEquipButtonClick();
+    void OnEquippedButtonClick();
+
+    EvolutionProduct* EvolutionConfig() const { return _evolution; }
+    const engine::Vector2& OriginalSize() const { return _originalSize; }
+    engine::RectTransform* ItemRect() const override { return _rectTransform.Get(); }
+    engine::CanvasGroup* ItemCanvasGroup() const override { return _canvasGroup.Get(); }
+
+protected:
+    void OnDestroy() override { Unbind(); }
+
+private:
+    void Construct(engine::DiContainer* container) { _container = container; }
+    void Unbind();
+
+    engine::DiContainer* _container = nullptr;
+    EvolutionProduct* _evolution = nullptr;
+    engine::Vector2 _originalSize;
+    engine::SubscriptionToken _getToken = 0;
+    engine::SubscriptionToken _equipToken = 0;
+    engine::SubscriptionToken _equippedToken = 0;
+};
+
+} // namespace game

@@ -1,0 +1,365 @@
+#include "game/Scripts/UI/Shop/ShopScreenSetup.h"
+
+#include "game/Components/Selector/Core/Utils/EventPassThrough.h"
+#include "game/Components/Selector/Implementations/Coilfray/Scripts/Modifiers/Configs/AnchoredPositionConfig.h"
+#include "game/Components/UI/UiSprites.h"
+#include "game/Components/Utils/UtilsInstaller.h"
+#include "game/Scripts/Core/Shop/ShopPreviewManager.h"
+#include "game/Scripts/UI/Evolutions/EvolutionScrollItem.h"
+#include "game/Scripts/UI/Evolutions/ScrollItemSelector.h"
+#include "game/Scripts/Services/StateMachine/States/AssetState.h"
+#include "game/Scripts/UI/Shop/Categories/ShopCategoriesView.h"
+#include "game/Scripts/UI/Shop/Categories/ShopCategoryItem.h"
+#include "game/Scripts/UI/Shop/Categories/ShopItemBonusView.h"
+#include "game/Scripts/UI/Shop/Categories/ShopSubCategoriesView.h"
+#include "game/Scripts/UI/Shop/Items/ShopItem.h"
+#include "game/Scripts/UI/Shop/Items/ShopItemPurchaseItem.h"
+#include "game/Scripts/UI/Shop/Items/ShopItemsPageItem.h"
+#include "game/Scripts/UI/Shop/Items/ShopItemsView.h"
+#include "game/Scripts/UI/Shop/Manage/ShopManageButton.h"
+#include "game/Scripts/UI/Shop/Manage/ShopManageButtonsView.h"
+#include "game/Scripts/UI/Shop/ShopInstaller.h"
+#include "game/Scripts/UI/Shop/ShopScreen.h"
+#include "game/Scripts/UI/Shop/ShopScreenConfig.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/di/DiContainer.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::TextAnchor;
+using engine::UiBuilder;
+
+const engine::Vector2 REFERENCE_RESOLUTION{1280.0f, 720.0f};
+constexpr Color PANEL_COLOR{0.10f, 0.12f, 0.20f, 0.92f};
+constexpr Color CELL_COLOR{0.18f, 0.21f, 0.32f, 1.0f};
+constexpr Color PRIMARY_COLOR{0.20f, 0.75f, 0.30f, 1.0f};
+constexpr Color SECONDARY_COLOR{0.30f, 0.45f, 0.85f, 1.0f};
+constexpr Color MUTED_COLOR{0.45f, 0.45f, 0.50f, 1.0f};
+constexpr Color BADGE_COLOR{0.95f, 0.25f, 0.2f, 1.0f};
+constexpr float PAGE_WIDTH = 560.0f;
+constexpr float PAGE_HEIGHT = 330.0f;
+
+struct ButtonLook {
+    ShopManageButtonType type;
+    const char* prefab;
+    const char* label;
+    Color color;
+};
+
+const ButtonLook BUTTON_LOOKS[] = {
+    {ShopManageButtonType::Buy, "UI/Shop/Button/Buy", "Buy", PRIMARY_COLOR},
+    {ShopManageButtonType::Equip, "UI/Shop/Button/Equip", "Equip", SECONDARY_COLOR},
+    {ShopManageButtonType::Equipped, "UI/Shop/Button/Equipped", "Equipped", MUTED_COLOR},
+    {ShopManageButtonType::Subscription, "UI/Shop/Button/Subscription", "Subscribe", SECONDARY_COLOR},
+    {ShopManageButtonType::Bright, "UI/Shop/Button/Bright", "Agree to unlock", SECONDARY_COLOR},
+    {ShopManageButtonType::NonConsumable, "UI/Shop/Button/NonConsumable", "", PRIMARY_COLOR},
+    {ShopManageButtonType::BattlePass, "UI/Shop/Button/BattlePass", "Battle pass", SECONDARY_COLOR},
+};
+
+UiBuilder Root(const std::string& name, engine::Transform* parent, float width, float height) {
+    UiBuilder root(static_cast<engine::RectTransform*>(engine::GameObject::CreateWith<engine::RectTransform>(name, parent)->transform()));
+    root.Width(width).Height(height);
+    return root;
+}
+
+engine::Text* Caption(const UiBuilder& parent, const std::string& name, const std::string& text, float fontSize, float width, float height) {
+    UiBuilder label = parent.Label(name, text).FontSize(fontSize).Align(TextAnchor::MiddleCenter).Tint(Color::white()).RaycastTarget(false);
+    label.Size(width, height);
+    return label.Get<engine::Text>();
+}
+
+engine::Button* MakeButton(const UiBuilder& parent, const std::string& name, const std::string& label, const Color& color, float width,
+                           float height, float fontSize = 30.0f) {
+    UiBuilder node = parent.ButtonNode(name, UiSprites::Find("Button"), color).Width(width).Height(height);
+    if (!label.empty()) node.Label("Label", label).Stretch().FontSize(fontSize).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
+    return node.Get<engine::Button>();
+}
+
+engine::GameObject* Badge(const UiBuilder& parent) {
+    return parent.Icon("Badge", UiSprites::Find("Dot"), BADGE_COLOR).At(TextAnchor::UpperRight, 6.0f, 6.0f).Size(26.0f, 26.0f).object();
+}
+
+engine::GameObject* BuildTab(engine::Transform* parent) {
+    UiBuilder root = Root("CategoryTab", parent, 180.0f, 64.0f);
+    auto* tab = root.Add<ShopCategoryItem>();
+    UiBuilder unselected = root.Panel("Unselected", UiSprites::Find("Button"), MUTED_COLOR).Stretch();
+    UiBuilder selected = root.Panel("Selected", UiSprites::Find("Button"), SECONDARY_COLOR).Stretch();
+    selected.object()->SetActive(false);
+    tab->button = root.Add<engine::Button>();
+    tab->button->SetTargetGraphic(unselected.Get<engine::Image>());
+    tab->selected = selected.object();
+    tab->unselected = unselected.object();
+    tab->title = Caption(root, "Title", "", 28.0f, 170.0f, 60.0f);
+    tab->purchaseNotifier = Badge(root);
+    tab->purchaseNotifier->SetActive(false);
+    return root.object();
+}
+
+engine::GameObject* BuildPage(engine::Transform* parent) {
+    UiBuilder root = Root("ItemsPage", parent, PAGE_WIDTH, PAGE_HEIGHT);
+    root.At(TextAnchor::MiddleCenter, 0.0f, 0.0f);
+    root.Add<engine::CanvasGroup>();
+    auto* page = root.Add<ShopItemsPageItem>();
+    UiBuilder cells = root.Child("Cells").Stretch().GridLayout({170.0f, 155.0f}, {12.0f, 12.0f}, 3);
+    page->container = cells.rect();
+    return root.object();
+}
+
+template <typename Cell>
+Cell* FillCell(UiBuilder& root) {
+    // The outline is a slightly larger panel behind the cell's own.
+    engine::GameObject* outline = root.Panel("Outline", UiSprites::Find("Panel"), {1.0f, 0.85f, 0.2f, 1.0f}).Size(184.0f, 169.0f).object();
+    root.Panel("Background", UiSprites::Find("Panel"), CELL_COLOR).Stretch();
+    root.Add<EventPassThrough>();
+    auto* cell = root.Add<Cell>();
+    cell->playSoundEvent = ShopScreenSetup::Config() ? ShopScreenSetup::Config()->playSoundEvent : nullptr;
+    cell->iconImage = root.Icon("Icon", UiSprites::Find("Star"), Color::white()).Size(90.0f, 90.0f).Get<engine::Image>();
+    cell->selectedOutline = outline;
+    cell->equippedObject = root.Icon("Equipped", UiSprites::Find("Check"), PRIMARY_COLOR).At(TextAnchor::UpperLeft, 8.0f, -8.0f).Size(32.0f, 32.0f).object();
+    cell->purchasedObject = root.Child("Purchased").Stretch().object();
+    UiBuilder notPurchased = root.Child("NotPurchased").At(TextAnchor::LowerCenter, 0.0f, 6.0f).Size(160.0f, 34.0f);
+    cell->notPurchasedObject = notPurchased.object();
+    auto* line = notPurchased.Add<ShopItemPurchaseItem>();
+    line->currencyIcon = notPurchased.Icon("CurrencyIcon", nullptr).At(TextAnchor::MiddleLeft, 10.0f, 0.0f).Size(28.0f, 28.0f).Get<engine::Image>();
+    line->priceText = Caption(notPurchased, "Price", "", 24.0f, 110.0f, 34.0f);
+    line->adIcon = UiSprites::Find("Star");
+    cell->purchaseItem = line;
+    UiBuilder locked = root.Child("Locked").At(TextAnchor::LowerCenter, 0.0f, 6.0f).Size(160.0f, 34.0f);
+    cell->lockedObject = locked.object();
+    cell->lockedText = Caption(locked, "Text", "Locked", 22.0f, 160.0f, 34.0f);
+    cell->purchaseNotifier = Badge(root);
+    return cell;
+}
+
+engine::GameObject* BuildCell(engine::Transform* parent) {
+    UiBuilder root = Root("ShopItemCell", parent, 170.0f, 155.0f);
+    FillCell<ShopItem>(root);
+    return root.object();
+}
+
+engine::GameObject* BuildBrightCell(engine::Transform* parent) {
+    UiBuilder root = Root("BrightShopItemCell", parent, 170.0f, 155.0f);
+    auto* cell = FillCell<BrightShopItem>(root);
+    UiBuilder lock = root.Child("ConsentLock").At(TextAnchor::LowerCenter, 0.0f, 6.0f).Size(160.0f, 34.0f);
+    Caption(lock, "Text", "Consent", 22.0f, 160.0f, 34.0f);
+    cell->brightLockedObject = lock.object();
+    return root.object();
+}
+
+engine::GameObject* BuildPremiumCell(engine::Transform* parent) {
+    UiBuilder root = Root("PremiumShopItemCell", parent, 170.0f, 155.0f);
+    auto* cell = FillCell<PremiumShopItem>(root);
+    cell->priceContainer = cell->notPurchasedObject;
+    UiBuilder offer = root.Child("Subscription").At(TextAnchor::LowerCenter, 0.0f, 6.0f).Size(160.0f, 34.0f);
+    Caption(offer, "Text", "Premium", 22.0f, 160.0f, 34.0f);
+    cell->subscriptionContainer = offer.object();
+    return root.object();
+}
+
+engine::GameObject* BuildManageButton(const ButtonLook& look, engine::Transform* parent) {
+    UiBuilder root = Root(std::string("ManageButton") + EnumName(look.type), parent, 320.0f, 90.0f);
+    engine::Button* button = MakeButton(root, "Button", look.label, look.color, 320.0f, 90.0f);
+    UiBuilder(button->rectTransform()).Stretch();
+    ShopManageButton* manage = nullptr;
+    if (look.type == ShopManageButtonType::Buy) {
+        auto* buy = root.Add<BuyShopManageButton>();
+        UiBuilder line = UiBuilder(button->rectTransform()).Child("Price").At(TextAnchor::MiddleRight, -16.0f, 0.0f).Size(140.0f, 40.0f);
+        auto* price = line.Add<ShopItemPurchaseItem>();
+        price->currencyIcon = line.Icon("CurrencyIcon", nullptr).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(32.0f, 32.0f).Get<engine::Image>();
+        price->priceText = Caption(line, "Text", "", 26.0f, 100.0f, 40.0f);
+        price->adIcon = UiSprites::Find("Star");
+        buy->purchaseItem = price;
+        buy->bgImage = button->gameObject()->GetComponent<engine::Image>();
+        manage = buy;
+    } else if (look.type == ShopManageButtonType::NonConsumable) {
+        auto* product = root.Add<NonConsumableManageButton>();
+        product->priceText = Caption(UiBuilder(button->rectTransform()), "Price", "", 30.0f, 300.0f, 80.0f);
+        manage = product;
+    } else {
+        manage = root.Add<ShopManageButton>();
+    }
+    // The equipped marker is not pressable.
+    if (look.type == ShopManageButtonType::Equipped) button->SetInteractable(false);
+    manage->_button = button;
+    return root.object();
+}
+
+EventPassThrough* EvolutionButton(const UiBuilder& parent, const std::string& name, const std::string& label, const Color& color) {
+    UiBuilder node = parent.Panel(name, UiSprites::Find("Button"), color).At(TextAnchor::LowerCenter, 0.0f, 8.0f).Size(170.0f, 48.0f);
+    node.Label("Label", label).Stretch().FontSize(26.0f).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
+    return node.Add<EventPassThrough>();
+}
+
+engine::GameObject* BuildEvolutionItem(engine::Transform* parent) {
+    UiBuilder root = Root("EvolutionItem", parent, 200.0f, 200.0f);
+    root.At(TextAnchor::MiddleCenter, 0.0f, 0.0f);
+    root.Panel("Background", UiSprites::Find("Panel"), CELL_COLOR).Stretch();
+    auto* item = root.Add<EvolutionScrollItem>();
+    item->_canvasGroup = root.Add<engine::CanvasGroup>();
+    item->_rectTransform = root.rect();
+    item->priceText = Caption(root, "Price", "", 24.0f, 180.0f, 34.0f);
+    root.Find("Price").At(TextAnchor::LowerCenter, 0.0f, 60.0f);
+    item->getButton = EvolutionButton(root, "Get", "Get", PRIMARY_COLOR);
+    item->equipButton = EvolutionButton(root, "Equip", "Equip", SECONDARY_COLOR);
+    item->equippedButton = EvolutionButton(root, "Equipped", "Equipped", MUTED_COLOR);
+    if (const ShopScreenConfig* config = ShopScreenSetup::Config()) item->priceFormat = config->evolutionPriceFormat;
+    return root.object();
+}
+
+} // namespace
+
+ScrollItemSelector* ShopScreenSetup::BuildEvolutionSelector(engine::RectTransform* parent) {
+    const ShopScreenConfig* config = Config();
+    if (!config || !parent || config->evolutions.empty()) return nullptr;
+    UiBuilder root = UiBuilder(parent).Child("EvolutionSelector").At(TextAnchor::MiddleRight, -40.0f, 20.0f).Size(480.0f, 260.0f).ClipChildren();
+    UiBuilder items = root.Child("Items").Size(480.0f, 210.0f).At(TextAnchor::UpperCenter, 0.0f, 0.0f);
+    auto* title = Caption(root, "Title", "", 30.0f, 480.0f, 44.0f);
+    root.Find("Title").At(TextAnchor::LowerCenter, 0.0f, 0.0f);
+    auto* selector = root.Add<ScrollItemSelector>();
+    selector->_evolutionScrollItemTemplate = EVOLUTION_ITEM_PREFAB;
+    selector->_evolutionConfigs = config->evolutions;
+    selector->_selectedItemTitle = title;
+    selector->SetIsVerticalScroll(false);
+    selector->SetItemContainer(items.rect());
+    if (engine::AssetRegistry::Exists(EVOLUTION_POSITION_CONFIG)) {
+        selector->SetConfigs({engine::AssetRegistry::Load<AnchoredPositionConfig>(EVOLUTION_POSITION_CONFIG)});
+    }
+    return selector;
+}
+
+void ShopScreenSetup::Register() {
+    engine::Prefab::Register(EVOLUTION_ITEM_PREFAB, &BuildEvolutionItem);
+    engine::AssetRegistry::RegisterType<ShopScreenConfig>("ShopScreenConfig");
+    engine::AssetRegistry::RegisterType<ShopInstaller>("ShopInstaller");
+    engine::Prefab::Register(TAB_PREFAB, &BuildTab);
+    engine::Prefab::Register(PAGE_PREFAB, &BuildPage);
+    engine::Prefab::Register(CELL_PREFAB, &BuildCell);
+    engine::Prefab::Register(BRIGHT_CELL_PREFAB, &BuildBrightCell);
+    engine::Prefab::Register(PREMIUM_CELL_PREFAB, &BuildPremiumCell);
+    for (const ButtonLook& look : BUTTON_LOOKS) {
+        engine::Prefab::Register(look.prefab, [&look](engine::Transform* parent) { return BuildManageButton(look, parent); });
+    }
+}
+
+const ShopScreenConfig* ShopScreenSetup::Config() {
+    if (!engine::AssetRegistry::Exists(CONFIG_PATH)) {
+        engine::Log::Error("[ShopScreenSetup] The asset '{0}' is missing; the lobby has no skin shop", CONFIG_PATH);
+        return nullptr;
+    }
+    return engine::AssetRegistry::Load<ShopScreenConfig>(CONFIG_PATH);
+}
+
+const char* ShopScreenSetup::ButtonPrefab(int type) {
+    for (const ButtonLook& look : BUTTON_LOOKS) {
+        if (static_cast<int>(look.type) == type) return look.prefab;
+    }
+    return "";
+}
+
+ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
+    UiBuilder root = UiBuilder::MakeCanvas("ShopScreen", REFERENCE_RESOLUTION, SORTING_ORDER);
+    auto* screen = root.Add<ShopScreen>();
+    screen->_exitableState = config.shopState;
+    screen->_animDuration = config.fadeDuration;
+    screen->backState = config.backState;
+    screen->shopData = config.shopData;
+    screen->currencies = config.currencies;
+    root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.35f}).Stretch();
+
+    UiBuilder top = root.Child("Top").At(TextAnchor::UpperCenter, 0.0f, -20.0f).Size(1240.0f, 70.0f);
+    engine::Button* back = MakeButton(top, "BackButton", "Back", MUTED_COLOR, 160.0f, 64.0f);
+    UiBuilder(back->rectTransform()).At(TextAnchor::MiddleLeft, 0.0f, 0.0f);
+    screen->backButton = back;
+    UiBuilder categories = top.Child("Categories").At(TextAnchor::MiddleCenter, 0.0f, 0.0f).Size(800.0f, 64.0f).HorizontalLayout(12.0f, {}, TextAnchor::MiddleCenter);
+    auto* categoriesView = categories.Add<ShopCategoriesView>();
+    categoriesView->defaultCategoryItemTemplate = TAB_PREFAB;
+    categoriesView->container = categories.rect();
+    screen->categoriesView = categoriesView;
+
+    UiBuilder subRow = root.Child("SubCategories").At(TextAnchor::UpperCenter, 0.0f, -100.0f).Size(900.0f, 60.0f).ClipChildren();
+    UiBuilder subTabs = subRow.Child("Tabs").Size(900.0f, 60.0f).HorizontalLayout(10.0f, {}, TextAnchor::MiddleCenter);
+    auto* subView = subRow.Add<ShopSubCategoriesView>();
+    subView->defaultCategoryItemTemplate = TAB_PREFAB;
+    subView->container = subTabs.rect();
+    subView->itemsThresholdToEnableScroller = config.itemsThresholdToEnableScroller;
+    screen->subCategoriesView = subView;
+
+    UiBuilder grid = root.Panel("Grid", UiSprites::Find("Panel"), PANEL_COLOR).At(TextAnchor::MiddleLeft, 40.0f, -30.0f).Size(PAGE_WIDTH + 20.0f, PAGE_HEIGHT + 20.0f).ClipChildren();
+    UiBuilder pages = grid.Child("Pages").Size(PAGE_WIDTH, PAGE_HEIGHT);
+    auto* itemsView = grid.Add<ShopItemsView>();
+    itemsView->pageItemTemplate = PAGE_PREFAB;
+    itemsView->pageDimensions = config.pageDimensions;
+    itemsView->SetIsVerticalScroll(false);
+    itemsView->SetItemContainer(pages.rect());
+    if (engine::AssetRegistry::Exists(PAGES_POSITION_CONFIG)) {
+        itemsView->SetConfigs({engine::AssetRegistry::Load<AnchoredPositionConfig>(PAGES_POSITION_CONFIG)});
+    }
+    screen->itemsView = itemsView;
+
+    UiBuilder side = root.Panel("Selected", UiSprites::Find("Panel"), PANEL_COLOR).At(TextAnchor::MiddleRight, -40.0f, -30.0f).Size(560.0f, 350.0f);
+    auto* manage = side.Add<ShopManageButtonsView>();
+    manage->skinNameText = Caption(side, "SkinName", "", 40.0f, 520.0f, 60.0f);
+    side.Find("SkinName").At(TextAnchor::UpperCenter, 0.0f, -16.0f);
+    UiBuilder slot = side.Child("ButtonSlot").At(TextAnchor::LowerCenter, 0.0f, 24.0f).Size(320.0f, 90.0f);
+    manage->container = slot.rect();
+    for (const ButtonLook& look : BUTTON_LOOKS) manage->buttons.push_back({look.type, look.prefab});
+    screen->manageButtonsView = manage;
+
+    UiBuilder bonusArea = side.Child("Bonus").At(TextAnchor::MiddleCenter, 0.0f, 20.0f).Size(520.0f, 150.0f);
+    auto* bonus = bonusArea.Add<ShopItemBonusView>();
+    UiBuilder bonusBlock = bonusArea.Child("BonusBlock").At(TextAnchor::UpperCenter, 0.0f, 0.0f).Size(520.0f, 100.0f);
+    bonus->bonusContainer = bonusBlock.object();
+    bonus->bonusTitleText = Caption(bonusBlock, "Title", "", 28.0f, 520.0f, 34.0f);
+    bonusBlock.Find("Title").At(TextAnchor::UpperCenter, 0.0f, 0.0f);
+    bonus->bonusDescriptionText = Caption(bonusBlock, "Description", "", 22.0f, 360.0f, 60.0f);
+    bonusBlock.Find("Description").At(TextAnchor::LowerLeft, 0.0f, 0.0f);
+    bonus->bonusValueText = Caption(bonusBlock, "Value", "", 30.0f, 150.0f, 60.0f);
+    bonusBlock.Find("Value").At(TextAnchor::LowerRight, 0.0f, 0.0f);
+    UiBuilder pass = bonusArea.Child("BattlePass").At(TextAnchor::LowerCenter, 0.0f, 0.0f).Size(520.0f, 40.0f);
+    bonus->battlePassContainer = pass.object();
+    bonus->battlePassRequiredText = Caption(pass, "Text", "", 26.0f, 520.0f, 40.0f);
+    bonus->battlePassRequiredTextFormat = config.battlePassRequiredTextFormat;
+    bonusBlock.object()->SetActive(false);
+    pass.object()->SetActive(false);
+    screen->shopItemBonusView = bonus;
+    return screen;
+}
+
+void ShopScreenSetup::HookShopButton(engine::Button* button, const ShopScreenConfig& config) {
+    if (!button) return;
+    button->SetInteractable(true);
+    AssetState* state = config.shopState;
+    button->Clicked.Subscribe([state] {
+        if (state) state->Enter();
+    });
+}
+
+void ShopScreenSetup::AddToLobby(engine::GameObject* sceneContext) {
+    const ShopScreenConfig* config = Config();
+    if (!config || !sceneContext) return;
+    if (!sceneContext->GetComponent<UtilsInstaller>()) sceneContext->AddComponent<UtilsInstaller>();
+    AddShopInstallerToScene(sceneContext);
+    // Made before the screen, so that it hears the shop state's entry first and follows the first
+    // category of every showing.
+    engine::GameObject* preview = engine::GameObject::Create("ShopPreview");
+    auto* manager = preview->AddComponent<ShopPreviewManager>();
+    manager->shopState = config->shopState;
+    manager->shopScreen = BuildShopScreen(*config);
+}
+
+} // namespace game
