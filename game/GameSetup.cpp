@@ -37,6 +37,8 @@
 #include "game/Components/Selector/SelectorSetup.h"
 #include "game/Scripts/Core/Boss/BossSetup.h"
 #include "game/Scripts/UI/GameScreensSetup.h"
+#include "game/Scripts/Configs/Locations/LocationsInstaller.h"
+#include "game/Scripts/UI/RoadMap/RoadMapSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -96,6 +98,8 @@ void RegisterGame() {
     RegisterRewards();
     RegisterSimpleUpgrades();
     GameScreensSetup::Register();
+    RegisterLocations();
+    RoadMapSetup::Register();
 }
 
 } // namespace game
