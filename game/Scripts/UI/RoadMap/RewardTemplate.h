@@ -4,10 +4,6 @@
 
 #include <string>
 
-namespace engine {
-class AssetReader;
-}
-
 namespace game {
 
 // The template (a prefab name; its root carries a CurrencyRewardItem) of the totals of one reward

@@ -18,7 +18,8 @@
 namespace game {
 
 void RoadmapRewardingPopup::Awake() {
-    if (!initialised() && openEvent) Init(openEvent);
+    // Without its event the popup still sets up, so that the missing event is reported.
+    if (!initialised()) Init(openEvent);
 }
 
 void RoadmapRewardingPopup::SetParams(RoadmapRewardingPopupParam param) {

@@ -41,6 +41,7 @@ public:
     float claimDelay = 0.2f;
     int adClaimModifier = 2;
     // The opening event; the popup sets itself up with it when it wakes (unless set up already).
+    // Without one it logs "Cannot convert type ..." and never opens.
     RoadmapRewardingPopupEvent* openEvent = nullptr;
 
     // Grants every total times the modifier, closes and raises hideEvent; once per opening.

@@ -226,6 +226,19 @@ TEST_F(RoadMapTest, OpeningFadesTheStripOutThenHandsItsOwnListToThePopupAndReset
     EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
 }
 
+TEST_F(RoadMapTest, ThePopupEmptyingTheListItWasHandedLeavesTheRebuiltRoadAlone) {
+    TestLocation location({{10, 50}, {20, 50}, {30, 100}});
+    Show(location, 15, -1);
+    host->StartRoutine(roadMap->OpenRewardingPopup());
+    ASSERT_TRUE(StepUntil([this] { return opened.has_value(); }, 60));
+    // The lobby rebuilds the road while the popup fades out; the popup then empties its list.
+    best.SetValue(25);
+    roadMap->RecreateItems();
+    opened->rewards->clear();
+    EXPECT_EQ(roadMap->achievableRewards(), (LocationRewardList{location.At(0), location.At(1)}));
+    EXPECT_TRUE(roadMap->CanOpen());
+}
+
 TEST_F(RoadMapTest, AChestIdlesWhileAchievableAndTurnsClaimedAfterItsOpening) {
     TestLocation location({{10, 50}, {20, 100}});
     Show(location, 15, -1);

@@ -271,6 +271,21 @@ TEST_F(RoadmapRewardingPopupTest, OtherRewardKindsShowOnlyWithATemplateAndAreNev
     EXPECT_EQ(raised, 0);
 }
 
+TEST_F(RoadmapRewardingPopupTest, WithoutItsEventThePopupSaysSoAndNeverOpens) {
+    testsupport::LogCapture errors(engine::LogLevel::Error);
+    RoadmapRewardingPopup* orphan = nullptr;
+    {
+        engine::World::ConstructionScope scope;
+        orphan = engine::GameObject::Create("Orphan")->AddComponent<RoadmapRewardingPopup>();
+    }
+    EXPECT_TRUE(errors.Has({"Cannot convert type", "RoadmapRewardingPopupEvent"}));
+    TestLocation location({{10, 100}});
+    Open({location.At(0)});
+    Step(60);
+    EXPECT_FALSE(orphan->canvasGroup()->interactable());
+    EXPECT_FLOAT_EQ(orphan->canvasGroup()->alpha(), 0.0f);
+}
+
 TEST_F(RoadmapRewardingPopupTest, TheClaimRowSumsCurrenciesAndNarrowsToOneCurrency) {
     TestLocation location({{10, 100, 5}, {20, 50}, {30, 0}});
     struct Case {
