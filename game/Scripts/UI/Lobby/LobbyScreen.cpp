@@ -133,7 +133,7 @@ void LobbyScreen::OnBattlePassButtonClicked() { engine::Log::Warning("[LobbyScre
 
 void LobbyScreen::OpenRewardingPopup() {
     RoadMap* map = roadMap.Get();
-    if (!map || !map->CanOpen()) return;
+    if (!map || !map->CanOpen() || !map->HasRewardingPopup()) return;
     _rewardingPopupPending = true;
     SetInteraction(false);
     StartRoutine(map->OpenRewardingPopup());

@@ -59,6 +59,12 @@ void RoadMap::Initialize(LocationConfig* config, int locationCounter) {
     if (engine::Button* button = claimButton.Get()) button->SetInteractable(CanOpen());
 }
 
+bool RoadMap::HasRewardingPopup() const {
+    if (openRoadmapRewardingPopupEvent && openRoadmapRewardingPopupEvent->SubscriberCount() > 0) return true;
+    engine::Log::Warning("[RoadMap] No rewarding popup listens to the road map; nothing is claimed");
+    return false;
+}
+
 void RoadMap::Reset() {
     TakeLayout();
     if (_openAnimation) _openAnimation->Kill();

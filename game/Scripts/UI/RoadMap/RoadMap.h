@@ -65,6 +65,9 @@ public:
     void RecreateItems();
     // True while a reached entry is unclaimed.
     bool CanOpen() const { return !_achievableRewards->empty(); }
+    // True when a rewarding popup listens to the opening event; logs a warning otherwise, since
+    // opening would then leave the lobby waiting for a popup that never comes.
+    bool HasRewardingPopup() const;
     // Fades out and slides to y 0 over 0.6 s (tied to the road map's object).
     void PlayOpenRewardingPopupAnimation();
     // Run by the caller on its own component: nothing when CanOpen is false; otherwise the open

@@ -160,6 +160,18 @@ TEST_F(LobbyRoadMapTest, AtTheBossWithEverythingClaimedNoPopupOpensAndTheLocatio
     EXPECT_EQ(config->currentLocationIndex->Value(), 0);
 }
 
+TEST_F(LobbyRoadMapTest, WithoutARewardingPopupTheLobbyStaysUsableAndSaysWhy) {
+    engine::GameObject::Destroy(popup->gameObject());
+    Step();
+    config->bestScoreVariable->SetValue(meadow->bossConfig->nutritionScore);
+    testsupport::LogCapture warnings;
+    ShowThrough(config->mainMenuState, screen);
+    StepSeconds(1.0f);
+    EXPECT_TRUE(screen->canvasGroup()->interactable());
+    EXPECT_TRUE(warnings.Has({"[RoadMap]", "No rewarding popup"}));
+    EXPECT_EQ(config->currentLocationIndex->Value(), 0);
+}
+
 TEST_F(LobbyRoadMapTest, TheClaimedEntriesLastIntoTheNextShowing) {
     config->bestScoreVariable->SetValue(130);
     ASSERT_EQ(Reached(130), 2);
