@@ -40,6 +40,8 @@
 #include "game/WexoToolKit/Runtime/Core/DebugConsole/DebugPanelOptions.h"
 #include "game/WexoToolKit/SDKImplementations/Mocks/MocksSetup.h"
 #include "game/Scripts/UI/Shop/ShopScreenSetup.h"
+#include "game/Scripts/Configs/Locations/LocationsInstaller.h"
+#include "game/Scripts/UI/RoadMap/RoadMapSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -102,6 +104,8 @@ void RegisterGame() {
     DebugPanelOptions::RegisterOnFirstScene();
     RegisterMockViews();
     ShopScreenSetup::Register();
+    RegisterLocations();
+    RoadMapSetup::Register();
 }
 
 } // namespace game

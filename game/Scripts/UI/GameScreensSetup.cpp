@@ -17,6 +17,7 @@
 #include "game/Scripts/UI/Shop/ShopScreenConfig.h"
 #include "game/Scripts/UI/Evolutions/ScrollItemSelector.h"
 #include "game/Scripts/UI/Shop/ShopScreenSetup.h"
+#include "game/Scripts/UI/RoadMap/RoadMapSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
@@ -129,6 +130,7 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
     }
     Caption(root, "Title", "COILFRAY", 96.0f)->rectTransform()->SetSizeDelta({900.0f, 140.0f});
     root.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -90.0f);
+    RoadMapSetup::AddToLobbyScreen(*screen, root.rect());
 
     UiBuilder buttons = root.Child("Buttons").At(TextAnchor::LowerCenter, 0.0f, 60.0f).Size(900.0f, 120.0f).HorizontalLayout(30.0f, {}, TextAnchor::MiddleCenter);
     UIButton* skins = Button(buttons, "SkinShopButton", "Skins", SECONDARY_COLOR, 220.0f, 100.0f);
@@ -305,6 +307,7 @@ void GameScreensSetup::AddToLobby(engine::GameObject* sceneContext) {
     if (!config || !sceneContext) return;
     sceneContext->AddComponent<LobbyScreensInstaller>()->locations = config->locations;
     BuildLobbyScreen(*config);
+    RoadMapSetup::BuildRewardingPopup();
 }
 
 void GameScreensSetup::AddToGameScene(engine::GameObject* sceneContext) {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Asset.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -13,25 +14,48 @@ class IntVariable;
 
 namespace game {
 
-// The road's locations in play order, the current location index and the round counter within
-// the current location, and the arena environments the locations cycle through. (Evolution
-// products and progress come with the lobby.)
-//   {"$type": "LocationCollection", "locations": [{"$ref": "..."}], "environments": [{"$ref": "..."}],
-//    "currentLocationIndex": {"$ref": "..."}, "roundCounter": {"$ref": "..."}}
+class EvolutionProduct;
+
+// The road's locations in play order, the arena environments the locations cycle through, the
+// current location index and the round counter within the current location, and the evolution
+// products whose ownership speeds up the progress through a location.
+//   {"$type": "LocationCollection", "evolutionProducts": [{"$ref": "..."}], "locations": [{"$ref": "..."}],
+//    "environmentConfigs": [{"$ref": "..."}], "currentLocationIndex": {"$ref": "..."}, "roundCounter": {"$ref": "..."},
+//    "overrideProgress": false, "overrideProgressValue": 0}
 class LocationCollection : public engine::Asset, public IGetLocationConfig, public IGetEnvironmentConfig {
 public:
+    std::vector<EvolutionProduct*> evolutionProducts;
     std::vector<LocationConfig*> locations;
-    std::vector<EnvironmentConfig*> environments;
+    std::vector<EnvironmentConfig*> environmentConfigs;
     engine::IntVariable* currentLocationIndex = nullptr;
     engine::IntVariable* roundCounter = nullptr;
+    // While set, overrideProgressValue is the progress.
+    bool overrideProgress = false;
+    float overrideProgressValue = 0.0f;
 
     LocationConfig* GetCurrentLocation() const override;
     LocationConfig* GetLocation(int index) const override;
     EnvironmentConfig* GetEnvironmentConfig() const override;
-    // How far the road is through the current location: (round counter - 1) / max(roundToComplete
-    // - 1, 1); 0 without a current location or round counter.
+
+    // How many listed evolution products are bought and switched on.
+    int BoughtEvolutionProducts() const;
+    // How far the player is through the current location: (round counter - 1 + bought evolutions) /
+    // max(roundToComplete - 1, 1), not clamped (owned evolutions can push it past 1); the override
+    // while it is set; 0 without a current location or round counter.
     float GetLocationProgress() const;
+    // Replaces the progress with `progress` when that is not below the computed progress.
+    void OverrideProgress(float progress);
+    // Back to the computed progress.
+    void ResetProgress();
+    // Logs the soft cap of every round of every location.
+    void PrintSoftCaps() const;
+    // The text PrintSoftCaps logs between its header and footer lines.
+    std::string SoftCapsText() const;
+
     void Deserialize(const engine::AssetReader& reader) override;
+
+private:
+    float ComputedProgress() const;
 };
 
 } // namespace game

@@ -15,6 +15,9 @@ public:
     // May be null: the boss then has no models.
     SnakeSkinConfig* snakeSkinConfig = nullptr;
 
+    // The score a snake is held to at that progress through the location.
+    float GetNutritionScoreSoftCap(float locationProgress) const { return static_cast<float>(nutritionScore) * locationProgress; }
+
     // A negative score fails the load.
     void Deserialize(const engine::AssetReader& reader) override;
 };

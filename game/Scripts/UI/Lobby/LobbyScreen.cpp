@@ -5,8 +5,10 @@
 #include "game/Modules/UIModule/Scripts/Screens/AdPlacementIDs.h"
 #include "game/Scripts/Configs/Locations/IGetLocationConfig.h"
 #include "game/Scripts/Configs/Locations/LocationConfig.h"
+#include "game/Scripts/Configs/Locations/LocationRewardsProgressionVariable.h"
 #include "game/Scripts/Core/Boss/BossConfig.h"
 #include "game/Scripts/UI/Evolutions/ScrollItemSelector.h"
+#include "game/Scripts/UI/RoadMap/RoadMap.h"
 #include "game/Scripts/UI/ScreenNavigation.h"
 #include "game/WexoToolKit/Runtime/Core/AdManager.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
@@ -33,6 +35,20 @@ int LobbyScreen::BossScore() const {
     return location && location->bossConfig ? location->bossConfig->nutritionScore : 0;
 }
 
+int LobbyScreen::ReachedRewards() const {
+    const LocationConfig* location = CurrentLocation();
+    if (!location || !bestScoreVariable) return 0;
+    int reached = 0;
+    for (const LocationRewardConfig& entry : location->locationRewards) {
+        if (entry.level <= bestScoreVariable->Value()) ++reached;
+    }
+    return reached;
+}
+
+void LobbyScreen::InitializeRoadMap() {
+    if (RoadMap* map = roadMap.Get()) map->Initialize(CurrentLocation(), (currentLocationIndex ? currentLocationIndex->Value() : 0) + 1);
+}
+
 void LobbyScreen::SubscribeToStateEvents() {
     BaseScreen::SubscribeToStateEvents();
     if (_ownSubscribed) return;
@@ -45,6 +61,7 @@ void LobbyScreen::SubscribeToStateEvents() {
     };
     if (engine::Button* play = playButton.Get()) _playToken = play->Clicked.Subscribe(on(&LobbyScreen::OnPlayButtonClicked));
     if (roadmapPopupClosedEvent) _roadmapClosedToken = roadmapPopupClosedEvent->Subscribe(on(&LobbyScreen::OnRoadmapPopupClosed));
+    if (RoadMap* map = roadMap.Get()) _roadMapClaimToken = map->OnClaimButtonClicked.Subscribe(on(&LobbyScreen::OpenRewardingPopup));
     if (engine::Button* iap = iapShopButton.Get()) _iapToken = iap->Clicked.Subscribe(on(&LobbyScreen::OnIapShopButtonClicked));
     if (engine::Button* pass = battlePassButton.Get()) _battlePassToken = pass->Clicked.Subscribe(on(&LobbyScreen::OnBattlePassButtonClicked));
     if (battlePassPopupClosedEvent) _battlePassClosedToken = battlePassPopupClosedEvent->Subscribe(on(&LobbyScreen::UpdateBattlePassButton));
@@ -56,6 +73,7 @@ void LobbyScreen::UnsubscribeFromStateEvents() {
     _ownSubscribed = false;
     if (engine::Button* play = playButton.Get()) play->Clicked.Unsubscribe(_playToken);
     if (roadmapPopupClosedEvent) roadmapPopupClosedEvent->Unsubscribe(_roadmapClosedToken);
+    if (RoadMap* map = roadMap.Get()) map->OnClaimButtonClicked.Unsubscribe(_roadMapClaimToken);
     if (engine::Button* iap = iapShopButton.Get()) iap->Clicked.Unsubscribe(_iapToken);
     if (engine::Button* pass = battlePassButton.Get()) pass->Clicked.Unsubscribe(_battlePassToken);
     if (battlePassPopupClosedEvent) battlePassPopupClosedEvent->Unsubscribe(_battlePassClosedToken);
@@ -63,6 +81,7 @@ void LobbyScreen::UnsubscribeFromStateEvents() {
 
 void LobbyScreen::OnStartedShowing() {
     BaseScreen::OnStartedShowing();
+    InitializeRoadMap();
     StartRoutine(TryPlayChangingLocationRoutine());
     if (ScrollItemSelector* selector = scrollItemSelector.Get()) selector->Initialize();
     TryPlayTutorial();
@@ -71,6 +90,12 @@ void LobbyScreen::OnStartedShowing() {
 
 void LobbyScreen::OnShown() {
     BaseScreen::OnShown();
+    // The fade-in can end after the rewarding popup was asked for (both take the fade duration);
+    // the lobby stays still until the popup has closed.
+    if (_rewardingPopupPending) {
+        SetInteraction(false);
+        return;
+    }
     if (engine::Button* play = playButton.Get()) ScreenNavigation::PreferSelection(play->gameObject());
 }
 
@@ -109,15 +134,31 @@ void LobbyScreen::OnIapShopButtonClicked() {
 void LobbyScreen::OnBattlePassButtonClicked() { engine::Log::Warning("[LobbyScreen] The battle-pass popup is not available yet"); }
 
 void LobbyScreen::OpenRewardingPopup() {
-    // The road map decides whether its popup can open; without one there is nothing to claim.
+    RoadMap* map = roadMap.Get();
+    if (!map || !map->CanOpen() || !map->HasRewardingPopup()) return;
+    _rewardingPopupPending = true;
+    SetInteraction(false);
+    StartRoutine(map->OpenRewardingPopup());
 }
 
 void LobbyScreen::OnRoadmapPopupClosed() {
+    _rewardingPopupPending = false;
     _canvasGroup->SetInteractable(true);
-    if (!bestScoreVariable || !CurrentLocation() || bestScoreVariable->Value() < BossScore()) return;
+    if (locationProgress && currentLocationIndex && CurrentLocation()) {
+        locationProgress->SetProgressionIndex(currentLocationIndex->Value(), ReachedRewards() - 1);
+    }
+    if (!bestScoreVariable || !CurrentLocation() || bestScoreVariable->Value() < BossScore()) {
+        if (RoadMap* map = roadMap.Get()) {
+            map->Reset();
+            map->ClearRoadMapItems();
+            map->CreateRoadMapItems();
+        }
+        return;
+    }
     if (bestScore) bestScore->SetValue(0);
     if (currentLocationIndex) currentLocationIndex->SetValue(currentLocationIndex->Value() + 1);
     if (roundCounter) roundCounter->SetValue(1);
+    InitializeRoadMap();
 }
 
 } // namespace game

@@ -26,12 +26,15 @@ class IPassComponent;
 class ScrollItemSelector;
 class LevelController;
 class LocationConfig;
+class LocationRewardsProgressionVariable;
+class RoadMap;
 
 // The screen of the main-menu state: the play button (the level behind the loading screen), the
 // paid-product shop button (an interstitial at "lobby_popup"), the battle-pass button, and the
-// completion of a location when the player comes back with a best result at the boss's score.
-// The road map, the upgrades group and the evolution selector are not hosted yet: the location is
-// completed when the road map's rewarding popup reports closed (roadmapPopupClosedEvent).
+// completion of a location when the player comes back with a best result at the boss's score: the
+// road map's rewarding popup opens by itself, and when it reports closed (roadmapPopupClosedEvent)
+// the reached entries count as claimed and the player moves on to the next location. The upgrades
+// group and the evolution selector are not hosted yet.
 class LobbyScreen : public BaseScreen {
 public:
     ENGINE_INJECT_CONSTRUCT(BaseScreen)
@@ -59,6 +62,10 @@ public:
     engine::Ref<ScrollItemSelector> scrollItemSelector;
     // Switched on (never off) at the tutorial round.
     engine::Ref<engine::GameObject> tutorialHighlight;
+    // The current location's road map; optional.
+    engine::Ref<game::RoadMap> roadMap;
+    // Per location, the last claimed road-map entry.
+    LocationRewardsProgressionVariable* locationProgress = nullptr;
 
     // The current location as the location service answers it now; null without the service.
     LocationConfig* CurrentLocation() const;
@@ -70,9 +77,11 @@ public:
     void OnIapShopButtonClicked();
     // The battle-pass popup is not built yet: the lobby opens nothing and logs.
     void OnBattlePassButtonClicked();
-    // Nothing while the road map cannot open (it is not hosted yet, so always nothing).
+    // Nothing while the road map has nothing to claim; otherwise the screen stops reacting and the
+    // road map's open routine runs on the screen.
     void OpenRewardingPopup();
-    // Interactable again; completes the location when the best result reached the boss's score.
+    // Interactable again; the reached entries count as claimed; completes the location when the
+    // best result reached the boss's score, else rebuilds the road map.
     void OnRoadmapPopupClosed();
     // The battle-pass button's object and badge follow the battle pass; hidden without one.
     void UpdateBattlePassButton();
@@ -80,10 +89,12 @@ public:
     void TryPlayTutorial();
 
 protected:
-    // After the base's: the play, shop and battle-pass buttons and both popup-closed events.
+    // After the base's: the play button, the popup-closed events, the road map's claim button and the
+    // shop and battle-pass buttons.
     void SubscribeToStateEvents() override;
     void UnsubscribeFromStateEvents() override;
-    // After the base's: the changing-location routine, the tutorial and the battle-pass button.
+    // After the base's: the road map, the changing-location routine, the tutorial and the
+    // battle-pass button.
     void OnStartedShowing() override;
     void OnShown() override;
 
@@ -92,15 +103,21 @@ private:
                    engine::Optional<IPassComponent> passComponent);
     engine::Routine TryPlayChangingLocationRoutine();
     int BossScore() const;
+    // How many entries of the current location the best result has reached.
+    int ReachedRewards() const;
+    void InitializeRoadMap();
 
     LevelController* _levelController = nullptr;
     IGetLocationConfig* _locations = nullptr;
     IPassComponent* _passComponent = nullptr;
     bool _ownSubscribed = false;
+    // From opening the rewarding popup to its close.
+    bool _rewardingPopupPending = false;
     engine::SubscriptionToken _playToken = 0;
     engine::SubscriptionToken _iapToken = 0;
     engine::SubscriptionToken _battlePassToken = 0;
     engine::SubscriptionToken _roadmapClosedToken = 0;
+    engine::SubscriptionToken _roadMapClaimToken = 0;
     engine::SubscriptionToken _battlePassClosedToken = 0;
 };
 

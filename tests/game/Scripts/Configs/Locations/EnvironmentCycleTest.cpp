@@ -13,7 +13,7 @@ TEST(EnvironmentCycleTest, LocationsCycleThroughTheEnvironments) {
     game::EnvironmentConfig meadow, dunes, tundra;
     engine::IntVariable index;
     game::LocationCollection collection;
-    collection.environments = {&meadow, &dunes, &tundra};
+    collection.environmentConfigs = {&meadow, &dunes, &tundra};
     collection.currentLocationIndex = &index;
     struct Case {
         int index;
@@ -32,13 +32,13 @@ TEST(EnvironmentCycleTest, NoEnvironmentOrNoIndexAnswersNoneAndSaysWhy) {
     game::LocationCollection collection;
     {
         testsupport::LogCapture errors(engine::LogLevel::Error);
-        collection.environments = {&meadow};
+        collection.environmentConfigs = {&meadow};
         EXPECT_EQ(collection.GetEnvironmentConfig(), nullptr);
         EXPECT_TRUE(errors.Has({"[LocationCollection]", "currentLocationIndex"}));
     }
     {
         testsupport::LogCapture errors(engine::LogLevel::Error);
-        collection.environments.clear();
+        collection.environmentConfigs.clear();
         collection.currentLocationIndex = &index;
         EXPECT_EQ(collection.GetEnvironmentConfig(), nullptr);
         EXPECT_TRUE(errors.Has({"[LocationCollection]", "no environment"}));
