@@ -60,8 +60,6 @@ public:
     LocationCollection* locations = nullptr;
     SnakeRewardCalculator* rewardCalculator = nullptr;
 
-    bool battlePassCompleted = false;
-
     // Copies the links and tuning onto a loop (before it is injected).
     void ApplyTo(TimerGameLoop& loop) const;
     void Deserialize(const engine::AssetReader& reader) override;
