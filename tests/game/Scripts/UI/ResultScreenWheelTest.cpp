@@ -60,6 +60,13 @@ TEST_F(ResultScreenWheelTest, TheSweepingWheelShowsTheExtraCoinsOfTheSlotUnderIt
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
     }
     EXPECT_EQ(screen->_boostedRewardText->text(), "+" + std::to_string(100 * (wheel->currentBoost() - 1)));
+
+    // Declining stops the wheel at once and the text no longer follows it.
+    ClickThrough(screen->continueButton.Get());
+    EXPECT_FALSE(wheel->_arrow->isEnabled());
+    const std::string last = screen->_boostedRewardText->text();
+    Step(60);
+    EXPECT_EQ(screen->_boostedRewardText->text(), last);
 }
 
 TEST_F(ResultScreenWheelTest, TheWheelsRewardedAdPaysEveryPaidRewardAgainByItsSlot) {

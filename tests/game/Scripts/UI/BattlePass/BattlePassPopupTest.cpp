@@ -1,6 +1,9 @@
 #include "BattlePassScreensFixture.h"
 
 #include "game/Components/BattlePass/PassTrackConfig.h"
+#include "game/Components/BattlePass/RewardConfig.h"
+#include "game/Components/Rewards/SkinRewardData.h"
+#include "game/Scripts/Configs/SnakeSkinConfig.h"
 #include "game/Components/BattlePass/TierRewardsConfig.h"
 #include "game/Scripts/UI/BattlePass/BattlePassPopup.h"
 #include "game/Scripts/UI/BattlePass/BattlePassPopupEvent.h"
@@ -127,6 +130,26 @@ TEST_F(BattlePassPopupTest, AReachedFreeRewardIsClaimedByAClickAndAnUnboughtTrac
     EXPECT_FALSE(paid->set()->IsClaimed());
     EXPECT_TRUE(Active(paid->canBeClaimedState));
     EXPECT_EQ(claimer.claims, 1);
+}
+
+TEST_F(BattlePassPopupTest, OpeningForASkinFocusesTheTierThatGivesItElseTheBoundary) {
+    engine::StoredSettings::SetInt(BattlePassPopup::TUTORIAL_KEY, 1);
+    auto* plum = engine::AssetRegistry::Load<SnakeSkinConfig>("Gameplay/Snake/Skins/Plum");
+    auto* moss = engine::AssetRegistry::Load<SnakeSkinConfig>("Gameplay/Snake/Skins/Moss");
+    RewardConfig reward;
+    reward.rewardData = std::make_shared<SkinRewardData>(plum, "Plum");
+    tiers->tracks[1]->GetTierRewardsConfig(7)->rewards.push_back(&reward);
+    struct Case {
+        SnakeSkinConfig* skin;
+        int tier;
+    };
+    for (const Case& c : {Case{plum, 7}, Case{moss, -1}, Case{nullptr, -1}}) {
+        passConfig->battlePassPopupEvent->Raise(BattlePassPopupData{c.skin});
+        ASSERT_TRUE(StepUntil([this] { return popup->canvasGroup()->interactable(); }, 100));
+        EXPECT_EQ(popup->focusedTier(), c.tier);
+        CloseAndWait();
+    }
+    tiers->tracks[1]->GetTierRewardsConfig(7)->rewards.clear();
 }
 
 TEST_F(BattlePassPopupTest, TheTutorialStartsOnTheFirstShowingEverAndNeverAgain) {
