@@ -2,6 +2,7 @@
 
 #include "game/AmazonFireTvHelper/Input/TvNavigationSetup.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
+#include "game/Components/BattlePass/PassInstaller.h"
 #include "game/Components/Combat/CombatSetup.h"
 #include "game/CustomInputSystem/CustomInputSetup.h"
 #include "game/Components/GameLoop/GameLoopSetup.h"
@@ -99,6 +100,7 @@ void RegisterGame() {
     RegisterBoss();
     RegisterPurchaseableEntities();
     RegisterRewards();
+    RegisterBattlePass();
     RegisterSimpleUpgrades();
     GameScreensSetup::Register();
     DebugPanelOptions::RegisterOnFirstScene();

@@ -1,6 +1,7 @@
 #include "game/Scenes/GameScenes.h"
 
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
+#include "game/Components/BattlePass/PassInstaller.h"
 #include "game/Components/GameLoop/GameLoopSetup.h"
 #include "game/Components/OnScreenPointer/OnScreenPointerSetup.h"
 #include "game/Components/SimpleNicknames/SimpleNicknamesSetup.h"
@@ -52,6 +53,7 @@ void BuildBootstrap(engine::Scene&) {
     AddAudioToProjectContext(project);
     project->AddComponent<PurchaseableEntitiesInstaller>();
     AddRewardsToProjectContext(project);
+    AddBattlePassToProjectContext(project);
 
     engine::GameObject* context = engine::GameObject::Create("SceneContext");
     context->AddComponent<engine::SceneContext>();

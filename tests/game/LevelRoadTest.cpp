@@ -125,14 +125,16 @@ TEST_F(LevelRoadTest, DyingWithoutRevivesLosesAndEntersTheBattlePassState) {
     EXPECT_FALSE(engine::AssetRegistry::Load<engine::BoolVariable>("Gameplay/GameLoop/Variables/LevelWin")->Value());
     EXPECT_EQ(engine::AssetRegistry::Load<engine::IntVariable>("Gameplay/GameLoop/Variables/LoseCounter")->Value(), 1);
     EXPECT_EQ(failReports, 1);
-    // Nothing plays on behind the battle pass: the bots stand still, the state stays.
+    // Nothing plays on behind the battle pass: the bots stand still while its screen animates,
+    // then the screen hands over to the result state.
     ASSERT_FALSE(arena->GetBotSnakes().empty());
     std::vector<engine::Vector3> before;
     for (SnakeController* bot : arena->GetBotSnakes()) before.push_back(bot->Position());
-    Step(300);
+    Step(100);
     EXPECT_EQ(CurrentStateName(), "BattlePassState");
     ASSERT_EQ(arena->GetBotSnakes().size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_LT(engine::Vector3::Distance(before[i], arena->GetBotSnakes()[i]->Position()), 0.01f);
+    EXPECT_TRUE(StepUntil([] { return CurrentStateName() == "ResultState"; }, 400));
 }
 
 } // namespace

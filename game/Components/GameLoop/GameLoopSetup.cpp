@@ -1,6 +1,5 @@
 #include "game/Components/GameLoop/GameLoopSetup.h"
 
-#include "game/Components/BattlePass/IPassComponent.h"
 #include "game/Components/GameLoop/Conditions/DeathLoseCondition.h"
 #include "game/Components/GameLoop/Conditions/TimerWinCondition.h"
 #include "game/Components/GameLoop/Events/DeathData.h"
@@ -11,7 +10,6 @@
 #include "game/Components/GameLoop/LevelTypes/LevelSceneProperties.h"
 #include "game/Components/GameLoop/LevelTypes/LevelTypesCollection.h"
 #include "game/Components/GameLoop/LevelTypes/LevelTypesInstaller.h"
-#include "game/Components/GameLoop/StandIns/BattlePassStandIn.h"
 #include "game/Components/GameLoop/TimerGameLoop.h"
 #include "game/Components/GameLoop/TimerGameLoopConfig.h"
 #include "game/Components/GameLoop/TimerVariable.h"
@@ -36,25 +34,18 @@ namespace {
 
 constexpr const char* LOOP_CONFIG = "Gameplay/GameLoop/TimerGameLoop";
 
-// Binds what the loop asks for that no other part of the scene provides yet: the locations, the
-// battle pass (a stand-in unless one is bound already) and the round rewards, whose calculator it
-// injects when the scene injects it.
+// Binds what the loop asks for that no other part of the scene provides yet: the locations and the
+// round rewards, whose calculator it injects when the scene injects it.
 class GameLoopServicesInstaller : public engine::MonoInstaller {
 public:
     ENGINE_INJECT_CONSTRUCT(engine::MonoInstaller)
 
     LocationCollection* locations = nullptr;
     SnakeRewardCalculator* rewardCalculator = nullptr;
-    bool battlePassCompleted = false;
 
     void InstallBindings(engine::DiContainer& container) override {
         if (locations && !container.HasBinding<IGetLocationConfig>()) {
             container.BindInterfacesAndSelfTo<LocationCollection, IGetLocationConfig>().FromInstance(locations);
-        }
-        if (!container.HasBinding<IPassComponent>()) {
-            _battlePass = std::make_unique<BattlePassStandIn>();
-            _battlePass->completed = battlePassCompleted;
-            container.Bind<IPassComponent>().To<BattlePassStandIn>().FromInstance(_battlePass.get());
         }
         if (rewardCalculator) container.BindInterfacesAndSelfTo<SnakeRewardCalculator, ISnakeRewardCalculator>().FromInstance(rewardCalculator);
     }
@@ -62,9 +53,6 @@ public:
     void Construct(ILocalSnakeGetter* localSnakeGetter) {
         if (rewardCalculator) rewardCalculator->Construct(localSnakeGetter);
     }
-
-private:
-    std::unique_ptr<BattlePassStandIn> _battlePass;
 };
 
 } // namespace
@@ -104,7 +92,6 @@ TimerGameLoop* AddGameLoopToGameScene(engine::GameObject* sceneContext) {
     auto* services = sceneContext->AddComponent<GameLoopServicesInstaller>();
     services->locations = config->locations;
     services->rewardCalculator = config->rewardCalculator;
-    services->battlePassCompleted = config->battlePassCompleted;
     sceneContext->AddComponent<LevelTypesInstaller>()->levelTypesCollection = config->levelTypes;
     sceneContext->AddComponent<GameLoopInstaller>()->gameLoop = loop;
 

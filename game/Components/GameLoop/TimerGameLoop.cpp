@@ -47,13 +47,13 @@ void TimerGameLoop::InjectDependencies(engine::DiContainer& container) {
 }
 
 void TimerGameLoop::Construct(IFoodSpawner* foodSpawner, ISnakesManager* snakesManager, IGetLocationConfig* locationConfigGetter,
-                              ILocalSnakeGetter* localSnakeGetter, engine::DiContainer* diContainer, IPassComponent* passComponent) {
+                              ILocalSnakeGetter* localSnakeGetter, engine::DiContainer* diContainer, engine::Optional<IPassComponent> passComponent) {
     _foodSpawner = foodSpawner;
     _snakesManager = snakesManager;
     _locationConfigGetter = locationConfigGetter;
     _localSnakeGetter = localSnakeGetter;
     _diContainer = diContainer;
-    _passComponent = passComponent;
+    _passComponent = passComponent.Get();
 }
 
 bool TimerGameLoop::ProductOwned() const { return bonusTimeProductConfig && bonusTimeProductConfig->IsPurchased(); }

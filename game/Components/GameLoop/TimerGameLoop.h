@@ -66,7 +66,7 @@ public:
     std::vector<CollectableSpawnConfig*> collectableSpawnConfigs;
 
     void Construct(IFoodSpawner* foodSpawner, ISnakesManager* snakesManager, IGetLocationConfig* locationConfigGetter,
-                   ILocalSnakeGetter* localSnakeGetter, engine::DiContainer* diContainer, IPassComponent* passComponent);
+                   ILocalSnakeGetter* localSnakeGetter, engine::DiContainer* diContainer, engine::Optional<IPassComponent> passComponent);
 
     // Adds the seconds to the timer (nothing else).
     void AddBonusTime(float seconds);

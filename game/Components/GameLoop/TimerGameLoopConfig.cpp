@@ -74,7 +74,6 @@ void TimerGameLoopConfig::Deserialize(const engine::AssetReader& reader) {
     reader.ReadRef("levelTypes", levelTypes);
     reader.ReadRef("locations", locations);
     reader.ReadRef("rewardCalculator", rewardCalculator);
-    reader.Read("battlePassCompleted", battlePassCompleted);
     if (maxRevives < 0) reader.Fail("maxRevives", "must not be negative");
     if (levelStartDelay < 0.0f) reader.Fail("levelStartDelay", "must not be negative");
     if (levelEndDelay < 0.0f) reader.Fail("levelEndDelay", "must not be negative");

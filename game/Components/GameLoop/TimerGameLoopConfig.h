@@ -23,8 +23,8 @@ class SnakeRewardCalculator;
 class TimerGameLoop;
 class TimerVariable;
 
-// The level scene's loop: its links and tuning, the level types, the locations, the reward
-// calculator, and whether the battle-pass stand-in reports the pass complete.
+// The level scene's loop: its links and tuning, the level types, the locations and the reward
+// calculator.
 //   {"$type": "TimerGameLoopConfig", "levelStartDelay": 1, "levelEndDelay": 2, "maxRevives": 1, ...}
 class TimerGameLoopConfig : public engine::Asset {
 public:
@@ -59,8 +59,6 @@ public:
     // The round counter and the location index are the collection's.
     LocationCollection* locations = nullptr;
     SnakeRewardCalculator* rewardCalculator = nullptr;
-
-    bool battlePassCompleted = false;
 
     // Copies the links and tuning onto a loop (before it is injected).
     void ApplyTo(TimerGameLoop& loop) const;

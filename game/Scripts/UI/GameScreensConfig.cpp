@@ -7,6 +7,7 @@
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
+#include "game/Scripts/UI/BattlePass/BattlePassPopupEvent.h"
 
 #include "engine/assets/AssetReader.h"
 #include "engine/signals/Variable.h"
@@ -24,6 +25,7 @@ void GameScreensConfig::Deserialize(const engine::AssetReader& reader) {
 
     reader.ReadRef("roadmapPopupClosedEvent", roadmapPopupClosedEvent);
     reader.ReadRef("battlePassPopupClosedEvent", battlePassPopupClosedEvent);
+    reader.ReadRef("battlePassPopupEvent", battlePassPopupEvent);
     reader.ReadRef("forceExitTutorialEvent", forceExitTutorialEvent);
     reader.ReadRef("bestScoreVariable", bestScoreVariable);
     reader.ReadRef("roundCounter", roundCounter);

@@ -15,6 +15,7 @@ class IntVariable;
 namespace game {
 
 class AssetState;
+class BattlePassPopupEvent;
 class BonusTimeProductConfig;
 class Currency;
 class LocationCollection;
@@ -37,6 +38,7 @@ public:
     // Lobby.
     engine::VoidEvent* roadmapPopupClosedEvent = nullptr;
     engine::VoidEvent* battlePassPopupClosedEvent = nullptr;
+    BattlePassPopupEvent* battlePassPopupEvent = nullptr;
     engine::StringEvent* forceExitTutorialEvent = nullptr;
     engine::IntVariable* bestScoreVariable = nullptr;
     engine::IntVariable* roundCounter = nullptr;

@@ -5,7 +5,9 @@
 #include "game/Modules/UIModule/Scripts/Components/UIButton.h"
 #include "game/Scripts/Configs/Locations/LocationCollection.h"
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
-#include "game/Scripts/UI/BattlePass/BattlePassProgressStandIn.h"
+#include "game/Modules/Roulette/Scripts/RouletteSetup.h"
+#include "game/Modules/UIModule/Scripts/Roulette/RouletteManager.h"
+#include "game/Scripts/UI/BattlePass/BattlePassScreensSetup.h"
 #include "game/Scripts/UI/BonusTime/BonusTimePopup.h"
 #include "game/Scripts/UI/GameScreensConfig.h"
 #include "game/Scripts/UI/InGame/BindTimerText.h"
@@ -95,6 +97,8 @@ engine::GameObject* BuildCurrencyItem(engine::Transform* parent) {
 
 void GameScreensSetup::Register() {
     engine::AssetRegistry::RegisterType<GameScreensConfig>("GameScreensConfig");
+    RouletteSetup::Register();
+    BattlePassScreensSetup::Register();
     engine::Prefab::Register(CURRENCY_ITEM_PREFAB, &BuildCurrencyItem);
 }
 
@@ -113,6 +117,7 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
     screen->_animDuration = config.lobbyFadeDuration;
     screen->roadmapPopupClosedEvent = config.roadmapPopupClosedEvent;
     screen->battlePassPopupClosedEvent = config.battlePassPopupClosedEvent;
+    screen->battlePassPopupEvent = config.battlePassPopupEvent;
     screen->forceExitTutorialEvent = config.forceExitTutorialEvent;
     screen->bestScoreVariable = config.bestScoreVariable;
     screen->bestScore = config.bestScoreVariable;
@@ -276,28 +281,20 @@ ResultScreen* GameScreensSetup::BuildResultScreen(const GameScreensConfig& confi
     screen->_boostedRewardCurrency = config.boostedRewardCurrency;
     screen->currencyItemTemplate = CURRENCY_ITEM_PREFAB;
     root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.55f}).Stretch();
-    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(720.0f, 480.0f);
+    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(720.0f, 640.0f);
     Caption(panel, "Title", "Round rewards", 52.0f)->rectTransform()->SetSizeDelta({640.0f, 80.0f});
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -30.0f);
-    UiBuilder items = panel.Child("Rewards").At(TextAnchor::MiddleCenter, 0.0f, 20.0f).Size(660.0f, 80.0f).HorizontalLayout(20.0f, {}, TextAnchor::MiddleCenter);
+    UiBuilder items = panel.Child("Rewards").At(TextAnchor::UpperCenter, 0.0f, -120.0f).Size(660.0f, 80.0f).HorizontalLayout(20.0f, {}, TextAnchor::MiddleCenter);
     screen->currencyItemsContainer = items.rect();
-    UIButton* next = Button(panel, "ContinueButton", "Continue", PRIMARY_COLOR, 320.0f, 100.0f, 44.0f);
-    UiBuilder(next->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 40.0f);
-    screen->continueButton = next;
-    return screen;
-}
-
-BattlePassProgressStandIn* GameScreensSetup::BuildBattlePassStandIn(const GameScreensConfig& config) {
-    UiBuilder root = ScreenCanvas("BattlePassProgress");
-    auto* screen = root.Add<BattlePassProgressStandIn>();
-    screen->_exitableState = config.battlePassState;
-    screen->resultState = config.resultState;
-    root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.55f}).Stretch();
-    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(620.0f, 320.0f);
-    Caption(panel, "Title", "Battle pass", 52.0f)->rectTransform()->SetSizeDelta({560.0f, 80.0f});
-    panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -40.0f);
-    UIButton* next = Button(panel, "ContinueButton", "Continue", PRIMARY_COLOR, 320.0f, 100.0f, 44.0f);
-    UiBuilder(next->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 40.0f);
+    screen->_boostedRewardText = Caption(panel, "BoostedReward", "+0", 36.0f);
+    screen->_boostedRewardText->rectTransform()->SetSizeDelta({300.0f, 50.0f});
+    panel.Find("BoostedReward").At(TextAnchor::UpperCenter, 0.0f, -205.0f);
+    if (RouletteManager* wheel = RouletteSetup::BuildSimpleRoulette(panel.rect())) {
+        UiBuilder(static_cast<engine::RectTransform*>(wheel->transform())).At(TextAnchor::UpperCenter, 0.0f, -260.0f);
+        screen->rouletteManager = wheel;
+    }
+    UIButton* next = Button(panel, "ContinueButton", "No thanks", MUTED_COLOR, 260.0f, 70.0f, 32.0f);
+    UiBuilder(next->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 30.0f);
     screen->continueButton = next;
     return screen;
 }
@@ -322,7 +319,7 @@ void GameScreensSetup::AddToPersistentScene(engine::GameObject* sceneContext) {
     const GameScreensConfig* config = Config();
     if (!config || !sceneContext) return;
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    BuildBattlePassStandIn(*config);
+    BattlePassScreensSetup::AddToPersistentScene();
     BuildResultScreen(*config);
 }
 

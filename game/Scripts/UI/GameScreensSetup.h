@@ -6,7 +6,6 @@ class GameObject;
 
 namespace game {
 
-class BattlePassProgressStandIn;
 class BonusTimePopup;
 class GameScreensConfig;
 class InGameScreen;
@@ -31,7 +30,7 @@ public:
     static void AddToLobby(engine::GameObject* sceneContext);
     // The level scene's in-game screen with its countdown, the revive screen and the bonus-time popup.
     static void AddToGameScene(engine::GameObject* sceneContext);
-    // The screens that outlive a level: the event system, the battle-pass stand-in and the result screen.
+    // The screens that outlive a level: the event system, the battle-pass screens and the result screen.
     static void AddToPersistentScene(engine::GameObject* sceneContext);
 
     // The single screens (their objects are roots; call inside a construction scope so that their
@@ -41,7 +40,6 @@ public:
     static ReviveScreen* BuildReviveScreen(const GameScreensConfig& config);
     static BonusTimePopup* BuildBonusTimePopup(const GameScreensConfig& config);
     static ResultScreen* BuildResultScreen(const GameScreensConfig& config);
-    static BattlePassProgressStandIn* BuildBattlePassStandIn(const GameScreensConfig& config);
 };
 
 } // namespace game

@@ -41,11 +41,11 @@ void BossFightManager::InjectDependencies(engine::DiContainer& container) {
 }
 
 void BossFightManager::Construct(IGetLocationConfig* locationConfigGetter, BossFightConfig* bossFightConfig,
-                                 engine::Optional<IAudioPlayer> audioPlayer, IPassComponent* passComponent) {
+                                 engine::Optional<IAudioPlayer> audioPlayer, engine::Optional<IPassComponent> passComponent) {
     _locationConfigGetter = locationConfigGetter;
     _bossFightConfig = bossFightConfig;
     _audioPlayer = audioPlayer.Get();
-    _passComponent = passComponent;
+    _passComponent = passComponent.Get();
     LocationConfig* location = _locationConfigGetter ? _locationConfigGetter->GetCurrentLocation() : nullptr;
     _bossConfig = location ? location->bossConfig : nullptr;
     _cameraFraming = virtualCamera ? virtualCamera->gameObject()->GetComponent<FollowCameraFraming>() : nullptr;

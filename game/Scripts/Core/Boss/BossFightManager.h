@@ -46,7 +46,7 @@ public:
     // Injection: the current location's boss and the camera's starting framing (nothing of the
     // camera without one). The audio player may be absent.
     void Construct(IGetLocationConfig* locationConfigGetter, BossFightConfig* bossFightConfig, engine::Optional<IAudioPlayer> audioPlayer,
-                   IPassComponent* passComponent);
+                   engine::Optional<IPassComponent> passComponent);
 
     // Starts both snakes and the camera's turn (the start delay calls it).
     void StartMoving();

@@ -1,6 +1,5 @@
 #include "game/Scripts/Core/Boss/BossInstaller.h"
 
-#include "game/Components/GameLoop/StandIns/BattlePassStandIn.h"
 #include "game/Scripts/Configs/Locations/LocationCollection.h"
 #include "game/Scripts/Core/Boss/BossFightConfig.h"
 #include "game/Components/Updater/IUpdater.h"
@@ -11,20 +10,12 @@
 
 namespace game {
 
-BossInstaller::BossInstaller() = default;
-BossInstaller::~BossInstaller() = default;
-
 void BossInstaller::InstallBindings(engine::DiContainer& container) {
     if (bossFightConfig) container.Bind<BossFightConfig>().FromInstance(bossFightConfig);
     else engine::Log::Error("[BossInstaller] No BossFightConfig; it is not bound");
     if (locationController && !container.HasBinding<LocationController>()) container.Bind<LocationController>().FromInstance(locationController);
     if (locations && !container.HasBinding<IGetLocationConfig>()) {
         container.BindInterfacesAndSelfTo<LocationCollection, IGetLocationConfig>().FromInstance(locations);
-    }
-    if (!container.HasBinding<IPassComponent>()) {
-        _battlePass = std::make_unique<BattlePassStandIn>();
-        _battlePass->completed = battlePassCompleted;
-        container.Bind<IPassComponent>().To<BattlePassStandIn>().FromInstance(_battlePass.get());
     }
 }
 

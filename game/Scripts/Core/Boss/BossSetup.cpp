@@ -37,7 +37,6 @@ void BossSceneConfig::Deserialize(const engine::AssetReader& reader) {
     reader.ReadRef("locations", locations);
     reader.ReadRef("categoriesInstance", categoriesInstance);
     reader.Read("snakeHeadsHitEffect", snakeHeadsHitEffect);
-    reader.Read("battlePassCompleted", battlePassCompleted);
     reader.Read("partSize", partSize);
     reader.Read("eatingTriggerRadius", eatingTriggerRadius);
     reader.Read("labelHeight", labelHeight);
@@ -175,7 +174,6 @@ BossFightManager* AddBossFightToScene(engine::GameObject* sceneContext) {
     installer->locationController = locationController;
     installer->bossFightConfig = config->bossFightConfig;
     installer->locations = config->locations;
-    installer->battlePassCompleted = config->battlePassCompleted;
     return manager;
 }
 

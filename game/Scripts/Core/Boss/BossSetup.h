@@ -22,7 +22,7 @@ class PlaySoundEvent;
 // built).
 //   {"$type": "BossSceneConfig", "bossFightConfig": {"$ref": "Gameplay/Boss/BossFightConfig"},
 //    "locations": {"$ref": "..."}, "categoriesInstance": {"$ref": "Shop/Categories/SnakeSkins"},
-//    "snakeHeadsHitEffect": "BossFightVFX", "battlePassCompleted": false, "partSize": {"x": 1, "y": 0.8, "z": 1},
+//    "snakeHeadsHitEffect": "BossFightVFX", "partSize": {"x": 1, "y": 0.8, "z": 1},
 //    "eatingTriggerRadius": 0.6, "labelHeight": 2, "labelCharacterSize": 0.9, "eatenEffect": "SnakePartEaten",
 //    "randomPartFrequency": 4, "targetMoveSpeed": 10, "accelerationDuration": 1, "decelerationDuration": 0.5,
 //    "playSoundEvent": {"$ref": "Audio/PlaySoundEvent"}, "eatenSound": "Eat_Enemy", "fieldOfView": 60}
@@ -32,8 +32,6 @@ public:
     LocationCollection* locations = nullptr;
     CategoryInstance* categoriesInstance = nullptr;
     FxEnum snakeHeadsHitEffect = FxEnum::BossFightVFX;
-    // What the battle-pass stand-in answers until the battle pass is bound.
-    bool battlePassCompleted = false;
     // The box of one part before the snake's scale; the generated models are fitted to it.
     engine::Vector3 partSize{1.0f, 0.8f, 1.0f};
     float eatingTriggerRadius = 0.6f;

@@ -1,6 +1,7 @@
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 
 #include "game/Components/BattlePass/IPassComponent.h"
+#include "game/Scripts/UI/BattlePass/BattlePassPopupEvent.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/UIModule/Scripts/Screens/AdPlacementIDs.h"
 #include "game/Scripts/Configs/Locations/IGetLocationConfig.h"
@@ -110,10 +111,10 @@ void LobbyScreen::TryPlayTutorial() {
 }
 
 void LobbyScreen::UpdateBattlePassButton() {
-    // The battle pass answers only whether it is complete so far; until it can tell whether a tier
-    // is reached, the button and its badge stay hidden.
-    if (engine::GameObject* object = battlePassButtonObject.Get()) object->SetActive(false);
-    if (engine::GameObject* notifier = battlePassButtonNotifier.Get()) notifier->SetActive(false);
+    // The button appears once the first tier is reached; its badge while a reached reward waits.
+    const bool reached = _passComponent && _passComponent->CanClaimRewardAccordingToProgress(0);
+    if (engine::GameObject* object = battlePassButtonObject.Get()) object->SetActive(reached);
+    if (engine::GameObject* notifier = battlePassButtonNotifier.Get()) notifier->SetActive(_passComponent && _passComponent->CanClaimAnyReward());
 }
 
 void LobbyScreen::OnPlayButtonClicked() {
@@ -131,7 +132,9 @@ void LobbyScreen::OnIapShopButtonClicked() {
     if (AdManager* ads = WexoToolKit::Instance().adManager()) ads->ShowInterstitialAd(AdPlacementIDs::LobbyPopUp);
 }
 
-void LobbyScreen::OnBattlePassButtonClicked() { engine::Log::Warning("[LobbyScreen] The battle-pass popup is not available yet"); }
+void LobbyScreen::OnBattlePassButtonClicked() {
+    if (battlePassPopupEvent) battlePassPopupEvent->Raise(BattlePassPopupData{});
+}
 
 void LobbyScreen::OpenRewardingPopup() {
     RoadMap* map = roadMap.Get();

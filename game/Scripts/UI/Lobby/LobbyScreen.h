@@ -22,6 +22,7 @@ class IntVariable;
 namespace game {
 
 class IGetLocationConfig;
+class BattlePassPopupEvent;
 class IPassComponent;
 class ScrollItemSelector;
 class LevelController;
@@ -45,6 +46,7 @@ public:
 
     engine::VoidEvent* roadmapPopupClosedEvent = nullptr;
     engine::VoidEvent* battlePassPopupClosedEvent = nullptr;
+    BattlePassPopupEvent* battlePassPopupEvent = nullptr;
     engine::StringEvent* forceExitTutorialEvent = nullptr;
     // The best result of the current location (read) and the same value as cleared on completion.
     engine::IntVariable* bestScoreVariable = nullptr;

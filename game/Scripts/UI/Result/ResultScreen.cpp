@@ -1,12 +1,16 @@
 #include "game/Scripts/UI/Result/ResultScreen.h"
 
 #include "game/Components/UI/Scripts/CurrencyItem.h"
+#include "game/Module/Utils/Scripts/Extensions/FloatToUiExtension.h"
+#include "game/Modules/Roulette/Scripts/BaseRoulette.h"
+#include "game/Modules/UIModule/Scripts/Roulette/RouletteManager.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/UIModule/Scripts/Screens/AdPlacementIDs.h"
 #include "game/Scripts/Core/Gameplay/Rewards/SnakeRoundRewards.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
 #include "game/Scripts/UI/ScreenNavigation.h"
 #include "game/WexoToolKit/Runtime/Core/AdManager.h"
+#include "game/WexoToolKit/Runtime/Core/AnalyticsManager.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 
 #include "engine/core/GameObject.h"
@@ -14,6 +18,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/signals/Variable.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <string>
@@ -72,6 +77,37 @@ void ResultScreen::OnStartedShowing() {
     if (engine::Button* button = continueButton.Get()) button->gameObject()->SetActive(true);
     ShowAndPayRewards();
     FindInitialRewardAmount();
+    StartRoulette();
+    if (AnalyticsManager* analytics = WexoToolKit::Instance().analyticsManager()) analytics->SendRewardButtonAppear(ROULETTE_PLACEMENT);
+}
+
+void ResultScreen::StartRoulette() {
+    RouletteManager* manager = rouletteManager.Get();
+    if (!manager) return;
+    StopFollowingRoulette();
+    if (BaseRoulette* wheel = manager->roulette.Get()) {
+        _followedRoulette = wheel;
+        engine::Ref<ResultScreen> self(this);
+        _rouletteToken = wheel->OnValueChanged.Subscribe([self](int boost) {
+            if (ResultScreen* screen = self.Get()) screen->OnRouletteValueChanged(boost);
+        });
+    }
+    manager->SetListener(this);
+    manager->Activate();
+}
+
+void ResultScreen::StopFollowingRoulette() {
+    if (BaseRoulette* wheel = _followedRoulette.Get()) {
+        wheel->OnValueChanged.Unsubscribe(_rouletteToken);
+        // The hidden screen's wheel stops sweeping (a result has stopped it already).
+        if (Arrow* arrow = wheel->_arrow.Get(); arrow && !_boosted) arrow->DisableForce();
+    }
+    _followedRoulette = nullptr;
+    _rouletteToken = 0;
+}
+
+void ResultScreen::OnRouletteValueChanged(int boost) {
+    if (engine::Text* text = _boostedRewardText.Get()) text->SetText("+" + FloatToUiExtension::ToUiFormat(_initialRewardAmount * (boost - 1), "{0}"));
 }
 
 void ResultScreen::OnShown() {
@@ -133,6 +169,7 @@ engine::Routine ResultScreen::DeclineLater() {
 void ResultScreen::OnDecline() {
     if (_declined) return;
     _declined = true;
+    StopFollowingRoulette();
     SetInteraction(false);
     if (_levelController) _levelController->LoadLobby(false, nullptr);
     else engine::Log::Error("[ResultScreen] No level controller; the lobby cannot be loaded");

@@ -22,16 +22,19 @@ class Transform;
 
 namespace game {
 
+class BaseRoulette;
 class Currency;
 class LevelController;
+class RouletteManager;
 class SnakeRoundRewards;
 
 // The last stop of every level, in the result state: it shows the round's currency rewards and
 // pays each once (except the currencies on the ignore list, which other screens pay), then the
 // continue button loads the lobby and asks for an interstitial at "level_complete" after a win or
-// "level_fail" after a loss. As the reward wheel's client, a wheel result pays every paid reward
-// (boost - 1) times more, locks the screen and goes on 1.5 s later (real time). The reward wheel
-// itself is not on the screen yet.
+// "level_fail" after a loss. It offers the reward wheel: while the arrow sweeps, the boosted text
+// shows what the slot under it would add to the boosted currency; the wheel's result after its
+// rewarded ad pays every paid reward (boost - 1) times more, locks the screen and goes on 1.5 s
+// later (real time).
 class ResultScreen : public BaseScreen, public IRouletteListener {
 public:
     ENGINE_INJECT_CONSTRUCT(BaseScreen)
@@ -39,6 +42,7 @@ public:
     static constexpr const char* REWARD_SOURCE = "result";
     static constexpr float BOOSTED_HAND_OVER_SECONDS = 1.5f;
     static constexpr int DEFAULT_INITIAL_REWARD = 50;
+    static constexpr const char* ROULETTE_PLACEMENT = "result_roulette_reward";
 
     engine::BoolVariable* levelWinVariable = nullptr;
     // Made once per reward under the container; needs a CurrencyItem.
@@ -47,6 +51,7 @@ public:
     engine::Ref<engine::Text> _boostedRewardText;
     Currency* _boostedRewardCurrency = nullptr;
     engine::Ref<engine::Button> continueButton;
+    engine::Ref<RouletteManager> rouletteManager;
     SnakeRoundRewards* snakeRoundRewards = nullptr;
     std::vector<Currency*> currenciesToIgnoreWhenTakingReward;
 
@@ -74,6 +79,9 @@ private:
     void ShowAndPayRewards();
     void FindInitialRewardAmount();
     engine::Routine DeclineLater();
+    void StartRoulette();
+    void StopFollowingRoulette();
+    void OnRouletteValueChanged(int boost);
 
     LevelController* _levelController = nullptr;
     int _initialRewardAmount = DEFAULT_INITIAL_REWARD;
@@ -82,6 +90,8 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _items;
     bool _ownSubscribed = false;
     engine::SubscriptionToken _continueToken = 0;
+    engine::Ref<BaseRoulette> _followedRoulette;
+    engine::SubscriptionToken _rouletteToken = 0;
 };
 
 } // namespace game

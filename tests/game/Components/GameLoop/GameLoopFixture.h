@@ -6,7 +6,7 @@
 #include "game/Components/GameLoop/Events/LevelStartedEvent.h"
 #include "game/Components/GameLoop/ISnakesManager.h"
 #include "game/Components/GameLoop/LevelTypes/LevelTypesCollection.h"
-#include "game/Components/GameLoop/StandIns/BattlePassStandIn.h"
+#include "game/support/FixedPass.h"
 #include "game/Components/GameLoop/TimerGameLoop.h"
 #include "game/Components/GameLoop/TimerGameLoopConfig.h"
 #include "game/Components/GameLoop/TimerVariable.h"
@@ -115,7 +115,7 @@ protected:
         bindings.Bind<game::IUpdater>().WithId(game::UpdaterType::OnlyRound).FromInstance(updater);
         bindings.BindInterfacesTo<RecordingSnakesManager, game::ISnakesManager>().FromInstance(&manager);
         bindings.BindInterfacesTo<CountingRewards, game::ISnakeRewardCalculator>().FromInstance(&rewards);
-        bindings.BindInterfacesTo<game::BattlePassStandIn, game::IPassComponent>().FromInstance(&pass);
+        bindings.BindInterfacesTo<testsupport::FixedPass, game::IPassComponent>().FromInstance(&pass);
         bindings.BindInterfacesTo<game::LevelTypesCollection, game::IGetLevelType>().FromInstance(
             engine::AssetRegistry::Load<game::LevelTypesCollection>("Gameplay/GameLoop/LevelTypes/LevelTypesCollection"));
         bindings.BindInterfacesTo<game::LocationCollection, game::IGetLocationConfig>().FromInstance(
@@ -154,7 +154,7 @@ protected:
     game::SceneUpdater* updater = nullptr;
     RecordingSnakesManager manager;
     CountingRewards rewards;
-    game::BattlePassStandIn pass;
+    testsupport::FixedPass pass;
     TestBonusTimeProduct product;
     engine::GameObject* loopObject = nullptr;
     game::TimerGameLoop* loop = nullptr;

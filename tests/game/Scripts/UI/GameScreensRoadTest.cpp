@@ -8,7 +8,8 @@
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 #include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
-#include "game/Scripts/UI/BattlePass/BattlePassProgressStandIn.h"
+#include "game/Scripts/UI/BattlePass/BattlePassPopup.h"
+#include "game/Scripts/UI/BattlePass/BattlePassProgressScreen.h"
 #include "game/Scripts/UI/InGame/InGameScreen.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 #include "game/Scripts/UI/Result/ResultScreen.h"
@@ -80,23 +81,34 @@ TEST_F(GameScreensRoadTest, ALostLevelWithoutReviveLeadsThroughItsScreensBackToT
     ClickOn(revive->continueButton.Get());
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState"; }, 100));
 
-    auto* pass = FindRoot<BattlePassProgressStandIn>();
+    // The battle-pass screen adds the level's points, animates and goes on by itself.
+    const auto& rewards = engine::AssetRegistry::Load<SnakeRoundRewards>("Gameplay/Rewards/SnakeRoundRewards")->Rewards();
+    int paidCoins = 0;
+    int passPoints = 0;
+    for (const CurrencyRewardData& reward : rewards) {
+        if (reward.Currency == coins) paidCoins += reward.Amount;
+        if (reward.Currency == points && passPoints == 0) passPoints = reward.Amount;
+    }
+    auto* pass = FindRoot<BattlePassProgressScreen>();
     ASSERT_TRUE(StepUntil([&] { return Shown(pass); }, 100));
-    ClickOn(pass->continueButton.Get());
-    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "ResultState"; }, 100));
+    EXPECT_EQ(points->Value().Coins, pointsBefore + passPoints);
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "ResultState"; }, 400));
 
     // The result screen pays the round's rewards once, except the battle-pass points.
     auto* result = FindRoot<ResultScreen>();
     ASSERT_TRUE(StepUntil([&] { return Shown(result); }, 100));
-    const auto& rewards = engine::AssetRegistry::Load<SnakeRoundRewards>("Gameplay/Rewards/SnakeRoundRewards")->Rewards();
-    int paidCoins = 0;
-    for (const CurrencyRewardData& reward : rewards) {
-        if (reward.Currency == coins) paidCoins += reward.Amount;
-    }
     EXPECT_GT(paidCoins, 0);
     EXPECT_EQ(coins->Value().Coins, coinsBefore + paidCoins);
-    EXPECT_EQ(points->Value().Coins, pointsBefore);
+    EXPECT_EQ(points->Value().Coins, pointsBefore + passPoints) << "paid once, by the battle-pass screen";
     EXPECT_EQ(result->rewardItems().size(), rewards.size());
+    // A tier completed by this level opened the battle-pass popup over the result screen.
+    auto* popup = FindRoot<BattlePassPopup>();
+    ASSERT_NE(popup, nullptr);
+    if (popup->isOpen()) {
+        ASSERT_TRUE(StepUntil([&] { return popup->canvasGroup()->interactable(); }, 100));
+        ClickOn(popup->closeButton.Get());
+        ASSERT_TRUE(StepUntil([&] { return !popup->isOpen(); }, 100));
+    }
 
     // A new player's first interstitials are held back by the ad limiter; without one, the
     // screen's request shows in the ad manager's record.

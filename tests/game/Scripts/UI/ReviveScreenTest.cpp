@@ -1,6 +1,7 @@
 #include "ScreenUnitFixture.h"
 
-#include "game/Components/BattlePass/IPassComponent.h"
+#include "game/support/FixedPass.h"
+
 #include "game/Modules/UIModule/Scripts/Components/FakeAds.h"
 #include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
 #include "game/Scripts/UI/Revive/ReviveScreen.h"
@@ -13,11 +14,7 @@ using namespace game;
 
 namespace {
 
-class FixedPass : public IPassComponent {
-public:
-    bool completed = false;
-    bool IsBattlePassCompleted() const override { return completed; }
-};
+using testsupport::FixedPass;
 
 class NoSnake : public ILocalSnakeGetter {
 public:

@@ -3,23 +3,40 @@
 #include "game/Modules/UIModule/Scripts/Roulette/IRouletteListener.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
-// The reward roulette as its clients see it: a listener and a start. The wheel itself (its
-// spinning and the multiplier it stops on) belongs to the roulette's own screen; this holds the
-// client and reports the outcome to it.
+class BaseRoulette;
+
+// The reward wheel as its clients see it: a listener, a start, and the claim and decline buttons.
+// The claim shows the "result_roulette_reward" rewarded ad; its completion stops the wheel and
+// hands the multiplier under the arrow to the listener. A refused or unfinished ad leaves the
+// wheel sweeping.
 class RouletteManager : public engine::Component {
 public:
-    // Gives the roulette its client (not owned; null clears it).
-    void SetListener(IRouletteListener* listener) { _listener = listener; }
-    // Starts the roulette.
-    void Activate() { ++_activations; }
-    // The wheel stopped on `boost`: the client is told (nothing without one).
+    static constexpr const char* AD_PLACEMENT = "result_roulette_reward";
+
+    engine::Ref<BaseRoulette> roulette;
+    // Not used.
+    engine::Ref<engine::Text> _label;
+
+    // Gives the wheel its client (not owned; null clears it).
+    void SetListener(IRouletteListener* listener);
+    // Starts the wheel's arrow.
+    void Activate();
+    // The claim button: the rewarded ad, then the wheel's result.
+    void OnClickResult();
+    // The decline button.
+    void OnClickDecline();
+    // The outcome told to the client directly, for a manager without a wheel.
     void ReportResult(int boost) {
         if (_listener) _listener->OnGetResult(boost);
     }
-    // The player declined: the client is told.
     void ReportDecline() {
         if (_listener) _listener->OnDecline();
     }

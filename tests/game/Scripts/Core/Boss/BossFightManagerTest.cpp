@@ -1,5 +1,7 @@
 #include "game/support/EngineFixture.h"
 #include "game/support/GameStateSupport.h"
+#include "game/Components/BattlePass/TiersCollection.h"
+#include "game/Scripts/Systems/CurrencySystem/Currency.h"
 
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Scripts/Configs/Locations/LocationCollection.h"
@@ -53,7 +55,10 @@ protected:
     void LoadDuel(int playerNutrition, int playerPieces, bool passCompleted) {
         config->localSnakeNutrition->SetValue(playerNutrition);
         config->localSnakePiecesCount->SetValue(playerPieces);
-        engine::AssetRegistry::Load<BossSceneConfig>(BossTemplates::SceneConfigPath)->battlePassCompleted = passCompleted;
+        // The points of the last tier complete the pass; none leave it open.
+        auto* pass = engine::AssetRegistry::Load<TiersCollection>("Components/BattlePass/TiersCollection");
+        auto* points = engine::AssetRegistry::Load<Currency>("Currency/BattlePassPoints");
+        points->SetValue(CurrencyData(passCompleted ? pass->RequiredPoints().back() : 0, std::nullopt, SoundClipType::Botton));
         engine::ProjectContext::Container().Resolve<LevelController>()->LoadBossLevel(false, nullptr);
         ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BossLevelState"; }));
         manager = FindManager();

@@ -1,0 +1,180 @@
+#include "game/Scripts/UI/BattlePass/BattlePassPopup.h"
+
+#include "game/Components/BattlePass/IPassComponent.h"
+#include "game/Components/BattlePass/ISubscriptionOfferReporter.h"
+#include "game/Components/BattlePass/PassTrackConfig.h"
+#include "game/Components/BattlePass/TierRewardsConfig.h"
+#include "game/Components/BattlePass/TiersCollection.h"
+#include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/AutoScroll/AutoScrollList.h"
+#include "game/Components/Rewards/SkinRewardData.h"
+#include "game/Scripts/UI/BattlePass/BattlePassPopupUtils.h"
+#include "game/Scripts/UI/BattlePass/BattlePassProgressBar.h"
+#include "game/Scripts/UI/BattlePass/SingleTierRewardItem.h"
+#include "game/Scripts/UI/BattlePass/TiersGroupItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Prefab.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CutoutMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace game {
+
+void BattlePassPopup::Awake() {
+    if (!initialised() && openEvent) Init(openEvent);
+}
+
+void BattlePassPopup::InjectDependencies(engine::DiContainer& container) {
+    ParamsPopup::InjectDependencies(container);
+    _container = &container;
+    container.CallConstruct(this, &BattlePassPopup::Construct);
+}
+
+void BattlePassPopup::Construct(engine::Optional<IPassComponent> passComponent, engine::Optional<ISubscriptionOfferReporter> offerReporter) {
+    _passComponent = passComponent.Get();
+    _offerReporter = offerReporter.Get();
+}
+
+void BattlePassPopup::SetParams(BattlePassPopupData data) { _data = data; }
+
+std::vector<TiersGroupItem*> BattlePassPopup::rows() const {
+    std::vector<TiersGroupItem*> alive;
+    for (const auto& row : _tiersGroupItems) {
+        if (TiersGroupItem* found = row.Get(); found && !found->gameObject()->IsDestroying()) alive.push_back(found);
+    }
+    return alive;
+}
+
+void BattlePassPopup::OnStartedShowing() {
+    ParamsPopup::OnStartedShowing();
+    _isOpen = true;
+    BuildRows();
+    StartRoutine(SizeAndFocus());
+    TryStartTutorial();
+}
+
+void BattlePassPopup::OnShown() {
+    ParamsPopup::OnShown();
+    engine::Ref<BattlePassPopup> self(this);
+    if (engine::Button* button = closeButton.Get(); button && !_closeToken) _closeToken = button->Clicked.Subscribe([self] {
+        if (BattlePassPopup* popup = self.Get()) popup->Close();
+    });
+    if (_offerReporter) _offerReporter->SendSubscriptionBuyButtonAppeared(OFFER_PRODUCT, OFFER_PLACEMENT, true);
+}
+
+void BattlePassPopup::OnHidden() {
+    _isOpen = false;
+    if (engine::Button* button = closeButton.Get(); button && _closeToken) button->Clicked.Unsubscribe(_closeToken);
+    _closeToken = 0;
+    // A tutorial that never ended must not leave its overlay over the next showing.
+    ChangeHighlightState(false);
+    DestroyRows();
+    if (onCloseEvent) onCloseEvent->Raise();
+    if (_offerReporter) _offerReporter->SendSubscriptionClosed(OFFER_PRODUCT, OFFER_PLACEMENT);
+}
+
+void BattlePassPopup::DestroyRows() {
+    for (TiersGroupItem* row : rows()) {
+        row->RequestClaimReward.Clear();
+        engine::GameObject::Destroy(row->gameObject());
+    }
+    _tiersGroupItems.clear();
+}
+
+void BattlePassPopup::BuildRows() {
+    DestroyRows();
+    if (!tiersCollection) {
+        engine::Log::Error("[BattlePassPopup] No tiers collection; the popup has no rows");
+        return;
+    }
+    std::vector<CoilfrayPassTrack*> tracks;
+    for (PassTrackConfig* track : tiersCollection->tracks) tracks.push_back(dynamic_cast<CoilfrayPassTrack*>(track));
+    engine::Ref<BattlePassPopup> self(this);
+    for (int tier = 0; tier < tiersCollection->maxTiers; ++tier) {
+        engine::GameObject* object = _container ? _container->InstantiatePrefab(tiersGroupItemTemplate, tiersGroupContainer.Get())
+                                                : engine::Prefab::Instantiate(tiersGroupItemTemplate, tiersGroupContainer.Get());
+        auto* row = object ? object->GetComponent<TiersGroupItem>() : nullptr;
+        if (!row) {
+            engine::Log::Error("[BattlePassPopup] The row template '{0}' has no tier row", tiersGroupItemTemplate);
+            return;
+        }
+        std::vector<CoilfrayTierRewards*> sets;
+        for (int track = 0; track < static_cast<int>(tracks.size()); ++track) {
+            sets.push_back(dynamic_cast<CoilfrayTierRewards*>(tiersCollection->GetTierRewardsConfig(track, tier)));
+        }
+        row->Initialize(sets, tier, tracks);
+        row->RequestClaimReward.Subscribe([self](ClaimPassRewardData data) {
+            if (BattlePassPopup* popup = self.Get()) popup->OnClaimRequested(data);
+        });
+        _tiersGroupItems.emplace_back(row);
+    }
+    if (LockedTiersRect* cover = lockedTiersRect.Get()) cover->transform()->SetAsLastSibling();
+}
+
+void BattlePassPopup::OnClaimRequested(const ClaimPassRewardData& data) {
+    if (claimPassRewardEvent) claimPassRewardEvent->Raise(data);
+}
+
+void BattlePassPopup::TryStartTutorial() {
+    if (engine::StoredSettings::GetInt(TUTORIAL_KEY, 0) != 0) return;
+    if (startTutorialEvent) startTutorialEvent->Raise(tutorialId);
+    ChangeHighlightState(true);
+    engine::StoredSettings::SetInt(TUTORIAL_KEY, 1);
+}
+
+void BattlePassPopup::ChangeHighlightState(bool on) {
+    if (engine::CutoutMask* fade = tutorialFadeImage.Get()) {
+        fade->gameObject()->SetActive(on);
+        // The hole opens over the first row's free reward.
+        const auto all = rows();
+        const auto items = all.empty() ? std::vector<SingleTierRewardItem*>{} : all.front()->items();
+        if (on && !items.empty()) fade->SetShape(static_cast<engine::RectTransform*>(items.front()->transform()));
+    }
+    if (engine::GameObject* highlight = tutorialHighlight.Get()) highlight->SetActive(on);
+    if (engine::ScrollRect* scroll = scrollRect.Get()) scroll->SetEnabled(!on);
+    const auto all = rows();
+    if (!all.empty()) all.front()->ChangeHighlightState(on, 0);
+}
+
+int BattlePassPopup::FocusTier() const {
+    if (!_data.snakeSkinConfig || !tiersCollection) return -1;
+    for (const PassTrackConfig* track : tiersCollection->tracks) {
+        if (!track) continue;
+        for (std::size_t tier = 0; tier < track->TierRewards().size(); ++tier) {
+            const TierRewardsConfig* set = track->TierRewards()[tier];
+            if (!set) continue;
+            for (const auto& reward : set->GetAllRewardDatas()) {
+                const auto* skin = dynamic_cast<const SkinRewardData*>(reward.get());
+                if (skin && skin->skinConfig == _data.snakeSkinConfig) return static_cast<int>(tier);
+            }
+        }
+    }
+    return -1;
+}
+
+engine::Routine BattlePassPopup::SizeAndFocus() {
+    // The layout has its sizes only after two frames.
+    co_await engine::WaitForEndOfFrame{};
+    co_await engine::WaitForEndOfFrame{};
+    const int tiers = tiersCollection ? tiersCollection->maxTiers : 0;
+    float progress = _passComponent ? _passComponent->GetTotalProgress() : 0.0f;
+    if (progress != 1.0f) progress = BattlePassPopupUtils::ConvertTotalProgress(progress, _passComponent ? _passComponent->GetCurrentTierIndex() : 0, tiers);
+    if (BattlePassProgressBar* bar = battlePassProgressBar.Get()) bar->SetProgress(progress);
+    LockedTiersRect* cover = lockedTiersRect.Get();
+    if (cover) cover->SetProgress(progress);
+    _focusedTier = FocusTier();
+    AutoScrollList* list = autoScrollList.Get();
+    const auto all = rows();
+    if (_focusedTier >= 0 && _focusedTier < static_cast<int>(all.size())) {
+        engine::Log::Info("BattlePassPopup: Focusing on tier {0}", _focusedTier);
+        if (list) list->ScrollToObject(all[static_cast<std::size_t>(_focusedTier)]->gameObject());
+    } else if (list && cover && cover->CenterObject()) {
+        _focusedTier = -1;
+        list->ScrollToObject(cover->CenterObject());
+    }
+}
+
+} // namespace game

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "game/Components/BattlePass/ClaimPassRewardEvent.h"
+#include "game/Modules/UIModule/Scripts/Popups/ParamsPopup.h"
+#include "game/Scripts/UI/BattlePass/BattlePassPopupEvent.h"
+
+#include "engine/async/Routine.h"
+#include "engine/core/Object.h"
+#include "engine/di/DiContainer.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class CutoutMask;
+class GameObject;
+class ScrollRect;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class AutoScrollList;
+class BattlePassProgressBar;
+class IPassComponent;
+class ISubscriptionOfferReporter;
+class LockedTiersRect;
+class TiersCollection;
+class TiersGroupItem;
+
+// The whole battle pass: one row per tier with one reward per track, a bar along the rows and a
+// cover over the tiers not reached. The rows exist only while it is shown. It opens on the reached
+// boundary, or on the tier of a skin it is asked to focus. Claims leave it only as raises of the
+// claim event. The first showing ever starts the battle-pass tutorial (stored as
+// "battle_pass_tutorial" = 1 at once, finished or not).
+class BattlePassPopup : public ParamsPopup<BattlePassPopupData, BattlePassPopupEvent> {
+public:
+    static constexpr const char* TUTORIAL_KEY = "battle_pass_tutorial";
+    static constexpr const char* OFFER_PRODUCT = "battle_pass";
+    static constexpr const char* OFFER_PLACEMENT = "battle_pass";
+
+    // The opening event; the popup sets itself up with it when it wakes.
+    BattlePassPopupEvent* openEvent = nullptr;
+    engine::VoidEvent* onCloseEvent = nullptr;
+    ClaimPassRewardEvent* claimPassRewardEvent = nullptr;
+    TiersCollection* tiersCollection = nullptr;
+    engine::Ref<engine::Transform> tiersGroupContainer;
+    std::string tiersGroupItemTemplate;
+    engine::Ref<engine::Button> closeButton;
+    engine::Ref<AutoScrollList> autoScrollList;
+    // Locked tiers.
+    engine::Ref<LockedTiersRect> lockedTiersRect;
+    engine::Ref<BattlePassProgressBar> battlePassProgressBar;
+    // Tutorial.
+    engine::StringEvent* startTutorialEvent = nullptr;
+    std::string tutorialId;
+    engine::Ref<engine::CutoutMask> tutorialFadeImage;
+    engine::Ref<engine::GameObject> tutorialHighlight;
+    engine::Ref<engine::ScrollRect> scrollRect;
+
+    // On: the overlay and highlight shown over the first reward, the list frozen; off: the reverse.
+    void ChangeHighlightState(bool on);
+
+    std::vector<TiersGroupItem*> rows() const;
+    // The row the last sizing scrolled to (-1: the boundary).
+    int focusedTier() const { return _focusedTier; }
+    bool isOpen() const { return _isOpen; }
+
+protected:
+    void Awake() override;
+    void InjectDependencies(engine::DiContainer& container) override;
+    void SetParams(BattlePassPopupData data) override;
+    void OnStartedShowing() override;
+    void OnShown() override;
+    void OnHidden() override;
+
+private:
+    void Construct(engine::Optional<IPassComponent> passComponent, engine::Optional<ISubscriptionOfferReporter> offerReporter);
+    void BuildRows();
+    void DestroyRows();
+    void OnClaimRequested(const ClaimPassRewardData& data);
+    void TryStartTutorial();
+    engine::Routine SizeAndFocus();
+    int FocusTier() const;
+
+    IPassComponent* _passComponent = nullptr;
+    ISubscriptionOfferReporter* _offerReporter = nullptr;
+    engine::DiContainer* _container = nullptr;
+    BattlePassPopupData _data;
+    std::vector<engine::Ref<TiersGroupItem>> _tiersGroupItems;
+    int _focusedTier = -1;
+    bool _isOpen = false;
+    engine::SubscriptionToken _closeToken = 0;
+};
+
+} // namespace game
