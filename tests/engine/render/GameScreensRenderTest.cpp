@@ -83,11 +83,13 @@ TEST_F(GameScreensRenderTest, TheLobbyDrawsItsPlayButtonAtTheBottomMiddle) {
     EXPECT_FALSE(Green(shot.AtScreen(320, 250))) << "above the buttons there is no button";
 }
 
-TEST_F(GameScreensRenderTest, TheResultScreenDrawsItsContinueButtonUnderItsPanel) {
+TEST_F(GameScreensRenderTest, TheResultScreenDrawsTheWheelsClaimButtonAboveItsDeclineButton) {
     const rendertest::Screenshot shot = Draw<game::ResultScreen>(&game::GameScreensSetup::BuildResultScreen);
     ASSERT_EQ(shot.width, 640);
-    EXPECT_TRUE(Green(shot.AtScreen(320 - 60, 105))) << "the continue button, left of its label";
-    EXPECT_FALSE(Green(shot.AtScreen(320, 250))) << "the panel's title row";
+    EXPECT_TRUE(Green(shot.AtScreen(320 - 60, 133))) << "the wheel's claim button, left of its label";
+    EXPECT_FALSE(Green(shot.AtScreen(320 - 50, 53))) << "the grey decline button at the bottom of the panel";
+    EXPECT_GT(shot.AtScreen(320 - 50, 53)[0], shot.AtScreen(320 - 100, 53)[0] + 20) << "the decline button is lighter than the panel beside it";
+    EXPECT_FALSE(Green(shot.AtScreen(320, 300))) << "the panel's title row";
 }
 
 } // namespace
