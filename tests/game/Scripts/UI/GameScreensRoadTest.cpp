@@ -79,6 +79,8 @@ TEST_F(GameScreensRoadTest, ALostLevelWithoutReviveLeadsThroughItsScreensBackToT
         << "the remote starts on the revive button";
     ClickOn(revive->continueButton.Get());
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState"; }, 100));
+    // The first level of the run asks for a rating over the screens; the player closes it.
+    ASSERT_TRUE(CloseRateUsPrompt());
 
     auto* pass = FindRoot<BattlePassProgressStandIn>();
     ASSERT_TRUE(StepUntil([&] { return Shown(pass); }, 100));
