@@ -15,6 +15,7 @@
 #include "game/Modules/LevelModule/LoadingScreen.h"
 #include "game/Modules/LevelModule/LoadingScreenConfig.h"
 #include "game/Modules/LevelModule/SceneLoadManager.h"
+#include "game/Modules/Tutorial/TutorialSetup.h"
 #include "game/Modules/UIModule/TemplateUiSetup.h"
 #include "game/Modules/UIModule/UIModuleSetup.h"
 #include "game/Scenes/BootSceneConfig.h"
@@ -96,6 +97,7 @@ void RegisterGame() {
     RegisterRewards();
     RegisterSimpleUpgrades();
     GameScreensSetup::Register();
+    TutorialSetup::Register();
 }
 
 } // namespace game

@@ -41,11 +41,24 @@ LocationConfig* LocationCollection::GetLocation(int index) const {
     return locations[static_cast<std::size_t>(std::clamp(index, 0, last))];
 }
 
-float LocationCollection::GetLocationProgress() const {
+float LocationCollection::GetLocationProgress() const { return overrideProgress ? overrideProgressValue : ComputedProgress(); }
+
+float LocationCollection::ComputedProgress() const {
     const LocationConfig* location = GetCurrentLocation();
     if (!location || !roundCounter) return 0.0f;
     const int rounds = std::max(location->roundToComplete - 1, 1);
     return static_cast<float>(roundCounter->Value() - 1) / static_cast<float>(rounds);
+}
+
+void LocationCollection::OverrideProgress(float progress) {
+    if (progress < ComputedProgress()) return;
+    overrideProgress = true;
+    overrideProgressValue = progress;
+}
+
+void LocationCollection::ResetProgress() {
+    overrideProgress = false;
+    overrideProgressValue = 0.0f;
 }
 
 EnvironmentConfig* LocationCollection::GetEnvironmentConfig() const {

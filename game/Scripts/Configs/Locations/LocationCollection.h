@@ -24,14 +24,23 @@ public:
     std::vector<EnvironmentConfig*> environments;
     engine::IntVariable* currentLocationIndex = nullptr;
     engine::IntVariable* roundCounter = nullptr;
+    bool overrideProgress = false;
+    float overrideProgressValue = 0.0f;
 
     LocationConfig* GetCurrentLocation() const override;
     LocationConfig* GetLocation(int index) const override;
     EnvironmentConfig* GetEnvironmentConfig() const override;
     // How far the road is through the current location: (round counter - 1) / max(roundToComplete
     // - 1, 1); 0 without a current location or round counter.
+    // While overridden, the override value instead.
     float GetLocationProgress() const;
+    // Shows `progress` in place of the computed progress, when it is not below it (in memory only).
+    void OverrideProgress(float progress);
+    void ResetProgress();
     void Deserialize(const engine::AssetReader& reader) override;
+
+private:
+    float ComputedProgress() const;
 };
 
 } // namespace game
