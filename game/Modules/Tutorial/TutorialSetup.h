@@ -18,7 +18,8 @@ class TutorialSetup {
 public:
     static constexpr const char* LOBBY_CONFIG_PATH = "UI/Tutorial/LobbyTutorials";
     static constexpr const char* INPUT_SPRITES = "Resources/UI/InputSprites";
-    static constexpr int SORTING_ORDER = 15;
+    // Above the screens and the popups: the battle-pass tutorial points into its popup.
+    static constexpr int SORTING_ORDER = 25;
 
     // The asset types of the tutorials, their animations and events.
     static void Register();
