@@ -16,6 +16,7 @@
 #include "game/Modules/LevelModule/LoadingScreen.h"
 #include "game/Modules/LevelModule/LoadingScreenConfig.h"
 #include "game/Modules/LevelModule/SceneLoadManager.h"
+#include "game/Modules/Tutorial/TutorialSetup.h"
 #include "game/Modules/UIModule/TemplateUiSetup.h"
 #include "game/Modules/UIModule/UIModuleSetup.h"
 #include "game/Scenes/BootSceneConfig.h"
@@ -108,6 +109,7 @@ void RegisterGame() {
     ShopScreenSetup::Register();
     RegisterLocations();
     RoadMapSetup::Register();
+    TutorialSetup::Register();
 }
 
 } // namespace game

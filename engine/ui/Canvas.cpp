@@ -471,7 +471,10 @@ Vector2 Canvas::ToScreen(const Vector3& world) const {
 bool Canvas::HitsNode(const Node& node, const Vector2& point) const {
     if (!node.graphic || !node.graphic->raycastTarget() || !node.blocksRaycasts || !node.rect) return false;
     if (node.clipped && !node.clip.Contains(point)) return false;
-    return InQuad(ToScreen(node.corners[0]), ToScreen(node.corners[1]), ToScreen(node.corners[2]), ToScreen(node.corners[3]), point);
+    if (!InQuad(ToScreen(node.corners[0]), ToScreen(node.corners[1]), ToScreen(node.corners[2]), ToScreen(node.corners[3]), point)) return false;
+    std::array<Vector3, 4> hole;
+    if (!node.graphic->RaycastHole(hole)) return true;
+    return !InQuad(ToScreen(hole[0]), ToScreen(hole[1]), ToScreen(hole[2]), ToScreen(hole[3]), point);
 }
 
 void Canvas::Raycast(const Vector2& screenPoint, std::vector<UiRaycastHit>& hits) const {

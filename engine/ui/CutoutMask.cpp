@@ -36,6 +36,13 @@ bool CutoutMask::LocalHole(Rect& hole) const {
     return hole.width > 0.0f && hole.height > 0.0f;
 }
 
+bool CutoutMask::RaycastHole(std::array<Vector3, 4>& worldCorners) const {
+    const RectTransform* target = _pointerPassesHole ? shape() : nullptr;
+    if (!target || target == transform()) return false;
+    worldCorners = target->GetWorldCorners();
+    return true;
+}
+
 void CutoutMask::LateUpdate() {
     Rect hole;
     const bool has = LocalHole(hole);

@@ -6,6 +6,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/UIBehaviour.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,12 @@ public:
     Color materialTint() const;
 
     Object* TweenLifetime() const override;
+    // A quad (world corners) inside the rectangle that the pointer passes through; false when the
+    // whole rectangle takes the pointer, as for most graphics.
+    virtual bool RaycastHole(std::array<Vector3, 4>& worldCorners) const {
+        (void)worldCorners;
+        return false;
+    }
 
 protected:
     void OnEnable() override;

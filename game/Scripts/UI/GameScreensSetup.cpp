@@ -2,6 +2,8 @@
 
 #include "game/Components/UI/Scripts/CurrencyItem.h"
 #include "game/Components/UI/UiSprites.h"
+#include "game/Modules/Tutorial/TutorialSetup.h"
+#include "game/Modules/Tutorial/TutorialTarget.h"
 #include "game/Modules/UIModule/Scripts/Components/UIButton.h"
 #include "game/Scripts/Configs/Locations/LocationCollection.h"
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
@@ -147,13 +149,17 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
     shopButton->notifier = badge.object();
     shopButton->shopData = config.shopData;
     shopButton->currencies = config.shopCurrencies;
+    TutorialTarget::Mark(skins->gameObject(), "Lobby/SkinShopButton");
     screen->playButton = Button(buttons, "PlayButton", "PLAY", PRIMARY_COLOR, 320.0f, 120.0f, 56.0f);
     screen->iapShopButton = Button(buttons, "IapShopButton", "Shop", SECONDARY_COLOR, 220.0f, 100.0f);
     screen->scrollItemSelector = ShopScreenSetup::BuildEvolutionSelector(root.rect());
+    TutorialTarget::Mark(screen->playButton->gameObject(), "Lobby/PlayButton");
+    TutorialTarget::Mark(screen->iapShopButton->gameObject(), "Lobby/IapShopButton");
     UIButton* pass = Button(root, "BattlePassButton", "Pass", SECONDARY_COLOR, 160.0f, 80.0f, 30.0f);
     UiBuilder(pass->rectTransform()).At(TextAnchor::UpperRight, -24.0f, -24.0f);
     screen->battlePassButton = pass;
     screen->battlePassButtonObject = pass->gameObject();
+    TutorialTarget::Mark(pass->gameObject(), "Lobby/BattlePassButton");
     screen->battlePassButtonNotifier = UiBuilder(pass->rectTransform()).Icon("Badge", UiSprites::Find("Dot"), {0.95f, 0.25f, 0.2f, 1.0f}).At(TextAnchor::UpperRight, 8.0f, 8.0f).Size(28.0f, 28.0f).object();
     return screen;
 }
@@ -303,7 +309,7 @@ void GameScreensSetup::AddToLobby(engine::GameObject* sceneContext) {
     const GameScreensConfig* config = Config();
     if (!config || !sceneContext) return;
     sceneContext->AddComponent<LobbyScreensInstaller>()->locations = config->locations;
-    BuildLobbyScreen(*config);
+    TutorialSetup::AddToLobby(sceneContext, BuildLobbyScreen(*config));
     RoadMapSetup::BuildRewardingPopup();
 }
 

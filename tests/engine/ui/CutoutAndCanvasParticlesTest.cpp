@@ -141,3 +141,47 @@ TEST_F(CanvasEffectsTest, CanvasParticlesStartAtTheirRectangleAndFlyToTheTargetR
 }
 
 } // namespace
+
+namespace {
+
+class CutoutPointerTest : public CanvasEffectsTest {};
+
+TEST_F(CutoutPointerTest, ThePointerPassesThroughTheHoleOnlyWhenAskedAndFollowsTheShape) {
+    // The canvas spans the 800 x 600 screen; its centre is (400, 300) on screen.
+    RectTransform* overlay = Rect("Overlay", canvas->transform(), {0, 0}, {400, 300});
+    RectTransform* window = Rect("Window", canvas->transform(), {50, -20}, {100, 60});
+    auto* cutout = overlay->gameObject()->AddComponent<CutoutMask>();
+    cutout->SetShape(window);
+    auto overlayHit = [&](Vector2 point) {
+        Canvas::ForceUpdateCanvases();
+        std::vector<UiRaycastHit> hits;
+        Canvas::RaycastAll(point, hits);
+        for (const UiRaycastHit& hit : hits) {
+            if (hit.graphic == cutout) return true;
+        }
+        return false;
+    };
+    struct Case {
+        bool passes;
+        Vector2 point;
+        bool hit;
+    };
+    const Case cases[] = {
+        {false, {450, 280}, true},  // the hole still takes the pointer by default
+        {true, {450, 280}, false},  // the hole's centre
+        {true, {402, 252}, false},  // just inside the hole's lower-left corner
+        {true, {398, 280}, true},   // just left of the hole
+        {true, {250, 400}, true},   // elsewhere on the overlay
+        {true, {700, 300}, false},  // off the overlay altogether
+    };
+    for (const Case& c : cases) {
+        cutout->SetPointerPassesHole(c.passes);
+        EXPECT_EQ(overlayHit(c.point), c.hit) << "passes " << c.passes << " at " << c.point.x << "," << c.point.y;
+    }
+    cutout->SetPointerPassesHole(true);
+    window->SetAnchoredPosition({-100, 50});
+    EXPECT_TRUE(overlayHit({450, 280})) << "the old place of the hole takes the pointer again";
+    EXPECT_FALSE(overlayHit({300, 350})) << "the pointer passes where the shape moved to";
+}
+
+} // namespace

@@ -18,6 +18,10 @@ public:
 
     // Installs the platform review; ready from then on.
     void SetImplementation(std::unique_ptr<IRateUs> implementation);
+    // Asks the platform review to show (nothing without one).
+    void ShowNativeRateUs();
+    // The bus handler of "RequestNativeShow"; the payload is not read.
+    void OnNativeRequested() { ShowNativeRateUs(); }
     bool IsReady() const override { return _isReady; }
     IRateUs* Implementation() const { return _implementation.get(); }
 

@@ -2,24 +2,58 @@
 
 #include "game/WexoToolKit/Runtime/Data/SettingsGroups.h"
 
+#include "engine/assets/PrefabReference.h"
+#include "engine/core/Object.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
 namespace game {
 
 class GameStatistic;
+class RateUsView;
 
-// The rate-us rules. At creation, with rate-us enabled and a launch count that is a multiple of the
-// launches setting, the prompt is due. The prompt's view is not connected in this edition yet, so a
-// due prompt is only counted.
+// The rate-us rules. Made in start-up step 2, after the statistics: when enabled it shows the star
+// prompt at once on every NLaunchesToShow-th launch, and after level ends ("Win", "Fail"): at the
+// first level of every run (FirstLevelAutoShow) and after every NLevelToShow-th level of the run
+// (AutoShow). A five-star rating raises "RequestNativeShow", which NativeRateUs forwards.
 class RateUsManager {
 public:
-    RateUsManager(const RateUsSettings& settings, GameStatistic* gameStatistic);
+    static constexpr const char* RateUsFirstLevelShowed = "rate_us_first_level_show";
 
-    // How many prompts were due in this run.
-    int PromptsDue() const { return _promptsDue; }
+    RateUsManager(const RateUsSettings& settings, GameStatistic* gameStatistic);
+    ~RateUsManager();
+    RateUsManager(const RateUsManager&) = delete;
+    RateUsManager& operator=(const RateUsManager&) = delete;
+
+    // Opens the prompt from the view template (nothing when disabled, or logged without a usable
+    // template); `onClosed` runs once the prompt has closed.
+    void ShowRateUs(std::function<void()> onClosed = nullptr);
+    // The level rule (see the class comment).
+    void TryAutoShow();
+    // The bus handler of "Win" and "Fail"; the payload is not read.
+    void AutoShow() { TryAutoShow(); }
+    // True once the first-level prompt was shown (stored), or when rate-us is disabled.
+    bool IsFirstLevelShowed() const;
+    // Five stars (and enabled) raise "RequestNativeShow" with no payload; other counts do nothing.
+    void ProcessRateUsSubmit(int stars);
+
+    // How many prompts opened in this run.
+    int PromptsShown() const { return _promptsShown; }
+    // The prompt opened last, while it is open.
+    RateUsView* LastView() const { return _lastView.Get(); }
 
 private:
+    engine::PrefabReference _viewTemplate;
     RateUsSettings _settings;
     GameStatistic* _gameStatistic = nullptr;
-    int _promptsDue = 0;
+    int _promptsShown = 0;
+    engine::Ref<RateUsView> _lastView;
+    // Open prompts call back through this; they may outlive the manager.
+    std::shared_ptr<RateUsManager*> _self = std::make_shared<RateUsManager*>(this);
+    std::uint64_t _winSubscription = 0;
+    std::uint64_t _failSubscription = 0;
 };
 
 } // namespace game

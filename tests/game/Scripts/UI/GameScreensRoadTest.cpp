@@ -80,6 +80,8 @@ TEST_F(GameScreensRoadTest, ALostLevelWithoutReviveLeadsThroughItsScreensBackToT
         << "the remote starts on the revive button";
     ClickOn(revive->continueButton.Get());
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState"; }, 100));
+    // The first level of the run asks for a rating over the screens; the player closes it.
+    ASSERT_TRUE(CloseRateUsPrompt());
 
     // The battle-pass screen adds the level's points, animates and goes on by itself.
     const auto& rewards = engine::AssetRegistry::Load<SnakeRoundRewards>("Gameplay/Rewards/SnakeRoundRewards")->Rewards();

@@ -7,6 +7,10 @@
 #include "game/Scripts/Services/StateMachine/StateMachineService.h"
 #include "game/Scripts/Services/StateMachine/States/ExitableState.h"
 #include "game/Modules/UIModule/Scripts/Screens/BaseScreen.h"
+#include "game/WexoToolKit/Runtime/Core/RateUsManager.h"
+#include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
+#include "game/WexoToolKit/UIElements/RateUs/RateUsScaleAnimation.h"
+#include "game/WexoToolKit/UIElements/RateUs/RateUsView.h"
 
 #include "engine/core/World.h"
 #include "engine/di/SceneContext.h"
@@ -53,6 +57,18 @@ protected:
         Step();
         engine::InputSystem::QueueDeltaStateEvent(*mouse->GetControl("leftButton"), engine::InputValue::FromFloat(0));
         Step();
+    }
+
+    // The rate-us prompt that the toolkit opens after the first level of every run, closed with its
+    // close button as the player does; false when no prompt opened.
+    bool CloseRateUsPrompt() {
+        game::RateUsManager* rateUs = game::WexoToolKit::Instance().RateUsManager();
+        game::RateUsView* view = nullptr;
+        if (!StepUntil([&] { return rateUs && (view = rateUs->LastView()) != nullptr; }, 100)) return false;
+        const engine::Ref<game::RateUsView> open(view);
+        Step(40); // the panel scales in
+        ClickOn(view->_closeButtonAnimation.Get());
+        return StepUntil([&] { return !open.IsAlive(); }, 200);
     }
 
     engine::InputDevice* mouse = nullptr;
