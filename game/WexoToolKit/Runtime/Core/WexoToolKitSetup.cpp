@@ -7,6 +7,7 @@
 #include "game/WexoToolKit/Runtime/Data/EncryptedKeys.h"
 #include "game/WexoToolKit/Runtime/Data/KeyStoreCipherSettings.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
+#include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionViewsSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -19,6 +20,7 @@ void RegisterWexoToolKit() {
     engine::AssetRegistry::RegisterType<KeyStoreCipherSettings>("KeyStoreCipherSettings");
     RegisterAds();
     RegisterPurchases();
+    RegisterSubscriptionViews();
     MainThreadDispatcher::CaptureMainThread();
 }
 
