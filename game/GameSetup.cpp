@@ -9,6 +9,7 @@
 #include "game/Components/OnScreenPointer/OnScreenPointerSetup.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
 #include "game/Components/Rewards/RewardsInstaller.h"
+#include "game/Components/WTKExtensions/WtkExtensionsInstaller.h"
 #include "game/Components/SimpleUpgrades/SimpleUpgradesSetup.h"
 #include "game/Components/SimpleNicknames/SimpleNicknamesSetup.h"
 #include "game/Modules/LevelModule/LevelController.h"
@@ -94,6 +95,7 @@ void RegisterGame() {
     RegisterBoss();
     RegisterPurchaseableEntities();
     RegisterRewards();
+    Components::WTKExtensions::RegisterWtkExtensions();
     RegisterSimpleUpgrades();
     GameScreensSetup::Register();
 }

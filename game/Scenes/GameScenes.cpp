@@ -6,6 +6,7 @@
 #include "game/Components/SimpleNicknames/SimpleNicknamesSetup.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
 #include "game/Components/Rewards/RewardsInstaller.h"
+#include "game/Components/WTKExtensions/WtkExtensionsInstaller.h"
 #include "game/Modules/LevelModule/MainScenesEnum.h"
 #include "game/Scenes/BootSceneConfig.h"
 #include "game/Scripts/Core/Boss/BossSetup.h"
@@ -51,6 +52,7 @@ void BuildBootstrap(engine::Scene&) {
     AddAudioToProjectContext(project);
     project->AddComponent<PurchaseableEntitiesInstaller>();
     AddRewardsToProjectContext(project);
+    Components::WTKExtensions::AddWtkExtensionsToProjectContext(project);
 
     engine::GameObject* context = engine::GameObject::Create("SceneContext");
     context->AddComponent<engine::SceneContext>();
