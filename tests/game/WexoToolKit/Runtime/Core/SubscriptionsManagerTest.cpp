@@ -345,3 +345,43 @@ TEST(SubscriptionCatalogTest, ValidatesIdsAndFields) {
 
 } // namespace
 } // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(SubscriptionsTest, TheClosableBannerIsMadeOnceTheRemoteValuesAreInWhenBannersCanStillBeBought) {
+    struct Case {
+        const char* label;
+        std::set<std::string> owned;
+        std::set<std::string> available;
+        std::map<std::string, bool> remoteBools;
+        bool made;
+    };
+    const Case cases[] = {
+        {"banners can be bought off", {}, {MAIN_SKU, BANNER_SKU}, {}, true},
+        {"already bought off", {BANNER_SKU}, {MAIN_SKU, BANNER_SKU}, {}, false},
+        {"not for sale", {}, {MAIN_SKU}, {}, false},
+        {"switched off remotely", {}, {MAIN_SKU, BANNER_SKU}, {{"closableBannerEnabled", false}}, false},
+    };
+    for (const Case& c : cases) {
+        // A new run whose remote values have not come in yet.
+        context->remoteConfigManager = std::make_unique<RemoteConfigManager>(std::make_unique<InitializedRemoteConfig>(),
+                                                                             std::make_unique<InitializedRemoteConfig>(),
+                                                                             std::make_unique<RemoteValuesFactory>(&remote));
+        remote.bools = c.remoteBools;
+        MakeManager(false);
+        store->owned = c.owned;
+        store->available = c.available;
+        Subs().SetImplementation(std::move(keptOffers));
+        Step(5);
+        EXPECT_EQ(Subs().ClosableBanner(), nullptr) << c.label << ": not before the remote values";
+        Raise("RemoteConfigUpdated");
+        Step(3);
+        EXPECT_EQ(Subs().ClosableBanner() != nullptr, c.made) << c.label;
+        if (engine::GameObject* banner = Subs().ClosableBanner()) engine::GameObject::Destroy(banner);
+        Step();
+    }
+}
+
+} // namespace
+} // namespace game::testing
