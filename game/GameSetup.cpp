@@ -10,6 +10,7 @@
 #include "game/Components/OnScreenPointer/OnScreenPointerSetup.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
 #include "game/Components/Rewards/RewardsInstaller.h"
+#include "game/Components/WTKExtensions/WtkExtensionsInstaller.h"
 #include "game/Components/SimpleUpgrades/SimpleUpgradesSetup.h"
 #include "game/Components/SimpleNicknames/SimpleNicknamesSetup.h"
 #include "game/Modules/LevelModule/LevelController.h"
@@ -102,6 +103,7 @@ void RegisterGame() {
     RegisterPurchaseableEntities();
     RegisterRewards();
     RegisterBattlePass();
+    Components::WTKExtensions::RegisterWtkExtensions();
     RegisterSimpleUpgrades();
     GameScreensSetup::Register();
     DebugPanelOptions::RegisterOnFirstScene();

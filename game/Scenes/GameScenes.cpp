@@ -7,6 +7,7 @@
 #include "game/Components/SimpleNicknames/SimpleNicknamesSetup.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
 #include "game/Components/Rewards/RewardsInstaller.h"
+#include "game/Components/WTKExtensions/WtkExtensionsInstaller.h"
 #include "game/Modules/LevelModule/MainScenesEnum.h"
 #include "game/Scenes/BootSceneConfig.h"
 #include "game/Scripts/Core/Boss/BossSetup.h"
@@ -54,6 +55,7 @@ void BuildBootstrap(engine::Scene&) {
     project->AddComponent<PurchaseableEntitiesInstaller>();
     AddRewardsToProjectContext(project);
     AddBattlePassToProjectContext(project);
+    Components::WTKExtensions::AddWtkExtensionsToProjectContext(project);
 
     engine::GameObject* context = engine::GameObject::Create("SceneContext");
     context->AddComponent<engine::SceneContext>();

@@ -37,11 +37,8 @@ void StorePurchases::BuySubscription(const std::string& subscriptionId, const st
         if (onFail) onFail(std::nullopt);
         return;
     }
-    const SubscriptionData* current = subscriptions->CurrentSubData();
-    if (!current || viewName.empty() || viewName == "button") {
-        subscriptions->SetCurrentSubData(SubscriptionData{subscriptionId, placement, "button", 0});
-    }
-    BuyProduct(subscriptionId, std::move(onSuccess), std::move(onFail));
+    // The manager buys the catalogue's store product of the subscription and keeps the analytics context.
+    subscriptions->BuySubscription(std::move(onSuccess), std::move(onFail), subscriptionId, placement, viewName);
 }
 
 } // namespace game

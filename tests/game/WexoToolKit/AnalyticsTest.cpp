@@ -254,7 +254,7 @@ TEST_F(AnalyticsTest, SubscriptionPurchaseValuesFollowTheStatus) {
     EXPECT_EQ(records.back().values.back().first, "wexo_status_code") << "no offer data: the subscription values are left out";
     EXPECT_TRUE(Contains(toolkitLines, "[AnalyticsManager]Something went wrong with subscription data. Status code: Success"));
 
-    subscriptions.SetCurrentSubData(SubscriptionData{"subscription_main", "before_level", "main", 3});
+    subscriptions.SetCurrentSubData(SubscriptionAnalyticsData("com.wexogames.coilfray_subscription_main", "before_level", "main", 3, "subscription_main"));
     Raise("PurchaseSuccess", success(ToolkitStatusCodes::Success));
     EXPECT_EQ(tail(records.back()), (DesignEventValueList{{"subscription_show_count", "3"}, {"subscription_placement", "before_level"},
                                                           {"subscription_view_name", "main"}, {"subscription_wheel_index", "2"}}));

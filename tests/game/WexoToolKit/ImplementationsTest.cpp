@@ -10,6 +10,7 @@
 #include "game/WexoToolKit/Runtime/Core/PurchaseManager.h"
 #include "game/WexoToolKit/Runtime/Core/Purchases/NoInternetPurchases.h"
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/SubscriptionImplementations.h"
+#include "game/WexoToolKit/Runtime/Core/Subscriptions/UniversalSubscription.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
 #include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingAds.h"
 #include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingInit.h"
@@ -67,7 +68,7 @@ TEST_F(ImplementationsTest, PlaceholdersNeverCallBack) {
     bool closed = false;
     bool continued = false;
     NoInternetSubscription subscription;
-    subscription.ShowSubscription([&] { closed = true; }, [&] { continued = true; }, "main");
+    subscription.ShowSubscription([&] { closed = true; }, [&] { continued = true; }, {"main"});
     EXPECT_TRUE(closed);
     EXPECT_FALSE(continued);
 }
@@ -110,7 +111,8 @@ TEST_F(ImplementationsTest, StartUpListNamesTheFourServicesInOrder) {
 
 TEST_F(ImplementationsTest, ManagersAnswerThroughTheStartedToolkit) {
     // Once the store has started, ownership is the store's receipts, not the stored flags.
-    testsupport::SellInSandbox("subscription_main", ProductType::Subscription, true);
+    // The shipped subscription catalogue sells "subscription_main" as this product.
+    sdk::StoreSandbox::GrantReceipt("com.wexogames.coilfray_subscription_main");
     testsupport::SellInSandbox("com.wexogames.coilfray_dragon", ProductType::NonConsumable, true);
     engine::StoredSettings::SetInt("com.wexogames.coilfray_other", 1);
     Toolkit().Initilize(nullptr).Forget();
@@ -119,7 +121,7 @@ TEST_F(ImplementationsTest, ManagersAnswerThroughTheStartedToolkit) {
     EXPECT_TRUE(Toolkit().PurchaseManager()->IsProductPurchased("com.wexogames.coilfray_dragon"));
     EXPECT_FALSE(Toolkit().PurchaseManager()->IsProductPurchased("com.wexogames.coilfray_other"));
     EXPECT_TRUE(Toolkit().MonetizationManager()->IsConsentApplyed());
-    EXPECT_NE(dynamic_cast<DummySubscription*>(Toolkit().subscriptionManager()->Implementation()), nullptr);
+    EXPECT_NE(dynamic_cast<UniversalSubscription*>(Toolkit().subscriptionManager()->Implementation()), nullptr) << "subscriptions are enabled";
 }
 
 } // namespace

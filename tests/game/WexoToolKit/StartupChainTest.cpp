@@ -1,4 +1,5 @@
 #include "ToolkitTestFixture.h"
+#include "game/support/StartUpOfferSupport.h"
 
 #include "game/WexoToolKit/Initialization/BaseInitializationStep.h"
 #include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
@@ -51,7 +52,9 @@ TEST_F(StartupChainTest, OnlineStartRunsTheSevenStepsInOrderAndRaisesInitialized
 
     EXPECT_EQ(initializedCount, 1);
     EXPECT_TRUE(wasInitializedInHandler);
-    EXPECT_EQ(gameActionCalls, 1);
+    EXPECT_EQ(gameActionCalls, 0) << "the start-up offer of the first launch is open";
+    ASSERT_TRUE(testsupport::CloseOfferOnScreen([this](auto done) { return StepUntil(done, 100); }));
+    EXPECT_EQ(gameActionCalls, 1) << "the game's action runs when the offer closes";
     std::vector<std::string> executed;
     for (const std::string& line : engineLines) {
         if (line.rfind("[WexoToolKit] Execute ", 0) == 0) executed.push_back(line.substr(22));

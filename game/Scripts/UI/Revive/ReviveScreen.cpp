@@ -146,13 +146,12 @@ void ReviveScreen::OnSubscriptionClicked() {
     auto closed = [self] {
         if (ReviveScreen* screen = self.Get()) screen->OnSubscriptionClosed();
     };
-    const SubscriptionsManager* subscriptions = WexoToolKit::Instance().subscriptionManager();
-    ISubscription* offer = subscriptions ? subscriptions->Implementation() : nullptr;
-    if (!offer) {
+    SubscriptionsManager* subscriptions = WexoToolKit::Instance().subscriptionManager();
+    if (!subscriptions) {
         closed();
         return;
     }
-    offer->ShowSubscription(closed, [] {}, SUBSCRIPTION_ID);
+    subscriptions->ShowSubscription(SUBSCRIPTION_ID, closed);
 }
 
 void ReviveScreen::OnSubscriptionClosed() {

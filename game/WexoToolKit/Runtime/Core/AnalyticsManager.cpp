@@ -256,15 +256,15 @@ void AnalyticsManager::AddPlayerValues(DesignEventValueList& values) const {
 
 void AnalyticsManager::AddSubscriptionValues(DesignEventValueList& values) const {
     SubscriptionsManager* subscriptions = WexoToolKit::Instance().subscriptionManager();
-    const SubscriptionData* current = subscriptions ? subscriptions->CurrentSubData() : nullptr;
+    const SubscriptionAnalyticsData* current = subscriptions ? subscriptions->CurrentSubData() : nullptr;
     if (!current) {
         WexoGamesLoger::DebugError("[AnalyticsManager]Something went wrong with subscription data");
         return;
     }
-    values.emplace_back(Keys::SubscriptionShowCount, Text(current->ShowCount));
+    values.emplace_back(Keys::SubscriptionShowCount, Text(current->ScreenShowCount));
     values.emplace_back(Keys::SubscriptionPlacement, current->Placement);
     values.emplace_back(Keys::SubscriptionViewName, current->ViewName);
-    values.emplace_back(Keys::SubscriptionWheelIndex, Text(GetWheelIndex(current->Id, current->ViewName)));
+    values.emplace_back(Keys::SubscriptionWheelIndex, Text(GetWheelIndex(current->Id.value_or(""), current->ViewName)));
 }
 
 void AnalyticsManager::OnAdAvailability(EventPayload* payload, const char* adType) {

@@ -5,6 +5,7 @@
 #include "game/WexoToolKit/Runtime/Core/RateUs/RateUsImplementations.h"
 #include "game/WexoToolKit/Runtime/Core/RemoteConfig/DummyRemoteConfig.h"
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/SubscriptionImplementations.h"
+#include "game/WexoToolKit/Runtime/Core/Subscriptions/UniversalSubscription.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
 #include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingAds.h"
 #include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingInit.h"
@@ -67,7 +68,7 @@ std::shared_ptr<IBannerAd> ImplementationsFactory::CreateBannerImplementation(st
 }
 
 std::unique_ptr<ISubscription> ImplementationsFactory::CreateSubscriptionImplementation() {
-    // The offer views are not connected yet; until they are, both settings give the dummy offers.
+    if (SDKSettings::Instance().subscriptionSettings().isEnabled) return std::make_unique<UniversalSubscription>();
     return std::make_unique<DummySubscription>();
 }
 

@@ -8,6 +8,7 @@
 #include "game/WexoToolKit/Runtime/Data/KeyStoreCipherSettings.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
 #include "game/WexoToolKit/UIElements/RateUs/RateUsViewTemplate.h"
+#include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionViewsSetup.h"
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -21,6 +22,7 @@ void RegisterWexoToolKit() {
     RegisterAds();
     RegisterPurchases();
     RateUsViewTemplate::Register();
+    RegisterSubscriptionViews();
     MainThreadDispatcher::CaptureMainThread();
 }
 

@@ -28,6 +28,9 @@ namespace {
 
 const std::string APP = engine::Application::identifier();
 
+// The store product of "subscription_main" in the shipped subscription catalogue.
+std::string MainSubscriptionSku() { return WexoToolKit::Instance().subscriptionManager()->GetSku("subscription_main").value_or(""); }
+
 // The purchase-rule factory of a container that ran the game's installer over the shipped settings,
 // with fake ads and a fake store in the toolkit, and coins from the shipped currency.
 class PurchaseProcessorsTest : public testsupport::EngineFixture {
@@ -164,13 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      Nothing, {"fail " + BLADE}, 0},
         PurchaseCase{"subscription_bought", Rule(PurchaseRuleType::Subscription, 0, {}, "subscription_main"), false, 0,
-                     [](PurchaseProcessorsTest& t) { t.store->products.insert("subscription_main"); },
-                     [](PurchaseProcessorsTest& t) { t.store->Complete(); }, {"success subscription_main"}, 0},
+                     [](PurchaseProcessorsTest& t) { t.store->products.insert(MainSubscriptionSku()); },
+                     [](PurchaseProcessorsTest& t) { t.store->Complete(); }, {"success " + APP + "_subscription_main"}, 0},
         PurchaseCase{"free_rule_reports_nothing", Rule(PurchaseRuleType::NoRule), false, 0, Nothing, Nothing, {}, 0}),
     [](const ::testing::TestParamInfo<PurchaseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PurchaseProcessorsTest, ProcessorsAnswerOwnershipFromTheirOwnSource) {
-    store->products = {APP + "_blade", "subscription_main"};
+    store->products = {APP + "_blade", MainSubscriptionSku()};
     store->owned = {APP + "_blade"};
     coins->AddToValue(100, std::nullopt);
     struct Row {
@@ -203,7 +206,8 @@ TEST_F(PurchaseProcessorsTest, ProcessorsAnswerOwnershipFromTheirOwnSource) {
 }
 
 TEST_F(PurchaseProcessorsTest, AnActiveSubscriptionCountsOnceTheToolkitHasStarted) {
-    store->owned = {"subscription_main"};
+    // The store knows the subscription by the catalogue's product id, not by its toolkit id.
+    store->owned = {MainSubscriptionSku()};
     IPurchaseProcessor* processor = Processor(Rule(PurchaseRuleType::Subscription, 0, {}, "subscription_main"));
     EXPECT_FALSE(processor->IsPurchased());
     WexoToolKit::Instance()._context()->IsInitializeCompleted = true;
@@ -211,15 +215,15 @@ TEST_F(PurchaseProcessorsTest, AnActiveSubscriptionCountsOnceTheToolkitHasStarte
 }
 
 TEST_F(PurchaseProcessorsTest, ASubscriptionBoughtWithoutASourceReportsThePlacementNullFromAButton) {
-    store->products = {"subscription_main"};
+    store->products = {MainSubscriptionSku()};
     Buy(Processor(Rule(PurchaseRuleType::Subscription, 0, {}, "subscription_main")), "");
-    const SubscriptionData* offer = WexoToolKit::Instance().subscriptionManager()->CurrentSubData();
+    const SubscriptionAnalyticsData* offer = WexoToolKit::Instance().subscriptionManager()->CurrentSubData();
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->Id, "subscription_main");
+    EXPECT_EQ(offer->Id, std::optional<std::string>("subscription_main"));
     EXPECT_EQ(offer->Placement, "null");
     EXPECT_EQ(offer->ViewName, "button");
     ASSERT_EQ(store->purchases.size(), 1u);
-    EXPECT_EQ(store->purchases[0].sku, "subscription_main");
+    EXPECT_EQ(store->purchases[0].sku, MainSubscriptionSku());
 }
 
 TEST_F(PurchaseProcessorsTest, ProcessorsWithoutParametersRefuseAndNameThemselves) {

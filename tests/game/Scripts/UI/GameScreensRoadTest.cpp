@@ -1,4 +1,5 @@
 #include "ScreensFixture.h"
+#include "game/support/StartUpOfferSupport.h"
 
 #include "game/Components/GameLoop/TimerGameLoop.h"
 #include "game/Components/GameLoop/TimerGameLoopConfig.h"
@@ -38,6 +39,8 @@ protected:
             lobby = FindRoot<LobbyScreen>();
             return Shown(lobby);
         }, 400));
+        // The first launch opens the start-up subscription offer over the lobby; the player closes it.
+        testsupport::CloseOfferOnScreen([this](auto done) { return StepUntil(done, 100); });
     }
 
     LobbyScreen* lobby = nullptr;

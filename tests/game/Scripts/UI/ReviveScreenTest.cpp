@@ -86,7 +86,7 @@ TEST_F(ReviveScreenTest, TheSubscriptionOfferRestartsTheFullCountdownWhenItClose
     Show();
     StepSeconds(4.0f);
     ASSERT_LT(screen->timerLeft(), 1.1f);
-    // No offer screen is connected: the offer reports closed at once.
+    // The toolkit has not started, so nothing can be sold: the offer request ends at once.
     ClickThrough(screen->subscriptionButton.Get());
     EXPECT_NEAR(screen->timerLeft(), 5.0f, FRAME + 0.001f) << "one frame has run since";
     EXPECT_TRUE(screen->isTimerActive());

@@ -1,4 +1,5 @@
 #include "game/WexoToolKit/ToolkitTestFixture.h"
+#include "game/support/StartUpOfferSupport.h"
 
 #include "game/WexoToolKit/Runtime/Core/AdManager.h"
 #include "game/WexoToolKit/Runtime/Core/Ads/AdsLimiter.h"
@@ -22,6 +23,8 @@ protected:
         Toolkit().Initilize(nullptr).Forget();
         ASSERT_TRUE(StepUntil([&] { return initialized; }, 100));
         ASSERT_TRUE(StepUntil([] { return ApplovingInit::IsInitialized(); }, 100));
+        // The first launch opens the start-up offer, which hides the banner until it closes.
+        testsupport::CloseOfferOnScreen([this](auto done) { return StepUntil(done, 100); });
         Step(40); // the first loads
     }
     static bool SandboxShowed(const std::string& prefix) {

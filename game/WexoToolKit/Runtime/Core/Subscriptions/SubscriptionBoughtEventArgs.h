@@ -1,13 +1,23 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace game {
 
-// A subscription bought in this run: its toolkit id and the store product id that was bought.
+// A subscription was bought in this run: the store product, its type name, the offer's show count,
+// placement and view name, and the toolkit id of the subscription.
 struct SubscriptionBoughtEventArgs {
-    std::string Id;
     std::string Sku;
+    std::string Type;
+    int ScreenShowCount = 0;
+    std::string Placement;
+    std::string ViewName;
+    std::string Id;
+
+    SubscriptionBoughtEventArgs(std::string sku, std::string type, int screenShowCount, std::string placement, std::string viewName, std::string id)
+        : Sku(std::move(sku)), Type(std::move(type)), ScreenShowCount(screenShowCount), Placement(std::move(placement)), ViewName(std::move(viewName)),
+          Id(std::move(id)) {}
 };
 
 } // namespace game

@@ -4,9 +4,9 @@
 
 namespace game {
 
-void NoInternetSubscription::ShowSubscription(std::function<void()> windowClosed, std::function<void()>, const std::string& view) {
+void NoInternetSubscription::ShowSubscription(std::function<void()> windowClosed, std::function<void()>, const engine::PrefabReference& view) {
     if (windowClosed) windowClosed();
-    WexoGamesLoger::DebugLog("[NoInternet] ShowSubscription " + view);
+    WexoGamesLoger::DebugLog("[NoInternet] ShowSubscription " + view.name);
 }
 
 void NoInternetSubscription::CloseView() { WexoGamesLoger::DebugLog("[NoInternet] CloseView"); }

@@ -126,7 +126,7 @@ TEST_F(ShopSaverTest, ALapsedSubscriptionSkinIsTakenOffOnceTheToolkitHasStarted)
 TEST_F(ShopSaverTest, AnActiveSubscriptionSkinStaysOn) {
     WriteFile({{"a0", true, true}, {"a1", false, false}, {"a2", false, false}, {"b0", true, true}, {"b1", false, false},
                {"c0", true, false}, {"c1", true, true}});
-    testsupport::SellInSandbox("vip", ProductType::Subscription, true);
+    testsupport::SellSubscriptionInSandbox("vip", "com.test_vip", true);
     ShopData* shop = Load();
     WexoToolKit::Instance().Initilize(nullptr).Forget();
     ASSERT_TRUE(StepUntil([] { return WexoToolKit::Instance().wasInitialized(); }));

@@ -175,7 +175,7 @@ TEST_F(ConsentAutoPresenterTest, WaitsForADueOfferToEndFirst) {
     EXPECT_EQ(consent->calls.size(), 1u) << "the wait ends with the first offer end";
 
     consent->calls.clear();
-    engine::StoredSettings::SetInt("subscription_main", 1); // subscribed: no offer to wait for
+    engine::StoredSettings::SetInt("com.wexogames.coilfray_subscription_main", 1); // subscribed: no offer to wait for
     WinAtSessionLevel(12);
     EXPECT_EQ(consent->calls, std::vector<std::string>{"ShowDefaultView before_level"});
 }

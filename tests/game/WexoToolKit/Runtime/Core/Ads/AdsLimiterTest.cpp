@@ -138,16 +138,20 @@ protected:
              {.Id = "less_ads", .Sku = "sku_less", .ParentSku = "parent_less", .LessAds = true}});
         Ads().SetImplementation(ads, ads, ads); // makes the limiter changer
     }
-    static void SetActive(const std::string& id) { engine::StoredSettings::SetInt(id, 1); }
+    // The store's flag of a subscription's catalogue product.
+    static void SetActive(const std::string& sku) { engine::StoredSettings::SetInt(sku, 1); }
+    static SubscriptionBoughtEventArgs Bought(const std::string& id, const std::string& sku) {
+        return SubscriptionBoughtEventArgs(sku, "Subscription", 0, "shop", "button", id);
+    }
 };
 
 TEST_F(LessAdsTest, StartUpPicksTheLessAdsCooldownOnlyWhenThatSubscriptionIsActive) {
     EXPECT_EQ(typeid(*AdsLimiterProvider::GetLimiterDependOnActiveSubscription(context->subscriptionManager.get())), typeid(AdsLimiter));
     EXPECT_EQ(typeid(*AdsLimiterProvider::GetLimiterDependOnActiveSubscription(nullptr)), typeid(AdsLimiter));
-    SetActive("subscription_main");
+    SetActive("sku_main");
     EXPECT_EQ(typeid(*AdsLimiterProvider::GetLimiterDependOnActiveSubscription(context->subscriptionManager.get())), typeid(AdsLimiter))
         << "only less-ads entries count";
-    SetActive("less_ads");
+    SetActive("sku_less");
     std::unique_ptr<AdsLimiter> chosen = AdsLimiterProvider::GetLimiterDependOnActiveSubscription(context->subscriptionManager.get());
     EXPECT_EQ(typeid(*chosen), typeid(AdsLimiterUnderSubscription));
     EXPECT_EQ(chosen->Cooldown()->Value(), 35);
@@ -166,15 +170,15 @@ TEST_F(LessAdsTest, BuyingALessAdsSubscriptionStopsInterstitialsForTheRun) {
         bool replaced;
     };
     const Case cases[] = {
-        {"another subscription", {"subscription_main", "sku_main"}, false},
-        {"by id", {"less_ads", "whatever"}, true},
-        {"by SKU", {"", "sku_less"}, true},
-        {"by parent SKU", {"", "parent_less"}, true},
+        {"another subscription", Bought("subscription_main", "sku_main"), false},
+        {"by id", Bought("less_ads", "whatever"), true},
+        {"by SKU", Bought("", "sku_less"), true},
+        {"by parent SKU", Bought("", "parent_less"), true},
     };
     for (const Case& c : cases) {
-        engine::StoredSettings::DeleteKey("less_ads");
+        engine::StoredSettings::DeleteKey("sku_less");
         Ads().SetAdsLimiter(limiter);
-        if (c.replaced) SetActive("less_ads"); // the store reports it active once bought
+        if (c.replaced) SetActive("sku_less"); // the store reports it active once bought
         context->subscriptionManager->OnSubscriptionBought.Invoke(c.bought);
         AdsLimiter* inForce = Ads().Limiter();
         EXPECT_EQ(inForce != limiter, c.replaced) << c.label;
@@ -189,8 +193,8 @@ TEST_F(LessAdsTest, BuyingALessAdsSubscriptionStopsInterstitialsForTheRun) {
 
 TEST_F(LessAdsTest, AnEntryWithoutParentIsNotMatchedByAnEmptySku) {
     context->subscriptionManager->SetCatalogue({{.Id = "less_ads", .Sku = "sku_less", .LessAds = true}});
-    SetActive("less_ads");
-    context->subscriptionManager->OnSubscriptionBought.Invoke({"other_subscription", ""});
+    SetActive("sku_less");
+    context->subscriptionManager->OnSubscriptionBought.Invoke(Bought("other_subscription", ""));
     EXPECT_EQ(Ads().Limiter(), limiter) << "a purchase of another subscription changes nothing";
 }
 

@@ -1,0 +1,120 @@
+#include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionViewsSetup.h"
+
+#include "game/WexoToolKit/UIElements/Subscriptions/ClosableBanner.h"
+#include "game/WexoToolKit/UIElements/Subscriptions/PrivacySubscriptionView.h"
+#include "game/WexoToolKit/UIElements/Subscriptions/UniversalScaleAnimation.h"
+#include "game/WexoToolKit/UIElements/Subscriptions/UniversalSubscriptionView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::TextAnchor;
+using engine::UiBuilder;
+
+const Color DIM(0.0f, 0.0f, 0.0f, 0.6f);
+const Color PANEL(0.13f, 0.15f, 0.22f, 1.0f);
+const Color ACCENT(0.98f, 0.74f, 0.18f, 1.0f);
+const Color QUIET(0.35f, 0.38f, 0.46f, 1.0f);
+
+UiBuilder MakeRoot(const char* name, engine::Transform* parent) {
+    UiBuilder root = UiBuilder::MakeCanvas(name, {1080.0f, 1920.0f}, SubscriptionViewPrefabs::SORTING_ORDER);
+    if (parent) root.object()->transform()->SetParent(parent, false);
+    return root;
+}
+
+template <typename View>
+void OnClick(UiBuilder& button, View* view, void (View::*handler)()) {
+    engine::Ref<View> self(view);
+    button.OnClick([self, handler] {
+        if (View* target = self.Get()) (target->*handler)();
+    });
+}
+
+// Grows the object in from scale zero on real time once the screen is up.
+void GrowIn(UiBuilder& node, float delay) {
+    UniversalScaleAnimation* grow = node.Add<UniversalScaleAnimation>();
+    grow->_playOnEnable = true;
+    grow->_scale = 1.0f;
+    grow->_duration = 0.35f;
+    grow->_delay = delay;
+    grow->_ease = engine::Ease::OutBack;
+}
+
+engine::GameObject* BuildUniversalView(engine::Transform* parent) {
+    UiBuilder root = MakeRoot("UniversalSubscriptionView", parent);
+    auto* view = root.Add<UniversalSubscriptionView>();
+    view->_canvasGroup = root.Add<engine::CanvasGroup>();
+    root.Panel("Dim", nullptr, DIM).Stretch().RaycastTarget(true);
+    UiBuilder holder = root.Panel("Holder", nullptr, PANEL).Size(860.0f, 1100.0f);
+    GrowIn(holder, 0.0f);
+    view->_holderTransform = holder.rect();
+    holder.Label("Title", "Go Premium").FontSize(72).Bold().Align(TextAnchor::MiddleCenter).At(TextAnchor::UpperCenter, 0.0f, -80.0f).Size(800.0f, 100.0f);
+    holder.Label("Perks", "No ads, a premium skin and bonus gems").FontSize(40).Align(TextAnchor::MiddleCenter).Size(760.0f, 200.0f);
+    UiBuilder subscribe = holder.TextButton("Subscribe", "Subscribe", nullptr, ACCENT).At(TextAnchor::LowerCenter, 0.0f, 220.0f).Size(600.0f, 140.0f);
+    view->_subscribe = subscribe.Get<engine::Button>();
+    OnClick(subscribe, view, &UniversalSubscriptionView::OnSubscribeClicked);
+    UiBuilder noThanks = holder.TextButton("NoThanks", "No, thanks", nullptr, QUIET).At(TextAnchor::LowerCenter, 0.0f, 60.0f).Size(400.0f, 100.0f);
+    GrowIn(noThanks, 1.0f);
+    view->_noThanks = noThanks.Get<engine::Button>();
+    OnClick(noThanks, view, &UniversalSubscriptionView::OnNoThanksClicked);
+    UiBuilder close = holder.TextButton("Close", "X", nullptr, QUIET).At(TextAnchor::UpperRight, -30.0f, -30.0f).Size(90.0f, 90.0f);
+    view->_close = close.Get<engine::Button>();
+    OnClick(close, view, &UniversalSubscriptionView::OnCloseClicked);
+    return root.object();
+}
+
+engine::GameObject* BuildPrivacyView(engine::Transform* parent) {
+    UiBuilder root = MakeRoot("PrivacySubscriptionView", parent);
+    auto* view = root.Add<PrivacySubscriptionView>();
+    root.Panel("Dim", nullptr, DIM).Stretch().RaycastTarget(true);
+    UiBuilder holder = root.Panel("Holder", nullptr, PANEL).Size(860.0f, 1200.0f);
+    GrowIn(holder, 0.0f);
+    view->holderTransform = holder.rect();
+    holder.Label("Title", "Premium").FontSize(72).Bold().Align(TextAnchor::MiddleCenter).At(TextAnchor::UpperCenter, 0.0f, -80.0f).Size(800.0f, 100.0f);
+    UiBuilder price = holder.Label("Price", "").FontSize(48).Align(TextAnchor::MiddleCenter).Size(760.0f, 100.0f);
+    view->priceText = price.Get<engine::Text>();
+    UiBuilder buy = holder.TextButton("Buy", "Subscribe", nullptr, ACCENT).At(TextAnchor::LowerCenter, 0.0f, 260.0f).Size(600.0f, 140.0f);
+    OnClick(buy, view, &PrivacySubscriptionView::OnClickBuyButton);
+    UiBuilder privacy = holder.TextButton("Privacy", "Privacy policy", nullptr, QUIET).At(TextAnchor::LowerLeft, 60.0f, 80.0f).Size(340.0f, 80.0f);
+    OnClick(privacy, view, &PrivacySubscriptionView::OnClickPrivacyButton);
+    UiBuilder terms = holder.TextButton("Terms", "Terms of service", nullptr, QUIET).At(TextAnchor::LowerRight, -60.0f, 80.0f).Size(340.0f, 80.0f);
+    OnClick(terms, view, &PrivacySubscriptionView::OnClickTermsOfServiceButton);
+    UiBuilder close = holder.TextButton("Close", "X", nullptr, QUIET).At(TextAnchor::UpperRight, -30.0f, -30.0f).Size(90.0f, 90.0f);
+    view->closeButton = close.Get<engine::Button>();
+    OnClick(close, view, &PrivacySubscriptionView::OnClickCloseButton);
+    return root.object();
+}
+
+engine::GameObject* BuildClosableBanner(engine::Transform* parent) {
+    UiBuilder root = MakeRoot("ClosableBanner", parent);
+    auto* banner = root.Add<ClosableBanner>();
+    UiBuilder content = root.Child("Content").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Position(0.0f, 0.0f).Height(170.0f);
+    banner->_content = content.object();
+    UiBuilder close = content.TextButton("CloseBanner", "X", nullptr, QUIET).At(TextAnchor::UpperRight, -10.0f, 60.0f).Size(60.0f, 60.0f);
+    banner->_closeButton = close.Get<engine::Button>();
+    return root.object();
+}
+
+} // namespace
+
+void RegisterSubscriptionViews() {
+    const std::pair<const char*, engine::Prefab::Builder> prefabs[] = {{SubscriptionViewPrefabs::UNIVERSAL_VIEW, &BuildUniversalView},
+                                                                       {SubscriptionViewPrefabs::PRIVACY_VIEW, &BuildPrivacyView},
+                                                                       {SubscriptionViewPrefabs::CLOSABLE_BANNER, &BuildClosableBanner}};
+    // The toolkit may be registered again in one process (a new run in tests); the builders stay the same.
+    for (const auto& [name, builder] : prefabs) {
+        if (!engine::Prefab::Exists(name)) engine::Prefab::Register(name, builder);
+    }
+}
+
+} // namespace game
