@@ -1,6 +1,6 @@
 #include "game/WexoToolKit/SDKImplementations/UserConsent/UserConsentUI.h"
 
-#include "game/WexoToolKit/SDKImplementations/UserConsent/ExternalLink.h"
+#include "game/WexoToolKit/Runtime/Core/ExternalLink.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

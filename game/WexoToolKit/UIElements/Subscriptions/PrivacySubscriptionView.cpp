@@ -4,7 +4,7 @@
 #include "game/WexoToolKit/Runtime/Core/SubscriptionsManager.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
-#include "game/WexoToolKit/UIElements/Subscriptions/ExternalLink.h"
+#include "game/WexoToolKit/Runtime/Core/ExternalLink.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -34,6 +34,7 @@ protected:
             lobby = FindRoot<LobbyScreen>();
             return CurrentStateName() == "MainMenuState" && Shown(lobby);
         }, 600));
+        CloseStartUpOffer();
         manager = FindInScenes<TutorialManager>();
     }
 

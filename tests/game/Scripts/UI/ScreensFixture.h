@@ -22,6 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
+#include "game/support/StartUpOfferSupport.h"
+
 #include <string>
 
 namespace screenstest {
@@ -69,6 +71,13 @@ protected:
         Step(40); // the panel scales in
         ClickOn(view->_closeButtonAnimation.Get());
         return StepUntil([&] { return !open.IsAlive(); }, 200);
+    }
+
+    // The subscription offer that a launch without the subscription opens at start-up, closed as its
+    // close button does; false when none opened.
+    bool CloseStartUpOffer() {
+        if (!StepUntil([] { return testsupport::OfferOnScreen() != nullptr; }, 100)) return false;
+        return testsupport::CloseOfferOnScreen([this](auto done) { return StepUntil(done, 100); });
     }
 
     engine::InputDevice* mouse = nullptr;

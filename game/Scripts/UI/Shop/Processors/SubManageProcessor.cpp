@@ -2,7 +2,6 @@
 
 #include "game/Scripts/Core/Shop/ItemData.h"
 #include "game/WexoToolKit/Runtime/Core/SubscriptionsManager.h"
-#include "game/WexoToolKit/Runtime/Core/Subscriptions/ISubscription.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 
 #include "engine/log/Log.h"
@@ -11,13 +10,13 @@ namespace game {
 
 void SubManageProcessor::Process(ItemData& item, std::function<void()> onComplete) {
     SubscriptionsManager* subscriptions = WexoToolKit::Instance().subscriptionManager();
-    ISubscription* offer = subscriptions ? subscriptions->Implementation() : nullptr;
-    if (!offer) {
-        engine::Log::Warning("[SubManageProcessor] No subscription offer to show for {0}", item.GetPurchaseRuleParams().productId);
+    const std::string& placement = item.GetPurchaseRuleParams().productId;
+    if (!subscriptions) {
+        engine::Log::Warning("[SubManageProcessor] No subscription offer to show for {0}", placement);
         if (onComplete) onComplete();
         return;
     }
-    offer->ShowSubscription(std::move(onComplete), nullptr, item.GetPurchaseRuleParams().productId);
+    subscriptions->ShowSubscription(placement, std::move(onComplete));
 }
 
 } // namespace game

@@ -24,6 +24,7 @@ TEST_F(RoadMapSceneTest, TheBossScoreInTheLobbyOpensThePopupWhoseClaimPaysAndMov
     engine::StoredSettings::SetInt("best_result", 300);
     ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }));
+    CloseStartUpOffer();
     RoadmapRewardingPopup* popup = nullptr;
     ASSERT_TRUE(StepUntil([&popup] {
         popup = FindRoot<RoadmapRewardingPopup>();

@@ -39,6 +39,7 @@ protected:
             lobby = FindRoot<LobbyScreen>();
             return Shown(lobby);
         }, 400));
+        CloseStartUpOffer();
         engine::Button* skins = FindButton(lobby->gameObject(), "SkinShopButton");
         ASSERT_NE(skins, nullptr);
         ClickOn(skins);

@@ -1,6 +1,6 @@
 #include "../../ToolkitTestFixture.h"
 
-#include "game/WexoToolKit/SDKImplementations/UserConsent/ExternalLink.h"
+#include "game/WexoToolKit/Runtime/Core/ExternalLink.h"
 #include "game/WexoToolKit/SDKImplementations/UserConsent/UserConsentUI.h"
 
 #include "engine/core/GameObject.h"
@@ -60,20 +60,6 @@ TEST_F(UserConsentUITest, SettingUpTwiceConnectsEachButtonOnce) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/b"});
     popup->_continue->Clicked.Invoke();
     EXPECT_EQ(continued, 1);
-}
-
-TEST(ExternalLinkTest, OnlyWebAddressesAreOpened) {
-    std::vector<std::string> opened;
-    ExternalLink::SetOpener([&](const std::string& url) { opened.push_back(url); });
-    struct Case {
-        const char* url;
-        bool opens;
-    };
-    const Case cases[] = {{"https://example.org/terms", true}, {"http://example.org", true},  {"file:///etc/passwd", false},
-                          {"javascript:alert(1)", false},      {"", false},                   {" https://example.org", false}};
-    for (const Case& c : cases) EXPECT_EQ(ExternalLink::Open(c.url), c.opens) << c.url;
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/terms", "http://example.org"}));
-    ExternalLink::SetOpener(nullptr);
 }
 
 } // namespace

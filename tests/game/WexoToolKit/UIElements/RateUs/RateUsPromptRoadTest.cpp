@@ -16,6 +16,7 @@ class RateUsPromptRoadTest : public screenstest::ScreensFixture {};
 TEST_F(RateUsPromptRoadTest, AfterTheFirstLevelThePlayerRatesFiveStarsWithTheMouse) {
     ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }, 600));
+    CloseStartUpOffer();
     int nativeRequests = 0;
     EventsObserver& bus = EventsObserver::Instance();
     const auto token = bus.SubscribeToEvent(EventsNameCreator::GetName(RateUsEnum::RequestNativeShow), [&](EventPayload*) { ++nativeRequests; });

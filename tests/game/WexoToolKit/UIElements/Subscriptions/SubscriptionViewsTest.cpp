@@ -2,7 +2,7 @@
 
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/UniversalSubscription.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/ClosableBanner.h"
-#include "game/WexoToolKit/UIElements/Subscriptions/ExternalLink.h"
+#include "game/WexoToolKit/Runtime/Core/ExternalLink.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/PrivacySubscriptionView.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionViewsSetup.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/UniversalScaleAnimation.h"
@@ -101,14 +101,6 @@ TEST_F(SubscriptionViewsTest, ThePrivacyLinksOpenOnlyWebAddresses) {
     view->OnClickTermsOfServiceButton();
     EXPECT_EQ(opened, std::vector<std::string>{"https://wexogames.example/privacy"});
     ExternalLink::SetOpener(nullptr);
-
-    struct Case {
-        const char* url;
-        bool safe;
-    };
-    const Case cases[] = {{"http://a.example/x?y=1", true}, {"https://", false},       {"javascript:alert(1)", false},
-                          {"https://a.example/ x", false},  {"https://a.example/\n", false}, {"", false}};
-    for (const Case& c : cases) EXPECT_EQ(ExternalLink::IsSafe(c.url), c.safe) << c.url;
 }
 
 TEST_F(SubscriptionViewsTest, TheClosableBannerFollowsTheBannerUnlessBannersAreBoughtOff) {

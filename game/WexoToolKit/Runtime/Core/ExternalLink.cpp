@@ -1,13 +1,9 @@
-#include "game/WexoToolKit/UIElements/Subscriptions/ExternalLink.h"
+#include "game/WexoToolKit/Runtime/Core/ExternalLink.h"
 
 #include "engine/log/Log.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
+#include "engine/platform/OpenUrl.h"
 
 #include <algorithm>
-
-extern char** environ;
 
 namespace game {
 
@@ -16,16 +12,6 @@ namespace {
 ExternalLink::Opener& HeldOpener() {
     static ExternalLink::Opener opener;
     return opener;
-}
-
-void OpenInBrowser(const std::string& url) {
-    std::string program = "xdg-open";
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        engine::Log::Warning("[ExternalLink] No browser could be started for {}", url);
-    }
 }
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
@@ -38,13 +24,16 @@ bool ExternalLink::IsSafe(const std::string& url) {
     return web && clean && url.find("://") + 3 < url.size();
 }
 
-void ExternalLink::Open(const std::string& url) {
+bool ExternalLink::Open(const std::string& url) {
     if (!IsSafe(url)) {
         engine::Log::Warning("[ExternalLink] Refused link {}", url);
-        return;
+        return false;
     }
-    if (HeldOpener()) HeldOpener()(url);
-    else OpenInBrowser(url);
+    if (HeldOpener()) {
+        HeldOpener()(url);
+        return true;
+    }
+    return engine::OpenUrl(url);
 }
 
 void ExternalLink::SetOpener(Opener opener) { HeldOpener() = std::move(opener); }

@@ -14,8 +14,9 @@ public:
 
     // True for a link Open accepts.
     static bool IsSafe(const std::string& url);
-    // Opens the link, or reports "[ExternalLink] Refused link ..." to the engine log.
-    static void Open(const std::string& url);
+    // Opens the link, or reports "[ExternalLink] Refused link ..." to the engine log; true when the
+    // link was handed on.
+    static bool Open(const std::string& url);
     // Replaces how accepted links are opened (null: the system browser).
     static void SetOpener(Opener opener);
 };
