@@ -6,6 +6,7 @@
 #include "game/CustomInputSystem/CustomInputSetup.h"
 #include "game/Components/GameLoop/GameLoopSetup.h"
 #include "game/Components/Helpers/FrameworkSetup.h"
+#include "game/Components/IapShop/IapShopInstaller.h"
 #include "game/Components/OnScreenPointer/OnScreenPointerSetup.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
 #include "game/Components/Rewards/RewardsInstaller.h"
@@ -94,6 +95,7 @@ void RegisterGame() {
     RegisterBoss();
     RegisterPurchaseableEntities();
     RegisterRewards();
+    RegisterIapShop();
     RegisterSimpleUpgrades();
     GameScreensSetup::Register();
 }

@@ -2,6 +2,8 @@
 
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
 #include "game/Components/GameLoop/GameLoopSetup.h"
+#include "game/Components/IapShop/IapShopInstaller.h"
+#include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/IapShopTemplates.h"
 #include "game/Components/OnScreenPointer/OnScreenPointerSetup.h"
 #include "game/Components/SimpleNicknames/SimpleNicknamesSetup.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
@@ -51,6 +53,7 @@ void BuildBootstrap(engine::Scene&) {
     AddAudioToProjectContext(project);
     project->AddComponent<PurchaseableEntitiesInstaller>();
     AddRewardsToProjectContext(project);
+    AddIapShopToProjectContext(project);
 
     engine::GameObject* context = engine::GameObject::Create("SceneContext");
     context->AddComponent<engine::SceneContext>();
@@ -93,7 +96,11 @@ void BuildLobby(engine::Scene&) {
     GameScreensSetup::AddToLobby(context);
 }
 
-void BuildPersistentScene(engine::Scene&) { GameScreensSetup::AddToPersistentScene(BuildSceneContext()); }
+void BuildPersistentScene(engine::Scene&) {
+    engine::GameObject* context = BuildSceneContext();
+    GameScreensSetup::AddToPersistentScene(context);
+    AddIapShopToScene(context);
+}
 
 engine::GameObject* BuildRoutineRunner(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create("RoutineRunner", parent);

@@ -1,5 +1,6 @@
 #include "game/Scripts/UI/GameScreensSetup.h"
 
+#include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/IapShopTemplates.h"
 #include "game/Components/UI/Scripts/CurrencyItem.h"
 #include "game/Components/UI/UiSprites.h"
 #include "game/Modules/UIModule/Scripts/Components/UIButton.h"
@@ -138,6 +139,7 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
     shopButton->currencies = config.shopCurrencies;
     screen->playButton = Button(buttons, "PlayButton", "PLAY", PRIMARY_COLOR, 320.0f, 120.0f, 56.0f);
     screen->iapShopButton = Button(buttons, "IapShopButton", "Shop", SECONDARY_COLOR, 220.0f, 100.0f);
+    OpenIapShopOnClick(screen->iapShopButton.Get());
     UIButton* pass = Button(root, "BattlePassButton", "Pass", SECONDARY_COLOR, 160.0f, 80.0f, 30.0f);
     UiBuilder(pass->rectTransform()).At(TextAnchor::UpperRight, -24.0f, -24.0f);
     screen->battlePassButton = pass;
