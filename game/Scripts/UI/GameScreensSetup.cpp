@@ -10,6 +10,7 @@
 #include "game/Scripts/UI/BonusTime/BonusTimePopup.h"
 #include "game/Scripts/UI/GameScreensConfig.h"
 #include "game/Scripts/UI/InGame/BindTimerText.h"
+#include "game/Scripts/UI/InGame/InGameHud.h"
 #include "game/Scripts/UI/InGame/InGameScreen.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 #include "game/Scripts/UI/Lobby/ShopButton.h"
@@ -93,6 +94,7 @@ engine::GameObject* BuildCurrencyItem(engine::Transform* parent) {
 void GameScreensSetup::Register() {
     engine::AssetRegistry::RegisterType<GameScreensConfig>("GameScreensConfig");
     engine::Prefab::Register(CURRENCY_ITEM_PREFAB, &BuildCurrencyItem);
+    InGameHud::Register();
 }
 
 const GameScreensConfig* GameScreensSetup::Config() {
@@ -175,6 +177,8 @@ InGameScreen* GameScreensSetup::BuildInGameScreen(const GameScreensConfig& confi
     screen->bossScoreText = Caption(boss, "Score", "0", 40.0f, TextAnchor::MiddleRight);
     screen->bossScoreText->rectTransform()->SetSizeDelta({150.0f, 60.0f});
     boss.Find("Score").At(TextAnchor::MiddleRight, 0.0f, 0.0f);
+
+    InGameHud::AddTo(root.rect(), screen);
 
     // The countdown of the last seconds, in the middle.
     UiBuilder countdown = root.Child("Countdown").Stretch();
