@@ -51,6 +51,8 @@ void IapShopPopup::OnStartedShowing() {
     }
     const FocusWhenOpenVariableData focus = focusWhenOpenVariable ? focusWhenOpenVariable->Value() : FocusWhenOpenVariableData{};
     const int categoryIndex = CategoryIndexOf(focus);
+    // An opening that interrupts a closing fade finds the last opening's views still there.
+    DestroyCategories();
     SpawnCategories();
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(categoriesContainer.Get());
     StartRoutine(FocusRoutine(categoryIndex, focus.subIndex));
@@ -101,11 +103,15 @@ engine::Routine IapShopPopup::FocusRoutine(int categoryIndex, int entryIndex) {
 
 void IapShopPopup::OnHidden() {
     NoParamPopup::OnHidden();
+    DestroyCategories();
+    if (focusWhenOpenVariable) focusWhenOpenVariable->Reset();
+}
+
+void IapShopPopup::DestroyCategories() {
     for (const engine::Ref<IapCategoryItem>& category : _spawnedCategories) {
         if (IapCategoryItem* view = category.Get()) engine::GameObject::Destroy(view->gameObject());
     }
     _spawnedCategories.clear();
-    if (focusWhenOpenVariable) focusWhenOpenVariable->Reset();
 }
 
 } // namespace game

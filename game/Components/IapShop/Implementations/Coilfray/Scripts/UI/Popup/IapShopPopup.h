@@ -51,6 +51,7 @@ protected:
 
 private:
     void SpawnCategories();
+    void DestroyCategories();
     engine::Routine FocusRoutine(int categoryIndex, int entryIndex);
     int CategoryIndexOf(const FocusWhenOpenVariableData& focus) const;
 

@@ -204,6 +204,13 @@ TEST_F(IapShopPopupTest, EveryOpeningBuildsTheCategoriesAndClosingRemovesThemAnd
 
     Open({});
     EXPECT_EQ(popup->SpawnedCategories().size(), 3u);
+
+    // Opened again while it fades out: one set of views, not two.
+    popup->Close();
+    Step(3);
+    Open({});
+    EXPECT_EQ(popup->SpawnedCategories().size(), 3u);
+    EXPECT_EQ(popup->categoriesContainer.Get()->childCount(), 3u);
 }
 
 TEST_F(IapShopPopupTest, TheFocusScrollsToItsCategoryAndSnapsTheListToItsEntry) {
