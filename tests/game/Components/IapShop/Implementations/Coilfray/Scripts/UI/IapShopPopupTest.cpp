@@ -10,6 +10,7 @@
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/Items/CurrencyIapShopItem.h"
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/MagenticList/MagneticScrollView.h"
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/Popup/IapShopPopup.h"
+#include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/Popup/IapShopScreen.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 
@@ -18,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 
 #include <string>
 #include <vector>
@@ -236,6 +238,24 @@ TEST_F(IapShopPopupTest, TheFocusScrollsToItsCategoryAndSnapsTheListToItsEntry) 
         Step(60);
         popup->categoriesScrollRect.Get()->SetVerticalNormalizedPosition(1.0f);
     }
+}
+
+TEST_F(IapShopPopupTest, TheScreenVariantBuildsItsCategoriesOnceWhenItIsSetUp) {
+    IapShopScreen* screen = nullptr;
+    {
+        engine::World::ConstructionScope scope;
+        engine::UiBuilder root = engine::UiBuilder::MakeCanvas("IapShopScreen", {1280.0f, 720.0f}, 10);
+        screen = root.Add<IapShopScreen>();
+        screen->categoriesContainer = root.Child("Categories").VerticalLayout(10.0f).rect();
+        container.InjectGameObject(screen->gameObject());
+    }
+    Step();
+    ASSERT_EQ(screen->SpawnedCategories().size(), 3u);
+    EXPECT_EQ(screen->SpawnedCategories()[2].Get()->Items().size(), 2u);
+    screen->SpawnCategoryItems();
+    Step();
+    EXPECT_EQ(screen->SpawnedCategories().size(), 3u);
+    EXPECT_EQ(screen->categoriesContainer.Get()->childCount(), 3u) << "the earlier views are gone";
 }
 
 // The whole game: the lobby's shop button opens the shop, and a pack is bought from the local store.
