@@ -7,6 +7,7 @@
 #include "game/CustomInputSystem/CustomInputSetup.h"
 #include "game/Components/GameLoop/GameLoopSetup.h"
 #include "game/Components/Helpers/FrameworkSetup.h"
+#include "game/Components/IapShop/IapShopInstaller.h"
 #include "game/Components/OnScreenPointer/OnScreenPointerSetup.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
 #include "game/Components/Rewards/RewardsInstaller.h"
@@ -104,6 +105,7 @@ void RegisterGame() {
     RegisterRewards();
     RegisterBattlePass();
     Components::WTKExtensions::RegisterWtkExtensions();
+    RegisterIapShop();
     RegisterSimpleUpgrades();
     GameScreensSetup::Register();
     DebugPanelOptions::RegisterOnFirstScene();

@@ -3,6 +3,8 @@
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
 #include "game/Components/BattlePass/PassInstaller.h"
 #include "game/Components/GameLoop/GameLoopSetup.h"
+#include "game/Components/IapShop/IapShopInstaller.h"
+#include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/IapShopTemplates.h"
 #include "game/Components/OnScreenPointer/OnScreenPointerSetup.h"
 #include "game/Components/SimpleNicknames/SimpleNicknamesSetup.h"
 #include "game/Components/PurchaseableEntities/PurchaseableEntitiesInstaller.h"
@@ -56,6 +58,7 @@ void BuildBootstrap(engine::Scene&) {
     AddRewardsToProjectContext(project);
     AddBattlePassToProjectContext(project);
     Components::WTKExtensions::AddWtkExtensionsToProjectContext(project);
+    AddIapShopToProjectContext(project);
 
     engine::GameObject* context = engine::GameObject::Create("SceneContext");
     context->AddComponent<engine::SceneContext>();
@@ -99,7 +102,11 @@ void BuildLobby(engine::Scene&) {
     ShopScreenSetup::AddToLobby(context);
 }
 
-void BuildPersistentScene(engine::Scene&) { GameScreensSetup::AddToPersistentScene(BuildSceneContext()); }
+void BuildPersistentScene(engine::Scene&) {
+    engine::GameObject* context = BuildSceneContext();
+    GameScreensSetup::AddToPersistentScene(context);
+    AddIapShopToScene(context);
+}
 
 engine::GameObject* BuildRoutineRunner(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create("RoutineRunner", parent);

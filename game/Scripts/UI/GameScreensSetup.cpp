@@ -1,5 +1,6 @@
 #include "game/Scripts/UI/GameScreensSetup.h"
 
+#include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/IapShopTemplates.h"
 #include "game/Components/UI/Scripts/CurrencyItem.h"
 #include "game/Components/UI/UiSprites.h"
 #include "game/Modules/Tutorial/TutorialSetup.h"
@@ -13,6 +14,7 @@
 #include "game/Scripts/UI/BonusTime/BonusTimePopup.h"
 #include "game/Scripts/UI/GameScreensConfig.h"
 #include "game/Scripts/UI/InGame/BindTimerText.h"
+#include "game/Scripts/UI/InGame/InGameHud.h"
 #include "game/Scripts/UI/InGame/InGameScreen.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 #include "game/Scripts/UI/Lobby/ShopButton.h"
@@ -102,6 +104,7 @@ void GameScreensSetup::Register() {
     RouletteSetup::Register();
     BattlePassScreensSetup::Register();
     engine::Prefab::Register(CURRENCY_ITEM_PREFAB, &BuildCurrencyItem);
+    InGameHud::Register();
 }
 
 const GameScreensConfig* GameScreensSetup::Config() {
@@ -155,6 +158,7 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
     screen->scrollItemSelector = ShopScreenSetup::BuildEvolutionSelector(root.rect());
     TutorialTarget::Mark(screen->playButton->gameObject(), "Lobby/PlayButton");
     TutorialTarget::Mark(screen->iapShopButton->gameObject(), "Lobby/IapShopButton");
+    OpenIapShopOnClick(screen->iapShopButton.Get());
     UIButton* pass = Button(root, "BattlePassButton", "Pass", SECONDARY_COLOR, 160.0f, 80.0f, 30.0f);
     UiBuilder(pass->rectTransform()).At(TextAnchor::UpperRight, -24.0f, -24.0f);
     screen->battlePassButton = pass;
@@ -191,6 +195,8 @@ InGameScreen* GameScreensSetup::BuildInGameScreen(const GameScreensConfig& confi
     screen->bossScoreText = Caption(boss, "Score", "0", 40.0f, TextAnchor::MiddleRight);
     screen->bossScoreText->rectTransform()->SetSizeDelta({150.0f, 60.0f});
     boss.Find("Score").At(TextAnchor::MiddleRight, 0.0f, 0.0f);
+
+    InGameHud::AddTo(root.rect(), screen);
 
     // The countdown of the last seconds, in the middle.
     UiBuilder countdown = root.Child("Countdown").Stretch();

@@ -2,7 +2,6 @@
 
 #include "game/Components/IapShop/BonusTimeProductConfig.h"
 #include "game/Scripts/UI/ScreenNavigation.h"
-#include "game/WexoToolKit/Runtime/Core/PurchaseManager.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 
 #include "engine/core/GameObject.h"
@@ -34,11 +33,9 @@ void BonusTimePopup::OnInited() {
             ReplaceAll(filled, "{0}", std::to_string(bonusTimeProductConfig->bonusTime));
             text->SetText(filled);
         }
-        if (engine::Text* price = priceText.Get()) {
-            const class PurchaseManager* purchases = WexoToolKit::Instance().PurchaseManager();
-            const auto product = purchases ? purchases->GetProductData(bonusTimeProductConfig->productId) : std::nullopt;
-            price->SetText(product ? product->localizedPriceString : std::string());
-        }
+        // Before the toolkit has started there is no store to give a price: the text stays empty.
+        engine::Text* price = priceText.Get();
+        if (price && WexoToolKit::Instance().PurchaseManager()) price->SetText(bonusTimeProductConfig->GetProductData().localizedPriceString);
     }
     SetParticles(false);
 }
@@ -84,8 +81,7 @@ void BonusTimePopup::OnHidden() {
 void BonusTimePopup::Buy() {
     // One purchase per opening: a second press while the store works would buy twice.
     if (!_isOpen || _purchasing) return;
-    class PurchaseManager* purchases = WexoToolKit::Instance().PurchaseManager();
-    if (!purchases || !bonusTimeProductConfig) {
+    if (!bonusTimeProductConfig) {
         CloseOnce();
         return;
     }
@@ -94,9 +90,9 @@ void BonusTimePopup::Buy() {
     auto done = [self](const std::optional<ProductData>&) {
         if (BonusTimePopup* popup = self.Get()) popup->CloseOnce();
     };
-    // The purchase facade refuses (through the failure callback) while the store has failed,
-    // and for a product that is unknown, unavailable or already owned.
-    purchases->BuyProduct(bonusTimeProductConfig->productId, done, done);
+    // The purchase facade refuses (through the failure callback) while the store has failed or
+    // the toolkit has not started, and for a product that is unknown, unavailable or already owned.
+    bonusTimeProductConfig->TryPurchase(done, done);
 }
 
 void BonusTimePopup::CloseOnce() {

@@ -31,8 +31,8 @@ public:
     // The opening event; the popup sets itself up with it when it wakes (unless set up already).
     engine::VoidEvent* openEvent = nullptr;
 
-    // Starts the product's purchase; its end, success or failure, closes the popup. Closes at once
-    // when there is no store to ask.
+    // Buys the product through its configuration; the end of the attempt, success or failure,
+    // closes the popup. Closes at once without a product.
     void Buy();
     // True from the opening until the fade-out begins.
     bool isOpen() const { return _isOpen; }

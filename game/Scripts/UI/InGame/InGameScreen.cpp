@@ -5,6 +5,7 @@
 #include "game/Scripts/Configs/Locations/IGetLocationConfig.h"
 #include "game/Scripts/Configs/Locations/LocationConfig.h"
 #include "game/Scripts/Core/Boss/BossConfig.h"
+#include "game/Scripts/UI/InGame/BoostersView.h"
 
 #include "engine/signals/Variable.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,7 @@ void InGameScreen::OnStartedShowing() {
     if (engine::Text* round = roundCounterText.Get()) {
         round->SetText("Round: " + std::to_string(roundCounterVariable ? roundCounterVariable->Value() : 0));
     }
+    if (BoostersView* boosters = boostersView.Get()) boosters->Initialize();
 }
 
 void InGameScreen::OnTimerChanged(float seconds) {

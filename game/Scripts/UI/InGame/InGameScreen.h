@@ -14,13 +14,13 @@ class Text;
 
 namespace game {
 
+class BoostersView;
 class IGetLocationConfig;
 class TimerVariable;
 
 // The heads-up display of a running level: the round time, the player's kills, the boss's score
 // to beat and the round number. The first showing of the screen fills the kill, boss and round
-// texts; later showings (after a revive) leave them as they are. The boosters row and the
-// leaderboard are not part of it yet.
+// texts and builds the boosters row; later showings (after a revive) leave them as they are.
 class InGameScreen : public BaseScreen {
 public:
     ENGINE_INJECT_CONSTRUCT(BaseScreen)
@@ -32,6 +32,7 @@ public:
     engine::Ref<engine::Text> killCountText;
     engine::Ref<engine::Text> bossScoreText;
     engine::Ref<engine::Text> roundCounterText;
+    engine::Ref<BoostersView> boostersView;
 
     bool wasShown() const { return _wasShown; }
 
@@ -39,7 +40,7 @@ protected:
     // After the base's: the timer (-> time text) and the kill count (-> kill text).
     void SubscribeToStateEvents() override;
     void UnsubscribeFromStateEvents() override;
-    // After the base's, the first time only: "x0", the boss's score, "Round: <n>".
+    // After the base's, the first time only: "x0", the boss's score, "Round: <n>", the boosters row.
     void OnStartedShowing() override;
 
 private:

@@ -1,0 +1,127 @@
+#include "game/Scripts/UI/InGame/InGameHud.h"
+
+#include "game/Components/UI/UiSprites.h"
+#include "game/Modules/UIModule/Scripts/Components/UIButton.h"
+#include "game/Scripts/Core/Gameplay/Boosters/SnakeBoosterConfig.h"
+#include "game/Scripts/UI/InGame/BoosterItem.h"
+#include "game/Scripts/UI/InGame/BoostersView.h"
+#include "game/Scripts/UI/InGame/InGameScreen.h"
+#include "game/Scripts/UI/InGame/LeaderBoard.h"
+#include "game/Scripts/UI/InGame/LeaderBoardItem.h"
+
+#include "engine/assets/AssetReader.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::TextAnchor;
+using engine::UiBuilder;
+
+constexpr float BOOSTER_SIZE = 120.0f;
+constexpr float ROW_HEIGHT = 40.0f;
+constexpr Color BOOSTER_COLOR{0.30f, 0.45f, 0.85f, 0.95f};
+constexpr Color BOT_ROW_COLOR{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr Color PLAYER_ROW_COLOR{0.20f, 0.60f, 0.30f, 0.75f};
+
+UiBuilder Root(const std::string& name, engine::Transform* parent) {
+    return UiBuilder(static_cast<engine::RectTransform*>(engine::GameObject::CreateWith<engine::RectTransform>(name, parent)->transform()));
+}
+
+engine::Text* Label(const UiBuilder& parent, const std::string& name, float size, TextAnchor align) {
+    return parent.Label(name, "").FontSize(size).Align(align).Tint(Color::white()).RaycastTarget(false).Get<engine::Text>();
+}
+
+engine::GameObject* BuildBoosterItem(engine::Transform* parent) {
+    UiBuilder root = Root("BoosterItem", parent);
+    root.Width(BOOSTER_SIZE).Height(BOOSTER_SIZE + 30.0f);
+    UiBuilder face = root.Panel("Button", UiSprites::Find("Button"), BOOSTER_COLOR).At(TextAnchor::UpperCenter, 0.0f, 0.0f).Size(BOOSTER_SIZE, BOOSTER_SIZE);
+    auto* button = face.Add<UIButton>();
+    button->IsDefaultAnimationInteract = false;
+    button->SetTargetGraphic(face.Get<engine::Image>());
+    auto* item = root.Add<BoosterItem>();
+    item->button = button;
+    item->icon = face.Icon("Icon", nullptr).At(TextAnchor::MiddleCenter, 0.0f, 10.0f).Size(64.0f, 64.0f).RaycastTarget(false).Get<engine::Image>();
+    item->timeLeftText = Label(face, "Time", 24.0f, TextAnchor::MiddleCenter);
+    face.Find("Time").At(TextAnchor::LowerCenter, 0.0f, 4.0f).Size(BOOSTER_SIZE, 30.0f);
+    item->titleText = Label(root, "Title", 22.0f, TextAnchor::MiddleCenter);
+    root.Find("Title").At(TextAnchor::LowerCenter, 0.0f, 0.0f).Size(BOOSTER_SIZE + 20.0f, 28.0f);
+    return root.object();
+}
+
+engine::GameObject* BuildRow(engine::Transform* parent, const std::string& name, const Color& color) {
+    UiBuilder root = Root(name, parent);
+    root.Width(320.0f).Height(ROW_HEIGHT);
+    root.Panel("Background", UiSprites::Find("Panel"), color).Stretch().RaycastTarget(false);
+    auto* item = root.Add<LeaderBoardItem>();
+    item->rect = root.rect();
+    item->playerRankText = Label(root, "Rank", 24.0f, TextAnchor::MiddleLeft);
+    root.Find("Rank").At(TextAnchor::MiddleLeft, 8.0f, 0.0f).Size(60.0f, ROW_HEIGHT);
+    item->playerNameText = Label(root, "Name", 24.0f, TextAnchor::MiddleLeft);
+    root.Find("Name").At(TextAnchor::MiddleLeft, 70.0f, 0.0f).Size(160.0f, ROW_HEIGHT);
+    item->playerScoreText = Label(root, "Score", 24.0f, TextAnchor::MiddleRight);
+    root.Find("Score").At(TextAnchor::MiddleRight, -8.0f, 0.0f).Size(80.0f, ROW_HEIGHT);
+    item->crown = root.Icon("Crown", UiSprites::Find("Star"), {1.0f, 0.84f, 0.2f, 1.0f}).At(TextAnchor::MiddleLeft, -28.0f, 0.0f).Size(28.0f, 28.0f).object();
+    return root.object();
+}
+
+engine::GameObject* BuildBotRow(engine::Transform* parent) { return BuildRow(parent, "BotRow", BOT_ROW_COLOR); }
+engine::GameObject* BuildPlayerRow(engine::Transform* parent) { return BuildRow(parent, "PlayerRow", PLAYER_ROW_COLOR); }
+
+} // namespace
+
+void InGameHudSettings::Deserialize(const engine::AssetReader& reader) {
+    engine::Asset::Deserialize(reader);
+    reader.ReadRef("boosterRequestEvent", boosterRequestEvent);
+    reader.Read("autoHideTime", autoHideTime);
+    reader.Read("reorderInterval", reorderInterval);
+    reader.Read("refreshLocalPlayerInterval", refreshLocalPlayerInterval);
+    reader.Read("maxItems", maxItems);
+    reader.Read("itemWidthRange", itemWidthRange);
+    if (maxItems < 1) reader.Fail("maxItems", "must be at least 1");
+}
+
+void InGameHud::Register() {
+    engine::AssetRegistry::RegisterType<InGameHudSettings>("InGameHudSettings");
+    engine::Prefab::Register(BOOSTER_ITEM_PREFAB, &BuildBoosterItem);
+    engine::Prefab::Register(BOT_ROW_PREFAB, &BuildBotRow);
+    engine::Prefab::Register(PLAYER_ROW_PREFAB, &BuildPlayerRow);
+}
+
+void InGameHud::AddTo(engine::RectTransform* screenRoot, InGameScreen* screen) {
+    if (!screenRoot) return;
+    const std::string path(InGameHudSettings::DEFAULT_PATH);
+    const InGameHudSettings defaults;
+    const InGameHudSettings* settings = engine::AssetRegistry::Exists(path) ? engine::AssetRegistry::Load<InGameHudSettings>(path) : nullptr;
+    if (!settings) settings = &defaults;
+    UiBuilder root(screenRoot);
+
+    UiBuilder row = root.Child("Boosters").At(TextAnchor::MiddleLeft, 24.0f, 0.0f).Size(BOOSTER_SIZE, 3.0f * (BOOSTER_SIZE + 50.0f)).VerticalLayout(20.0f);
+    auto* boosters = row.Add<BoostersView>();
+    boosters->boosterItemTemplate = BOOSTER_ITEM_PREFAB;
+    boosters->boosterItemsContainer = row.rect();
+    boosters->boosterRequestEvent = settings->boosterRequestEvent;
+    boosters->autoHideTime = settings->autoHideTime;
+    if (screen) screen->boostersView = boosters;
+
+    UiBuilder board = root.Child("LeaderBoard").At(TextAnchor::UpperRight, -24.0f, -140.0f).Size(320.0f, settings->maxItems * (ROW_HEIGHT + 6.0f)).VerticalLayout(6.0f, {}, TextAnchor::UpperRight);
+    auto* leaderBoard = board.Add<LeaderBoard>();
+    leaderBoard->botItemTemplate = BOT_ROW_PREFAB;
+    leaderBoard->localPlayerItemTemplate = PLAYER_ROW_PREFAB;
+    leaderBoard->leaderBoardItemContainer = board.rect();
+    leaderBoard->reorderInterval = settings->reorderInterval;
+    leaderBoard->refreshLocalPlayerInterval = settings->refreshLocalPlayerInterval;
+    leaderBoard->maxItems = settings->maxItems;
+    leaderBoard->itemWidthRange = settings->itemWidthRange;
+}
+
+} // namespace game
