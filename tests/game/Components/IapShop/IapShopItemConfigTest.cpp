@@ -128,11 +128,14 @@ TEST_F(IapShopItemConfigTest, AProductTheStoreDoesNotKnowGetsAStandByRecordSoItH
 TEST_F(IapShopItemConfigTest, ASubscriptionLeftAtItsDefaultPlacementBuysWithThePlacementNull) {
     SubscriptionIapShopItemConfig subscription;
     subscription.productId = ProductId::subscription_main;
-    store->products.insert("subscription_main");
+    SubscriptionsManager* subscriptions = WexoToolKit::Instance().subscriptionManager();
+    const SubscriptionData* entry = subscriptions->GetSubscriptionData("subscription_main");
+    ASSERT_NE(entry, nullptr);
+    store->products.insert(entry->Sku);
     subscription.TryPurchase(nullptr, nullptr);
     ASSERT_EQ(store->purchases.size(), 1u);
-    EXPECT_EQ(store->purchases[0].sku, "subscription_main");
-    const SubscriptionData* offer = WexoToolKit::Instance().subscriptionManager()->CurrentSubData();
+    EXPECT_EQ(store->purchases[0].sku, entry->Sku) << "the store is asked for the catalogue's product";
+    const SubscriptionAnalyticsData* offer = subscriptions->CurrentSubData();
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->Placement, "null");
     EXPECT_EQ(offer->ViewName, "button");

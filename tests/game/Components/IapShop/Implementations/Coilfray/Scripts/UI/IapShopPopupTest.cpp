@@ -268,6 +268,7 @@ TEST_F(IapShopRoadTest, TheLobbyShopButtonOpensTheShopAndAGemsPackIsBoughtAndGra
         lobby = FindRoot<LobbyScreen>();
         return Shown(lobby);
     }, 2000));
+    CloseStartUpOffer();
     auto* gems = engine::AssetRegistry::Load<Currency>("Currency/Gems");
     const int before = gems->Value().Coins;
 
