@@ -50,7 +50,11 @@ public:
         EnsureCurlStarted();
         _multi = curl_multi_init();
         _easy = curl_easy_init();
-        if (!_multi || !_easy) throw HttpError("libcurl could not make a transfer");
+        if (!_multi || !_easy) {
+            if (_easy) curl_easy_cleanup(_easy);
+            if (_multi) curl_multi_cleanup(_multi);
+            throw HttpError("libcurl could not make a transfer");
+        }
         for (const HttpHeader& header : request.headers) {
             // "Name;" is libcurl's way of sending a header whose value is empty.
             const std::string line = header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
