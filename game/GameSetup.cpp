@@ -37,6 +37,7 @@
 #include "game/Scripts/Services/StateMachine/States/PlayloadedState.h"
 #include "game/Scripts/Services/StateMachine/States/UpdatableState.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitSetup.h"
+#include "game/WexoToolKit/SDKImplementations/GitLab/GitLabDownloaderSettings.h"
 #include "game/Components/UI/UiWidgetsSetup.h"
 #include "game/Components/Selector/SelectorSetup.h"
 #include "game/Scripts/Core/Boss/BossSetup.h"
@@ -87,6 +88,7 @@ void RegisterGame() {
     RegisterLevelModulePrefabs();
     RegisterGameScenes();
     RegisterWexoToolKit();
+    RegisterGitLab();
     RegisterCustomInputSystem();
     RegisterFrameworkHelpers();
     RegisterCurrencySystem();

@@ -5,6 +5,7 @@ COILFRAY_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache git
   libsdl2-dev libepoxy-dev
   libopenal-dev
+  libcurl4-openssl-dev
   libgl1-mesa-dev libgl1-mesa-dri libgl1 libglx-mesa0 libopengl0
   libegl1 libegl-mesa0 libegl-dev libgbm1
   libfmt-dev nlohmann-json3-dev libssl-dev libstb-dev fonts-dejavu-core
