@@ -40,6 +40,13 @@ void OnClick(UiBuilder& button, View* view, void (View::*handler)()) {
     });
 }
 
+// A button of an offer screen with its label in white at `fontSize`.
+UiBuilder OfferButton(const UiBuilder& parent, const std::string& name, const std::string& label, const Color& color, float fontSize) {
+    UiBuilder button = parent.TextButton(name, label, nullptr, color);
+    button.Find("Label").FontSize(fontSize).Bold().Tint(Color::white());
+    return button;
+}
+
 // Grows the object in from scale zero on real time once the screen is up.
 void GrowIn(UiBuilder& node, float delay) {
     UniversalScaleAnimation* grow = node.Add<UniversalScaleAnimation>();
@@ -58,16 +65,16 @@ engine::GameObject* BuildUniversalView(engine::Transform* parent) {
     UiBuilder holder = root.Panel("Holder", nullptr, PANEL).Size(860.0f, 1100.0f);
     GrowIn(holder, 0.0f);
     view->_holderTransform = holder.rect();
-    holder.Label("Title", "Go Premium").FontSize(72).Bold().Align(TextAnchor::MiddleCenter).At(TextAnchor::UpperCenter, 0.0f, -80.0f).Size(800.0f, 100.0f);
-    holder.Label("Perks", "No ads, a premium skin and bonus gems").FontSize(40).Align(TextAnchor::MiddleCenter).Size(760.0f, 200.0f);
-    UiBuilder subscribe = holder.TextButton("Subscribe", "Subscribe", nullptr, ACCENT).At(TextAnchor::LowerCenter, 0.0f, 220.0f).Size(600.0f, 140.0f);
+    holder.Label("Title", "Go Premium").FontSize(72).Bold().Tint(Color::white()).Align(TextAnchor::MiddleCenter).At(TextAnchor::UpperCenter, 0.0f, -80.0f).Size(800.0f, 100.0f);
+    holder.Label("Perks", "No ads, a premium skin and bonus gems").FontSize(40).Tint(Color::white()).Align(TextAnchor::MiddleCenter).Size(760.0f, 200.0f);
+    UiBuilder subscribe = OfferButton(holder, "Subscribe", "Subscribe", ACCENT, 56).At(TextAnchor::LowerCenter, 0.0f, 220.0f).Size(600.0f, 140.0f);
     view->_subscribe = subscribe.Get<engine::Button>();
     OnClick(subscribe, view, &UniversalSubscriptionView::OnSubscribeClicked);
-    UiBuilder noThanks = holder.TextButton("NoThanks", "No, thanks", nullptr, QUIET).At(TextAnchor::LowerCenter, 0.0f, 60.0f).Size(400.0f, 100.0f);
+    UiBuilder noThanks = OfferButton(holder, "NoThanks", "No, thanks", QUIET, 36).At(TextAnchor::LowerCenter, 0.0f, 60.0f).Size(400.0f, 100.0f);
     GrowIn(noThanks, 1.0f);
     view->_noThanks = noThanks.Get<engine::Button>();
     OnClick(noThanks, view, &UniversalSubscriptionView::OnNoThanksClicked);
-    UiBuilder close = holder.TextButton("Close", "X", nullptr, QUIET).At(TextAnchor::UpperRight, -30.0f, -30.0f).Size(90.0f, 90.0f);
+    UiBuilder close = OfferButton(holder, "Close", "X", QUIET, 48).At(TextAnchor::UpperRight, -30.0f, -30.0f).Size(90.0f, 90.0f);
     view->_close = close.Get<engine::Button>();
     OnClick(close, view, &UniversalSubscriptionView::OnCloseClicked);
     return root.object();
@@ -80,16 +87,16 @@ engine::GameObject* BuildPrivacyView(engine::Transform* parent) {
     UiBuilder holder = root.Panel("Holder", nullptr, PANEL).Size(860.0f, 1200.0f);
     GrowIn(holder, 0.0f);
     view->holderTransform = holder.rect();
-    holder.Label("Title", "Premium").FontSize(72).Bold().Align(TextAnchor::MiddleCenter).At(TextAnchor::UpperCenter, 0.0f, -80.0f).Size(800.0f, 100.0f);
-    UiBuilder price = holder.Label("Price", "").FontSize(48).Align(TextAnchor::MiddleCenter).Size(760.0f, 100.0f);
+    holder.Label("Title", "Premium").FontSize(72).Bold().Tint(Color::white()).Align(TextAnchor::MiddleCenter).At(TextAnchor::UpperCenter, 0.0f, -80.0f).Size(800.0f, 100.0f);
+    UiBuilder price = holder.Label("Price", "").FontSize(48).Tint(Color::white()).Align(TextAnchor::MiddleCenter).Size(760.0f, 100.0f);
     view->priceText = price.Get<engine::Text>();
-    UiBuilder buy = holder.TextButton("Buy", "Subscribe", nullptr, ACCENT).At(TextAnchor::LowerCenter, 0.0f, 260.0f).Size(600.0f, 140.0f);
+    UiBuilder buy = OfferButton(holder, "Buy", "Subscribe", ACCENT, 56).At(TextAnchor::LowerCenter, 0.0f, 260.0f).Size(600.0f, 140.0f);
     OnClick(buy, view, &PrivacySubscriptionView::OnClickBuyButton);
-    UiBuilder privacy = holder.TextButton("Privacy", "Privacy policy", nullptr, QUIET).At(TextAnchor::LowerLeft, 60.0f, 80.0f).Size(340.0f, 80.0f);
+    UiBuilder privacy = OfferButton(holder, "Privacy", "Privacy policy", QUIET, 36).At(TextAnchor::LowerLeft, 60.0f, 80.0f).Size(340.0f, 80.0f);
     OnClick(privacy, view, &PrivacySubscriptionView::OnClickPrivacyButton);
-    UiBuilder terms = holder.TextButton("Terms", "Terms of service", nullptr, QUIET).At(TextAnchor::LowerRight, -60.0f, 80.0f).Size(340.0f, 80.0f);
+    UiBuilder terms = OfferButton(holder, "Terms", "Terms of service", QUIET, 36).At(TextAnchor::LowerRight, -60.0f, 80.0f).Size(340.0f, 80.0f);
     OnClick(terms, view, &PrivacySubscriptionView::OnClickTermsOfServiceButton);
-    UiBuilder close = holder.TextButton("Close", "X", nullptr, QUIET).At(TextAnchor::UpperRight, -30.0f, -30.0f).Size(90.0f, 90.0f);
+    UiBuilder close = OfferButton(holder, "Close", "X", QUIET, 48).At(TextAnchor::UpperRight, -30.0f, -30.0f).Size(90.0f, 90.0f);
     view->closeButton = close.Get<engine::Button>();
     OnClick(close, view, &PrivacySubscriptionView::OnClickCloseButton);
     return root.object();
@@ -100,7 +107,7 @@ engine::GameObject* BuildClosableBanner(engine::Transform* parent) {
     auto* banner = root.Add<ClosableBanner>();
     UiBuilder content = root.Child("Content").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Position(0.0f, 0.0f).Height(170.0f);
     banner->_content = content.object();
-    UiBuilder close = content.TextButton("CloseBanner", "X", nullptr, QUIET).At(TextAnchor::UpperRight, -10.0f, 60.0f).Size(60.0f, 60.0f);
+    UiBuilder close = OfferButton(content, "CloseBanner", "X", QUIET, 36).At(TextAnchor::UpperRight, -10.0f, 60.0f).Size(60.0f, 60.0f);
     banner->_closeButton = close.Get<engine::Button>();
     return root.object();
 }
