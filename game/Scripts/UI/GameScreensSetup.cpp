@@ -13,6 +13,7 @@
 #include "game/Scripts/UI/BattlePass/BattlePassScreensSetup.h"
 #include "game/Scripts/UI/BonusTime/BonusTimePopup.h"
 #include "game/Scripts/UI/GameScreensConfig.h"
+#include "game/Scripts/UI/ScreenStyle.h"
 #include "game/Scripts/UI/InGame/BindTimerText.h"
 #include "game/Scripts/UI/InGame/InGameHud.h"
 #include "game/Scripts/UI/InGame/InGameScreen.h"
@@ -46,11 +47,10 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 
-const engine::Vector2 REFERENCE_RESOLUTION{1280.0f, 720.0f};
-constexpr Color PANEL_COLOR{0.10f, 0.12f, 0.20f, 0.92f};
-constexpr Color PRIMARY_COLOR{0.20f, 0.75f, 0.30f, 1.0f};
-constexpr Color SECONDARY_COLOR{0.30f, 0.45f, 0.85f, 1.0f};
-constexpr Color MUTED_COLOR{0.45f, 0.45f, 0.50f, 1.0f};
+constexpr Color PANEL_COLOR = ScreenStyle::PANEL_COLOR;
+constexpr Color PRIMARY_COLOR = ScreenStyle::PRIMARY_COLOR;
+constexpr Color SECONDARY_COLOR = ScreenStyle::SECONDARY_COLOR;
+constexpr Color MUTED_COLOR = ScreenStyle::MUTED_COLOR;
 
 // Binds the location collection in the lobby, which has no level loop to bind it.
 class LobbyScreensInstaller : public engine::MonoInstaller {
@@ -64,31 +64,12 @@ public:
     }
 };
 
-// A button of the game (clickable, selectable by the remote) with a centred label.
-UIButton* Button(const UiBuilder& parent, const std::string& name, const std::string& label, const Color& color, float width, float height,
-                 float fontSize = 36.0f) {
-    // Width and Height also give the size a layout row uses.
-    UiBuilder node = parent.Panel(name, UiSprites::Find("Button"), color).Width(width).Height(height);
-    auto* button = node.Add<UIButton>();
-    // No click animation on these buttons: a click is delivered at once.
-    button->IsDefaultAnimationInteract = false;
-    button->SetTargetGraphic(node.Get<engine::Image>());
-    if (!label.empty()) node.Label("Label", label).Stretch().FontSize(fontSize).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
-    return button;
-}
-
-engine::Text* Caption(const UiBuilder& parent, const std::string& name, const std::string& text, float fontSize, TextAnchor align = TextAnchor::MiddleCenter) {
-    UiBuilder label = parent.Label(name, text).FontSize(fontSize).Align(align).Tint(Color::white()).RaycastTarget(false);
-    return label.Get<engine::Text>();
-}
-
 UiBuilder ScreenCanvas(const std::string& name, int sortingOrder = GameScreensSetup::SCREEN_SORTING_ORDER) {
-    return UiBuilder::MakeCanvas(name, REFERENCE_RESOLUTION, sortingOrder);
+    return ScreenStyle::ScreenCanvas(name, sortingOrder);
 }
 
 engine::GameObject* BuildCurrencyItem(engine::Transform* parent) {
-    UiBuilder item(static_cast<engine::RectTransform*>(engine::GameObject::CreateWith<engine::RectTransform>("CurrencyItem", parent)->transform()));
-    item.Width(200.0f).Height(64.0f);
+    UiBuilder item = ScreenStyle::PrefabRoot("CurrencyItem", parent, 200.0f, 64.0f);
     UiBuilder icon = item.Icon("Icon", nullptr).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(56.0f, 56.0f);
     UiBuilder amount = item.Label("Amount", "").At(TextAnchor::MiddleLeft, 68.0f, 0.0f).Size(132.0f, 64.0f).FontSize(36.0f).Align(TextAnchor::MiddleLeft).Tint(Color::white());
     auto* component = item.Add<CurrencyItem>();
@@ -138,12 +119,12 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
         component->currency = currency;
         component->autoBind = true;
     }
-    Caption(root, "Title", "COILFRAY", 96.0f)->rectTransform()->SetSizeDelta({900.0f, 140.0f});
+    ScreenStyle::Caption(root, "Title", "COILFRAY", 96.0f)->rectTransform()->SetSizeDelta({900.0f, 140.0f});
     root.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -90.0f);
     RoadMapSetup::AddToLobbyScreen(*screen, root.rect());
 
     UiBuilder buttons = root.Child("Buttons").At(TextAnchor::LowerCenter, 0.0f, 60.0f).Size(900.0f, 120.0f).HorizontalLayout(30.0f, {}, TextAnchor::MiddleCenter);
-    UIButton* skins = Button(buttons, "SkinShopButton", "Skins", SECONDARY_COLOR, 220.0f, 100.0f);
+    UIButton* skins = ScreenStyle::Button(buttons, "SkinShopButton", "Skins", SECONDARY_COLOR, 220.0f, 100.0f);
     // The skins button opens the skin shop.
     if (const ShopScreenConfig* shop = ShopScreenSetup::Config()) ShopScreenSetup::HookShopButton(skins, *shop);
     else skins->SetInteractable(false);
@@ -153,13 +134,13 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
     shopButton->shopData = config.shopData;
     shopButton->currencies = config.shopCurrencies;
     TutorialTarget::Mark(skins->gameObject(), "Lobby/SkinShopButton");
-    screen->playButton = Button(buttons, "PlayButton", "PLAY", PRIMARY_COLOR, 320.0f, 120.0f, 56.0f);
-    screen->iapShopButton = Button(buttons, "IapShopButton", "Shop", SECONDARY_COLOR, 220.0f, 100.0f);
+    screen->playButton = ScreenStyle::Button(buttons, "PlayButton", "PLAY", PRIMARY_COLOR, 320.0f, 120.0f, 56.0f);
+    screen->iapShopButton = ScreenStyle::Button(buttons, "IapShopButton", "Shop", SECONDARY_COLOR, 220.0f, 100.0f);
     screen->scrollItemSelector = ShopScreenSetup::BuildEvolutionSelector(root.rect());
     TutorialTarget::Mark(screen->playButton->gameObject(), "Lobby/PlayButton");
     TutorialTarget::Mark(screen->iapShopButton->gameObject(), "Lobby/IapShopButton");
     OpenIapShopOnClick(screen->iapShopButton.Get());
-    UIButton* pass = Button(root, "BattlePassButton", "Pass", SECONDARY_COLOR, 160.0f, 80.0f, 30.0f);
+    UIButton* pass = ScreenStyle::Button(root, "BattlePassButton", "Pass", SECONDARY_COLOR, 160.0f, 80.0f, 30.0f);
     UiBuilder(pass->rectTransform()).At(TextAnchor::UpperRight, -24.0f, -24.0f);
     screen->battlePassButton = pass;
     screen->battlePassButtonObject = pass->gameObject();
@@ -177,22 +158,22 @@ InGameScreen* GameScreensSetup::BuildInGameScreen(const GameScreensConfig& confi
     screen->roundCounterVariable = config.roundCounter;
     // The screen is a display: it lets the pointer through to the stick.
     UiBuilder top = root.Child("Top").At(TextAnchor::UpperCenter, 0.0f, -16.0f).Size(1240.0f, 110.0f);
-    screen->timerText = Caption(top, "Timer", "0:00", 56.0f);
+    screen->timerText = ScreenStyle::Caption(top, "Timer", "0:00", 56.0f);
     screen->timerText->rectTransform()->SetSizeDelta({300.0f, 70.0f});
     top.Find("Timer").At(TextAnchor::UpperCenter, 0.0f, 0.0f);
-    screen->roundCounterText = Caption(top, "Round", "", 28.0f);
+    screen->roundCounterText = ScreenStyle::Caption(top, "Round", "", 28.0f);
     screen->roundCounterText->rectTransform()->SetSizeDelta({300.0f, 40.0f});
     top.Find("Round").At(TextAnchor::LowerCenter, 0.0f, 0.0f);
     UiBuilder kills = top.Child("Kills").At(TextAnchor::UpperLeft, 0.0f, 0.0f).Size(260.0f, 60.0f);
-    Caption(kills, "Caption", "Kills", 28.0f, TextAnchor::MiddleLeft)->rectTransform()->SetSizeDelta({110.0f, 60.0f});
+    ScreenStyle::Caption(kills, "Caption", "Kills", 28.0f, TextAnchor::MiddleLeft)->rectTransform()->SetSizeDelta({110.0f, 60.0f});
     kills.Find("Caption").At(TextAnchor::MiddleLeft, 0.0f, 0.0f);
-    screen->killCountText = Caption(kills, "Count", "x0", 40.0f, TextAnchor::MiddleLeft);
+    screen->killCountText = ScreenStyle::Caption(kills, "Count", "x0", 40.0f, TextAnchor::MiddleLeft);
     screen->killCountText->rectTransform()->SetSizeDelta({140.0f, 60.0f});
     kills.Find("Count").At(TextAnchor::MiddleLeft, 110.0f, 0.0f);
     UiBuilder boss = top.Child("Boss").At(TextAnchor::UpperRight, 0.0f, 0.0f).Size(300.0f, 60.0f);
-    Caption(boss, "Caption", "Boss", 28.0f, TextAnchor::MiddleRight)->rectTransform()->SetSizeDelta({120.0f, 60.0f});
+    ScreenStyle::Caption(boss, "Caption", "Boss", 28.0f, TextAnchor::MiddleRight)->rectTransform()->SetSizeDelta({120.0f, 60.0f});
     boss.Find("Caption").At(TextAnchor::MiddleRight, -160.0f, 0.0f);
-    screen->bossScoreText = Caption(boss, "Score", "0", 40.0f, TextAnchor::MiddleRight);
+    screen->bossScoreText = ScreenStyle::Caption(boss, "Score", "0", 40.0f, TextAnchor::MiddleRight);
     screen->bossScoreText->rectTransform()->SetSizeDelta({150.0f, 60.0f});
     boss.Find("Score").At(TextAnchor::MiddleRight, 0.0f, 0.0f);
 
@@ -206,7 +187,7 @@ InGameScreen* GameScreensSetup::BuildInGameScreen(const GameScreensConfig& confi
     bind->bonusTimeColor = config.bonusTimeColor;
     bind->defaultColor = config.defaultColor;
     bind->showThreshold = config.countdownShowThreshold;
-    bind->timerText = Caption(countdown, "Text", "", 160.0f);
+    bind->timerText = ScreenStyle::Caption(countdown, "Text", "", 160.0f);
     bind->timerText->rectTransform()->SetSizeDelta({800.0f, 220.0f});
     bind->timerText->SetColor(config.defaultColor);
     return screen;
@@ -224,9 +205,9 @@ ReviveScreen* GameScreensSetup::BuildReviveScreen(const GameScreensConfig& confi
     screen->killerByTextColor = config.killerByTextColor;
     root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.55f}).Stretch();
     UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(620.0f, 560.0f);
-    Caption(panel, "Title", "You were eaten!", 48.0f)->rectTransform()->SetSizeDelta({560.0f, 70.0f});
+    ScreenStyle::Caption(panel, "Title", "You were eaten!", 48.0f)->rectTransform()->SetSizeDelta({560.0f, 70.0f});
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -24.0f);
-    screen->killerByText = Caption(panel, "KilledBy", "", 30.0f);
+    screen->killerByText = ScreenStyle::Caption(panel, "KilledBy", "", 30.0f);
     screen->killerByText->rectTransform()->SetSizeDelta({560.0f, 44.0f});
     panel.Find("KilledBy").At(TextAnchor::UpperCenter, 0.0f, -100.0f);
     UiBuilder timer = panel.Icon("TimerIcon", UiSprites::Find("Dot"), SECONDARY_COLOR).At(TextAnchor::UpperCenter, 0.0f, -160.0f).Size(130.0f, 130.0f);
@@ -234,24 +215,24 @@ ReviveScreen* GameScreensSetup::BuildReviveScreen(const GameScreensConfig& confi
     icon->SetType(engine::Image::Type::Filled);
     icon->SetFillMethod(engine::Image::FillMethod::Radial360);
     screen->timerIcon = icon;
-    screen->timerText = Caption(timer, "Seconds", "", 64.0f);
+    screen->timerText = ScreenStyle::Caption(timer, "Seconds", "", 64.0f);
     screen->timerText->rectTransform()->SetSizeDelta({130.0f, 130.0f});
 
-    UIButton* revive = Button(panel, "ReviveButton", "", PRIMARY_COLOR, 420.0f, 100.0f);
+    UIButton* revive = ScreenStyle::Button(panel, "ReviveButton", "", PRIMARY_COLOR, 420.0f, 100.0f);
     UiBuilder(revive->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 150.0f);
     UiBuilder reviveFaces(revive->rectTransform());
     UiBuilder notSub = reviveFaces.Child("WatchAd").Stretch();
-    Caption(notSub, "Label", "Revive (watch ad)", 34.0f)->rectTransform()->SetSizeDelta({420.0f, 100.0f});
+    ScreenStyle::Caption(notSub, "Label", "Revive (watch ad)", 34.0f)->rectTransform()->SetSizeDelta({420.0f, 100.0f});
     UiBuilder sub = reviveFaces.Child("Free").Stretch();
-    Caption(sub, "Label", "Revive (free)", 34.0f)->rectTransform()->SetSizeDelta({420.0f, 100.0f});
+    ScreenStyle::Caption(sub, "Label", "Revive (free)", 34.0f)->rectTransform()->SetSizeDelta({420.0f, 100.0f});
     screen->reviveButton = revive;
     screen->reviveButtonNotSub = notSub.object();
     screen->reviveButtonSub = sub.object();
-    UIButton* decline = Button(panel, "ContinueButton", "No thanks", MUTED_COLOR, 260.0f, 70.0f, 30.0f);
+    UIButton* decline = ScreenStyle::Button(panel, "ContinueButton", "No thanks", MUTED_COLOR, 260.0f, 70.0f, 30.0f);
     UiBuilder(decline->rectTransform()).At(TextAnchor::LowerCenter, -150.0f, 50.0f);
     screen->continueButton = decline;
     UiBuilder offer = panel.Child("Subscription").At(TextAnchor::LowerCenter, 150.0f, 50.0f).Size(260.0f, 70.0f);
-    UIButton* subscribe = Button(offer, "SubscriptionButton", "Go premium", SECONDARY_COLOR, 260.0f, 70.0f, 30.0f);
+    UIButton* subscribe = ScreenStyle::Button(offer, "SubscriptionButton", "Go premium", SECONDARY_COLOR, 260.0f, 70.0f, 30.0f);
     screen->subscriptionButton = subscribe;
     screen->subscriptionObject = offer.object();
     return screen;
@@ -265,18 +246,18 @@ BonusTimePopup* GameScreensSetup::BuildBonusTimePopup(const GameScreensConfig& c
     popup->bonusTimeProductConfig = config.bonusTimeProductConfig;
     root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.55f}).Stretch();
     UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(620.0f, 460.0f);
-    Caption(panel, "Title", "Time is up!", 52.0f)->rectTransform()->SetSizeDelta({560.0f, 70.0f});
+    ScreenStyle::Caption(panel, "Title", "Time is up!", 52.0f)->rectTransform()->SetSizeDelta({560.0f, 70.0f});
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -30.0f);
-    popup->bonusTimeText = Caption(panel, "BonusTime", config.bonusTimeTextFormat, 34.0f);
+    popup->bonusTimeText = ScreenStyle::Caption(panel, "BonusTime", config.bonusTimeTextFormat, 34.0f);
     popup->bonusTimeText->rectTransform()->SetSizeDelta({560.0f, 90.0f});
     panel.Find("BonusTime").At(TextAnchor::UpperCenter, 0.0f, -120.0f);
-    popup->priceText = Caption(panel, "Price", "", 30.0f);
+    popup->priceText = ScreenStyle::Caption(panel, "Price", "", 30.0f);
     popup->priceText->rectTransform()->SetSizeDelta({560.0f, 44.0f});
     panel.Find("Price").At(TextAnchor::UpperCenter, 0.0f, -220.0f);
-    UIButton* buy = Button(panel, "BuyButton", "Buy", PRIMARY_COLOR, 300.0f, 90.0f);
+    UIButton* buy = ScreenStyle::Button(panel, "BuyButton", "Buy", PRIMARY_COLOR, 300.0f, 90.0f);
     UiBuilder(buy->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 40.0f);
     popup->buyButton = buy;
-    UIButton* close = Button(panel, "CloseButton", "", Color::white(), 64.0f, 64.0f);
+    UIButton* close = ScreenStyle::Button(panel, "CloseButton", "", Color::white(), 64.0f, 64.0f);
     close->gameObject()->GetComponent<engine::Image>()->SetSprite(UiSprites::Find("Close"));
     UiBuilder(close->rectTransform()).At(TextAnchor::UpperRight, -12.0f, -12.0f);
     popup->closeButton = close;
@@ -294,18 +275,18 @@ ResultScreen* GameScreensSetup::BuildResultScreen(const GameScreensConfig& confi
     screen->currencyItemTemplate = CURRENCY_ITEM_PREFAB;
     root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.55f}).Stretch();
     UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(720.0f, 640.0f);
-    Caption(panel, "Title", "Round rewards", 52.0f)->rectTransform()->SetSizeDelta({640.0f, 80.0f});
+    ScreenStyle::Caption(panel, "Title", "Round rewards", 52.0f)->rectTransform()->SetSizeDelta({640.0f, 80.0f});
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -30.0f);
     UiBuilder items = panel.Child("Rewards").At(TextAnchor::UpperCenter, 0.0f, -120.0f).Size(660.0f, 80.0f).HorizontalLayout(20.0f, {}, TextAnchor::MiddleCenter);
     screen->currencyItemsContainer = items.rect();
-    screen->_boostedRewardText = Caption(panel, "BoostedReward", "+0", 36.0f);
+    screen->_boostedRewardText = ScreenStyle::Caption(panel, "BoostedReward", "+0", 36.0f);
     screen->_boostedRewardText->rectTransform()->SetSizeDelta({300.0f, 50.0f});
     panel.Find("BoostedReward").At(TextAnchor::UpperCenter, 0.0f, -205.0f);
     if (RouletteManager* wheel = RouletteSetup::BuildSimpleRoulette(panel.rect())) {
         UiBuilder(static_cast<engine::RectTransform*>(wheel->transform())).At(TextAnchor::UpperCenter, 0.0f, -260.0f);
         screen->rouletteManager = wheel;
     }
-    UIButton* next = Button(panel, "ContinueButton", "No thanks", MUTED_COLOR, 260.0f, 70.0f, 32.0f);
+    UIButton* next = ScreenStyle::Button(panel, "ContinueButton", "No thanks", MUTED_COLOR, 260.0f, 70.0f, 32.0f);
     UiBuilder(next->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 30.0f);
     screen->continueButton = next;
     return screen;

@@ -1,4 +1,5 @@
 #include "game/Scripts/UI/RoadMap/RoadMapSetup.h"
+#include "game/Scripts/UI/ScreenStyle.h"
 
 #include "game/Components/UI/UiSprites.h"
 #include "game/Modules/UIModule/Scripts/Components/UIButton.h"
@@ -30,40 +31,22 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 
-const engine::Vector2 REFERENCE_RESOLUTION{1280.0f, 720.0f};
-constexpr Color PANEL_COLOR{0.10f, 0.12f, 0.20f, 0.92f};
+constexpr Color PANEL_COLOR = ScreenStyle::PANEL_COLOR;
 constexpr Color STRIP_COLOR{0.08f, 0.10f, 0.16f, 0.75f};
 constexpr Color CHEST_COLOR{0.95f, 0.70f, 0.20f, 1.0f};
 constexpr Color BOSS_COLOR{0.85f, 0.25f, 0.25f, 1.0f};
-constexpr Color PRIMARY_COLOR{0.20f, 0.75f, 0.30f, 1.0f};
-constexpr Color SECONDARY_COLOR{0.30f, 0.45f, 0.85f, 1.0f};
+constexpr Color PRIMARY_COLOR = ScreenStyle::PRIMARY_COLOR;
+constexpr Color SECONDARY_COLOR = ScreenStyle::SECONDARY_COLOR;
 
-UiBuilder PrefabRoot(const std::string& name, engine::Transform* parent, float width, float height) {
-    UiBuilder root(static_cast<engine::RectTransform*>(engine::GameObject::CreateWith<engine::RectTransform>(name, parent)->transform()));
-    return root.Width(width).Height(height);
-}
-
-engine::Text* Caption(const UiBuilder& parent, const std::string& name, const std::string& text, float fontSize, float width, float height) {
-    UiBuilder label = parent.Label(name, text).FontSize(fontSize).Align(TextAnchor::MiddleCenter).Tint(Color::white()).RaycastTarget(false);
-    label.rect()->SetSizeDelta({width, height});
-    return label.Get<engine::Text>();
-}
-
-UIButton* Button(const UiBuilder& parent, const std::string& name, const std::string& label, const Color& color, float width, float height) {
-    UiBuilder node = parent.Panel(name, UiSprites::Find("Button"), color).Width(width).Height(height);
-    auto* button = node.Add<UIButton>();
-    button->IsDefaultAnimationInteract = false;
-    button->SetTargetGraphic(node.Get<engine::Image>());
-    node.Label("Label", label).Stretch().FontSize(30.0f).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
-    return button;
-}
+// The road map's buttons are a size smaller than the screens' main buttons.
+constexpr float BUTTON_FONT_SIZE = 30.0f;
 
 // A chest: its icon, "LVL n" under it, and the idle and opening animations on its root.
 engine::GameObject* BuildChest(engine::Transform* parent, float size) {
     const RoadMapConfig* config = RoadMapSetup::Config();
-    UiBuilder root = PrefabRoot("Chest", parent, size, size + 28.0f);
+    UiBuilder root = ScreenStyle::PrefabRoot("Chest", parent, size, size + 28.0f);
     UiBuilder icon = root.Icon("Icon", UiSprites::Find("Star"), CHEST_COLOR).At(TextAnchor::UpperCenter, 0.0f, 0.0f).Size(size, size);
-    engine::Text* level = Caption(root, "Level", "", 20.0f, size + 40.0f, 26.0f);
+    engine::Text* level = ScreenStyle::Caption(root, "Level", "", 20.0f, size + 40.0f, 26.0f);
     root.Find("Level").At(TextAnchor::LowerCenter, 0.0f, 0.0f);
     auto* chest = root.Add<ChestRoadMapItem>();
     chest->iconImage = icon.Get<engine::Image>();
@@ -84,10 +67,10 @@ engine::GameObject* BuildChest(engine::Transform* parent, float size) {
 
 engine::GameObject* BuildBoss(engine::Transform* parent) {
     const RoadMapConfig* config = RoadMapSetup::Config();
-    UiBuilder root = PrefabRoot("Boss", parent, 70.0f, 94.0f);
+    UiBuilder root = ScreenStyle::PrefabRoot("Boss", parent, 70.0f, 94.0f);
     UiBuilder icon = root.Icon("Icon", UiSprites::Find("Panel"), BOSS_COLOR).At(TextAnchor::UpperCenter, 0.0f, 0.0f).Size(70.0f, 70.0f);
-    Caption(icon, "Title", "BOSS", 20.0f, 70.0f, 70.0f);
-    engine::Text* level = Caption(root, "Level", "", 20.0f, 120.0f, 26.0f);
+    ScreenStyle::Caption(icon, "Title", "BOSS", 20.0f, 70.0f, 70.0f);
+    engine::Text* level = ScreenStyle::Caption(root, "Level", "", 20.0f, 120.0f, 26.0f);
     root.Find("Level").At(TextAnchor::LowerCenter, 0.0f, 0.0f);
     // The boss marker shows its score like a chest; it has no animations of its own.
     auto* boss = root.Add<ChestRoadMapItem>();
@@ -99,7 +82,7 @@ engine::GameObject* BuildBoss(engine::Transform* parent) {
 
 engine::GameObject* BuildDot(engine::Transform* parent) {
     const RoadMapConfig* config = RoadMapSetup::Config();
-    UiBuilder root = PrefabRoot("Dot", parent, 24.0f, 24.0f);
+    UiBuilder root = ScreenStyle::PrefabRoot("Dot", parent, 24.0f, 24.0f);
     root.Icon("Icon", UiSprites::Find("Dot"), Color::white()).Stretch();
     auto* dot = root.Add<RoadMapItem>();
     dot->iconImage = root.Find("Icon").Get<engine::Image>();
@@ -109,7 +92,7 @@ engine::GameObject* BuildDot(engine::Transform* parent) {
 
 engine::GameObject* BuildCurrencyTotal(engine::Transform* parent) {
     const RoadMapConfig* config = RoadMapSetup::Config();
-    UiBuilder root = PrefabRoot("CurrencyTotal", parent, 180.0f, 64.0f);
+    UiBuilder root = ScreenStyle::PrefabRoot("CurrencyTotal", parent, 180.0f, 64.0f);
     UiBuilder icon = root.Icon("Icon", nullptr).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(56.0f, 56.0f);
     UiBuilder amount = root.Label("Amount", "0").At(TextAnchor::MiddleLeft, 66.0f, 0.0f).Size(114.0f, 64.0f).FontSize(36.0f).Align(TextAnchor::MiddleLeft).Tint(Color::white());
     auto* item = root.Add<CurrencyRewardItem>();
@@ -151,15 +134,15 @@ RoadMap* RoadMapSetup::AddToLobbyScreen(LobbyScreen& screen, engine::RectTransfo
     roadMap->chestItemTemplate = CHEST_PREFAB;
     roadMap->bossItemTemplate = BOSS_PREFAB;
     roadMap->dotTemplate = DOT_PREFAB;
-    roadMap->locationNameText = Caption(strip, "LocationName", "", 28.0f, 500.0f, 34.0f);
+    roadMap->locationNameText = ScreenStyle::Caption(strip, "LocationName", "", 28.0f, 500.0f, 34.0f);
     roadMap->locationNameText->SetAlignment(TextAnchor::MiddleLeft);
     strip.Find("LocationName").At(TextAnchor::UpperLeft, 24.0f, -4.0f);
-    roadMap->bestResultText = Caption(strip, "BestResult", "", 24.0f, 460.0f, 34.0f);
+    roadMap->bestResultText = ScreenStyle::Caption(strip, "BestResult", "", 24.0f, 460.0f, 34.0f);
     roadMap->bestResultText->SetAlignment(TextAnchor::MiddleRight);
     strip.Find("BestResult").At(TextAnchor::UpperRight, -24.0f, -4.0f);
     UiBuilder markers = strip.Child("Markers").At(TextAnchor::LowerLeft, 24.0f, 4.0f).Size(860.0f, 96.0f).HorizontalLayout(16.0f, {}, TextAnchor::MiddleCenter);
     roadMap->roadMapContainer = markers.rect();
-    UIButton* claim = Button(strip, "ClaimButton", "Claim", PRIMARY_COLOR, 170.0f, 64.0f);
+    UIButton* claim = ScreenStyle::Button(strip, "ClaimButton", "Claim", PRIMARY_COLOR, 170.0f, 64.0f, BUTTON_FONT_SIZE);
     UiBuilder(claim->rectTransform()).At(TextAnchor::LowerRight, -24.0f, 18.0f);
     roadMap->claimButton = claim;
     screen.roadMap = roadMap;
@@ -170,7 +153,7 @@ RoadMap* RoadMapSetup::AddToLobbyScreen(LobbyScreen& screen, engine::RectTransfo
 RoadmapRewardingPopup* RoadMapSetup::BuildRewardingPopup() {
     const RoadMapConfig* config = Config();
     if (!config) return nullptr;
-    UiBuilder root = UiBuilder::MakeCanvas("RoadmapRewardingPopup", REFERENCE_RESOLUTION, POPUP_SORTING_ORDER);
+    UiBuilder root = ScreenStyle::ScreenCanvas("RoadmapRewardingPopup", POPUP_SORTING_ORDER);
     auto* popup = root.Add<RoadmapRewardingPopup>();
     popup->openEvent = config->openRoadmapRewardingPopupEvent;
     popup->hideEvent = config->roadmapPopupClosedEvent;
@@ -179,7 +162,7 @@ RoadmapRewardingPopup* RoadMapSetup::BuildRewardingPopup() {
     popup->adClaimModifier = config->adClaimModifier;
     root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.6f}).Stretch();
     UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(900.0f, 560.0f);
-    Caption(panel, "Title", "Road rewards", 52.0f, 800.0f, 70.0f);
+    ScreenStyle::Caption(panel, "Title", "Road rewards", 52.0f, 800.0f, 70.0f);
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -24.0f);
 
     UiBuilder chests = panel.Child("Chests").At(TextAnchor::UpperCenter, 0.0f, -110.0f).Size(860.0f, 150.0f).HorizontalLayout(24.0f, {}, TextAnchor::MiddleCenter);
@@ -198,8 +181,8 @@ RoadmapRewardingPopup* RoadMapSetup::BuildRewardingPopup() {
 
     UiBuilder buttons = panel.Child("ClaimButtons").At(TextAnchor::LowerCenter, 0.0f, 30.0f).Size(760.0f, 100.0f).HorizontalLayout(40.0f, {}, TextAnchor::MiddleCenter);
     popup->claimButtonObject = buttons.rect();
-    popup->claimButton = Button(buttons, "ClaimButton", "Claim", SECONDARY_COLOR, 280.0f, 90.0f);
-    popup->adClaimButton = Button(buttons, "AdClaimButton", "Claim x" + std::to_string(config->adClaimModifier) + " (watch ad)", PRIMARY_COLOR, 380.0f, 90.0f);
+    popup->claimButton = ScreenStyle::Button(buttons, "ClaimButton", "Claim", SECONDARY_COLOR, 280.0f, 90.0f, BUTTON_FONT_SIZE);
+    popup->adClaimButton = ScreenStyle::Button(buttons, "AdClaimButton", "Claim x" + std::to_string(config->adClaimModifier) + " (watch ad)", PRIMARY_COLOR, 380.0f, 90.0f, BUTTON_FONT_SIZE);
     return popup;
 }
 
