@@ -9,14 +9,13 @@ namespace game {
 InputObserver::InputObserver() {
     if (!_playerInputActions || !_playerInputActions->IsCurrent()) _playerInputActions = PlayerInputActions::Create();
     _inputReadRunner = engine::Ref<InputReadRunner>(InputReadRunner::GetInstance());
-    if (InputReadRunner* runner = _inputReadRunner.Get()) runner->StartRoutine(ReadInput());
+    if (InputReadRunner* runner = _inputReadRunner.Get()) _reading = runner->StartRoutine(ReadInput());
 }
 
+// The runner is shared by every observer and the selection outline: only this observer's reading
+// stops with it.
 InputObserver::~InputObserver() {
-    InputReadRunner* runner = _inputReadRunner.Get();
-    if (!runner) return;
-    runner->StopAllRoutines();
-    engine::GameObject::Destroy(runner->gameObject());
+    if (InputReadRunner* runner = _inputReadRunner.Get()) runner->StopRoutine(_reading);
 }
 
 engine::Routine InputObserver::ReadInput() {

@@ -26,7 +26,7 @@ public:
     // Makes the shared PlayerInputActions when there is none (or the one there is belongs to
     // assets since cleared), takes the runner and starts reading on it.
     InputObserver();
-    // Stops every routine on the runner and destroys the runner's object.
+    // Stops this observer's reading; the shared runner stays.
     ~InputObserver();
     InputObserver(const InputObserver&) = delete;
     InputObserver& operator=(const InputObserver&) = delete;
@@ -47,6 +47,7 @@ private:
 
     static inline std::unique_ptr<PlayerInputActions> _playerInputActions;
     engine::Ref<InputReadRunner> _inputReadRunner;
+    engine::RoutineHandle _reading;
     engine::Vector2 _lastMoveValue;
 };
 

@@ -43,6 +43,10 @@ void GameScreensConfig::Deserialize(const engine::AssetReader& reader) {
     reader.Read("bonusTimeColor", bonusTimeColor);
     reader.Read("defaultColor", defaultColor);
     reader.Read("countdownShowThreshold", countdownShowThreshold);
+    reader.Read("stickRingDiameter", stickRingDiameter);
+    reader.Read("stickKnobDiameter", stickKnobDiameter);
+    reader.Read("stickHintText", stickHintText);
+    reader.Read("stickHintDeactivationDelay", stickHintDeactivationDelay);
 
     reader.Read("reviveTime", reviveTime);
     reader.Read("killerByTextFormat", killerByTextFormat);
@@ -58,6 +62,7 @@ void GameScreensConfig::Deserialize(const engine::AssetReader& reader) {
     reader.ReadRef("boostedRewardCurrency", boostedRewardCurrency);
 
     if (reviveTime <= 0.0f) reader.Fail("reviveTime", "must be positive");
+    if (stickRingDiameter <= 0.0f || stickKnobDiameter <= 0.0f) reader.Fail("stickRingDiameter", "the stick's ring and knob must have a size");
     if (lobbyFadeDuration < 0.0f) reader.Fail("lobbyFadeDuration", "must not be negative");
 }
 

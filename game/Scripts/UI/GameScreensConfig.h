@@ -59,6 +59,11 @@ public:
     engine::Color bonusTimeColor{1.0f, 0.85f, 0.2f, 1.0f};
     engine::Color defaultColor = engine::Color::white();
     float countdownShowThreshold = 5.0f;
+    // The level's on-screen stick: a floating ring that appears where the player touches.
+    float stickRingDiameter = 220.0f;
+    float stickKnobDiameter = 90.0f;
+    std::string stickHintText = "Touch and drag to steer";
+    float stickHintDeactivationDelay = 1.0f;
 
     // Revive.
     float reviveTime = 5.0f;

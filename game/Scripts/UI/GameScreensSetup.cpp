@@ -13,6 +13,11 @@
 #include "game/Scripts/UI/BattlePass/BattlePassScreensSetup.h"
 #include "game/Scripts/UI/BonusTime/BonusTimePopup.h"
 #include "game/Scripts/UI/GameScreensConfig.h"
+#include "game/Scripts/UI/InGame/JoystickScreen.h"
+#include "game/Scripts/UI/InGame/TutorialObject.h"
+#include "game/CustomInputSystem/VirtualDevices/FloatingStickForwarder.h"
+#include "engine/ui/OnScreenStick.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "game/Scripts/UI/ScreenStyle.h"
 #include "game/Scripts/UI/InGame/BindTimerText.h"
 #include "game/Scripts/UI/InGame/InGameHud.h"
@@ -48,6 +53,7 @@ using engine::TextAnchor;
 using engine::UiBuilder;
 
 constexpr Color PANEL_COLOR = ScreenStyle::PANEL_COLOR;
+constexpr const char* INPUT_SPRITES = "Resources/UI/InputSprites";
 constexpr Color PRIMARY_COLOR = ScreenStyle::PRIMARY_COLOR;
 constexpr Color SECONDARY_COLOR = ScreenStyle::SECONDARY_COLOR;
 constexpr Color MUTED_COLOR = ScreenStyle::MUTED_COLOR;
@@ -146,6 +152,24 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
     screen->battlePassButtonObject = pass->gameObject();
     TutorialTarget::Mark(pass->gameObject(), "Lobby/BattlePassButton");
     screen->battlePassButtonNotifier = UiBuilder(pass->rectTransform()).Icon("Badge", UiSprites::Find("Dot"), {0.95f, 0.25f, 0.2f, 1.0f}).At(TextAnchor::UpperRight, 8.0f, 8.0f).Size(28.0f, 28.0f).object();
+    return screen;
+}
+
+JoystickScreen* GameScreensSetup::BuildJoystickScreen(const GameScreensConfig& config) {
+    UiBuilder root = ScreenCanvas("JoystickScreen", SCREEN_SORTING_ORDER - 1);
+    auto* screen = root.Add<JoystickScreen>();
+    screen->_exitableState = config.levelState;
+    // The whole screen is the stick's area: its ring appears where the player touches.
+    UiBuilder area = root.Child("Stick").Stretch();
+    area.Add<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    auto* stick = area.Add<engine::FloatingOnScreenStick>();
+    area.Add<FloatingStickForwarder>();
+    auto* sprites = engine::AssetRegistry::Load<engine::SpriteLibrary>(INPUT_SPRITES);
+    stick->BuildParts(sprites ? sprites->Get("StickRing") : nullptr, sprites ? sprites->Get("StickKnob") : nullptr, config.stickRingDiameter,
+                      config.stickKnobDiameter);
+    UiBuilder hint = root.Child("Hint").At(TextAnchor::LowerCenter, 0.0f, 160.0f).Size(900.0f, 80.0f);
+    ScreenStyle::Caption(hint, "Text", config.stickHintText, 40.0f)->rectTransform()->Stretch();
+    hint.Add<TutorialObject>()->deactivationDelay = config.stickHintDeactivationDelay;
     return screen;
 }
 
@@ -303,6 +327,7 @@ void GameScreensSetup::AddToLobby(engine::GameObject* sceneContext) {
 void GameScreensSetup::AddToGameScene(engine::GameObject* sceneContext) {
     const GameScreensConfig* config = Config();
     if (!config || !sceneContext) return;
+    BuildJoystickScreen(*config);
     BuildInGameScreen(*config);
     BuildReviveScreen(*config);
     BuildBonusTimePopup(*config);

@@ -9,6 +9,7 @@ namespace game {
 class BonusTimePopup;
 class GameScreensConfig;
 class InGameScreen;
+class JoystickScreen;
 class LobbyScreen;
 class ResultScreen;
 class ReviveScreen;
@@ -37,6 +38,8 @@ public:
     // fields are set before they wake, as scene builds do).
     static LobbyScreen* BuildLobbyScreen(const GameScreensConfig& config);
     static InGameScreen* BuildInGameScreen(const GameScreensConfig& config);
+    // The level's stick screen, drawn under the other screens so their buttons stay on top.
+    static JoystickScreen* BuildJoystickScreen(const GameScreensConfig& config);
     static ReviveScreen* BuildReviveScreen(const GameScreensConfig& config);
     static BonusTimePopup* BuildBonusTimePopup(const GameScreensConfig& config);
     static ResultScreen* BuildResultScreen(const GameScreensConfig& config);

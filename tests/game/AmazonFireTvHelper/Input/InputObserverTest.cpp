@@ -113,18 +113,26 @@ TEST_F(InputObserverTest, ARestingOnScreenStickPressesNothing) {
     EXPECT_TRUE(pushed[0].starts_with("down(-0.5")) << pushed[0];
 }
 
-TEST_F(InputObserverTest, TearingDownStopsReadingAndRemovesTheRunner) {
+TEST_F(InputObserverTest, TearingOneObserverDownLeavesTheSharedRunnerReadingForTheOthers) {
     const engine::Ref<game::InputReadRunner> runner(observer->inputReadRunner());
     ASSERT_TRUE(runner.IsAlive());
     EXPECT_EQ(runner->name(), "InputReadRunner");
+    game::PlayerInputActions* shared = InputObserver::playerInputActions();
+    auto other = std::make_unique<InputObserver>();
+    EXPECT_EQ(other->inputReadRunner(), runner.Get());
+    EXPECT_EQ(InputObserver::playerInputActions(), shared) << "observers share the actions";
+    int otherDowns = 0;
+    other->OnPointerDowned.Subscribe([&](const engine::Vector3&) { ++otherDowns; });
     observer.reset();
     Step();
-    EXPECT_FALSE(runner.IsAlive());
-    // A new observer makes a new runner and shares the same actions.
-    game::PlayerInputActions* shared = InputObserver::playerInputActions();
-    observer = std::make_unique<InputObserver>();
-    EXPECT_EQ(InputObserver::playerInputActions(), shared);
-    EXPECT_NE(observer->inputReadRunner(), nullptr);
+    ASSERT_TRUE(runner.IsAlive());
+
+    Key("w", true);
+    Step();
+    Key("w", false);
+    Step();
+    EXPECT_EQ(otherDowns, 1) << "the other observer still reads";
+    observer = std::move(other);
     EXPECT_TRUE(shared->gameplay->enabled());
     EXPECT_TRUE(shared->ui->enabled());
     EXPECT_EQ(shared->gameplay->name(), "GamePlay") << "found as \"Gameplay\"";
