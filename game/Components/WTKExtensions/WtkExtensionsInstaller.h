@@ -12,16 +12,21 @@ class GameObject;
 namespace game::Components::WTKExtensions {
 
 class BrightListener;
+class DisableAdsController;
+class LessAdsController;
 class SubscriptionListener;
 
 // Binds the toolkit extensions, each to all its interfaces and itself as one instance, so that the
-// container injects them when its context starts and disposes them when it ends. Fields:
-// "brightListener", "subscriptionListener".
+// container injects them when its context starts and disposes them when it ends, and the reporter
+// that carries the subscription reports of the game's screens to the toolkit. Fields:
+// "brightListener", "lessAdsController", "disableAdsController", "subscriptionListener".
 class WtkExtensionsInstaller : public engine::Asset, public engine::Installer {
 public:
     static constexpr std::string_view DEFAULT_PATH = "Components/WTKExtensions/WtkExtensionsInstaller";
 
     BrightListener* brightListener = nullptr;
+    LessAdsController* lessAdsController = nullptr;
+    DisableAdsController* disableAdsController = nullptr;
     SubscriptionListener* subscriptionListener = nullptr;
 
     void Deserialize(const engine::AssetReader& reader) override;
