@@ -329,4 +329,11 @@ void SubscriptionsManager::DisablePremium() {
     if (_subscriptionImpl) _subscriptionImpl->DisablePremium();
 }
 
+SubscriptionViewData* SubscriptionsManager::FindViewData(const std::string& id, const std::string& viewName) {
+    for (SubscriptionData& entry : _subscriptionCatalog.Subscriptions) {
+        if (entry.Id == id) return entry.FindView(viewName);
+    }
+    return nullptr;
+}
+
 } // namespace game

@@ -112,6 +112,8 @@ public:
     bool IsSubscriptionShowing() const { return _isSubscriptionShowing; }
     ISubscription* Implementation() const { return _subscriptionImpl.get(); }
     const SubscriptionCatalog& Catalog() const { return _subscriptionCatalog; }
+    // The first view `viewName` of catalogue entry `id`, to set its downloaded screen; null when none.
+    SubscriptionViewData* FindViewData(const std::string& id, const std::string& viewName);
     // Replaces the catalogue read at construction (tests and tools).
     void SetCatalogue(std::vector<SubscriptionData> entries) { _subscriptionCatalog.Subscriptions = std::move(entries); }
     // The closable-banner task started by SetImplementation, when one was.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/WexoToolKit/Runtime/Core/Subscriptions/ISendLogEvent.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace game::testing {
+
+// Keeps every downloader event with its values.
+class RecordingLogEvent : public ISendLogEvent {
+public:
+    struct Event {
+        std::string name;
+        std::map<std::string, std::string> data;
+    };
+    void SendLogEvent(const std::string& eventName, const std::map<std::string, std::string>& eventData) override {
+        events.push_back({eventName, eventData});
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Event& event : events) names.push_back(event.name);
+        return names;
+    }
+    std::vector<Event> events;
+};
+
+// The text of an offer bundle holding one screen description per asset name.
+inline std::string OfferBundleText(const std::string& bundleName, const std::string& version, const nlohmann::json& assets) {
+    return nlohmann::json{{"format", "CoilfrayOfferBundle"}, {"formatVersion", 1}, {"bundleName", bundleName}, {"version", version}, {"assets", assets}}
+        .dump();
+}
+
+// A bundle with one screen `assetName` titled `title`.
+inline std::string OfferBundleWithScreen(const std::string& bundleName, const std::string& version, const std::string& assetName,
+                                         const std::string& title = "Premium") {
+    return OfferBundleText(bundleName, version, {{assetName, {{"screen", "UniversalOffer"}, {"title", title}}}});
+}
+
+} // namespace game::testing

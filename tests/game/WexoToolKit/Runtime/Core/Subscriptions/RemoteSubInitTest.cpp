@@ -1,0 +1,151 @@
+#include "game/WexoToolKit/Runtime/Core/Subscriptions/RemoteSubInit.h"
+
+#include "game/WexoToolKit/Runtime/Core/Subscriptions/OfferDownloadSupport.h"
+#include "game/WexoToolKit/Runtime/Core/Subscriptions/RemoteSubWeel.h"
+#include "game/WexoToolKit/Runtime/Core/SubscriptionsTestSupport.h"
+
+#include "engine/core/Application.h"
+#include "engine/support/FakeHttpTransport.h"
+
+namespace game::testing {
+namespace {
+
+constexpr const char* BASE = "https://cdn.example.com/offers/";
+
+std::string Address(const std::string& bundle) { return std::string(BASE) + engine::Application::identifier() + "/Android/" + bundle; }
+
+class RemoteSubInitTest : public SubscriptionsTest {
+protected:
+    void SetUp() override {
+        SubscriptionsTest::SetUp();
+        _savedUrl = SDKSettings::Instance().subscriptionSettings().remoteSubUrl;
+        SDKSettings::Instance().subscriptionSettings().remoteSubUrl = BASE;
+        http = std::make_unique<testsupport::FakeHttpScope>();
+        Subs().SetCatalogue(OfferCatalogue());
+        Raise("RemoteConfigUpdated");
+    }
+    void TearDown() override {
+        init.reset();
+        http.reset();
+        SDKSettings::Instance().subscriptionSettings().remoteSubUrl = _savedUrl;
+        SubscriptionsTest::TearDown();
+    }
+
+    static SubscriptionViewData OfferView(const char* name, const char* bundle, const char* prefab) {
+        SubscriptionViewData view;
+        view.Name = name;
+        view.RemoteSettings.BundleName = bundle;
+        view.RemoteSettings.TemplateName = "Screen";
+        view._gpTemplate.name = prefab;
+        return view;
+    }
+
+    // The main offer with a downloadable main view and a second one, and a banner offer with its own.
+    static std::vector<SubscriptionData> OfferCatalogue() {
+        return {SubscriptionData{.Id = "subscription_main",
+                                 .Sku = MAIN_SKU,
+                                 .ViewData = {OfferView("main", "mainbundle", "Test/MainOffer"), OfferView("other", "otherbundle", "Test/OtherOffer")}},
+                SubscriptionData{.Id = "disable_banner", .Sku = BANNER_SKU, .ViewData = {OfferView("main", "bannerbundle", "Test/BannerOffer")}}};
+    }
+
+    void Serve(const std::string& bundle) { http->transport->Answer(Address(bundle), 200, OfferBundleWithScreen(bundle, "1.0.0", "Screen")); }
+
+    std::vector<std::string> RequestedUrls() const {
+        std::vector<std::string> urls;
+        for (const auto& request : http->transport->requests) urls.push_back(request.url);
+        return urls;
+    }
+
+    engine::PrefabReference Template(const std::string& id, const std::string& view) { return Subs().FindViewData(id, view)->ViewTemplate(); }
+
+    // Makes the downloader and starts the download as start-up does.
+    engine::Task<void> Start() {
+        init = std::make_unique<RemoteSubInit>(&Subs());
+        engine::Task<void> prepared = init->InitializeAsync();
+        EXPECT_TRUE(prepared.IsCompleted());
+        return init->DownloadAsync();
+    }
+
+    std::unique_ptr<testsupport::FakeHttpScope> http;
+    std::unique_ptr<RemoteSubInit> init;
+
+private:
+    std::string _savedUrl;
+};
+
+TEST_F(RemoteSubInitTest, StartUpWaitsForTheMainScreenOnlyAndTheOthersFollowInTheBackground) {
+    Serve("mainbundle");
+    Serve("bannerbundle");
+    // "otherbundle" is not served: its three attempts run on after start-up went on.
+    engine::Task<void> download = Start();
+    ASSERT_TRUE(download.IsCompleted());
+    EXPECT_EQ(Template("subscription_main", "main").name, "RemoteOffers/mainbundle/Screen");
+    EXPECT_EQ(RequestedUrls(), (std::vector<std::string>{Address("mainbundle"), Address("otherbundle")}));
+    EXPECT_EQ(Template("disable_banner", "main").name, "Test/BannerOffer") << "not yet downloaded";
+
+    Step(120);
+    EXPECT_EQ(RequestedUrls(), (std::vector<std::string>{Address("mainbundle"), Address("otherbundle"), Address("otherbundle"), Address("otherbundle"),
+                                                         Address("bannerbundle")}))
+        << "one download after another, in catalogue order";
+    EXPECT_EQ(Template("subscription_main", "other").name, "Test/OtherOffer") << "a failed download leaves the shipped screen";
+    EXPECT_EQ(Template("disable_banner", "main").name, "RemoteOffers/bannerbundle/Screen");
+}
+
+TEST_F(RemoteSubInitTest, TheDownloadWaitsForTheRemoteConfiguration) {
+    context->remoteConfigManager = std::make_unique<RemoteConfigManager>(std::make_unique<InitializedRemoteConfig>(),
+                                                                         std::make_unique<InitializedRemoteConfig>(),
+                                                                         std::make_unique<RemoteValuesFactory>(&remote));
+    Serve("mainbundle");
+    engine::Task<void> download = Start();
+    Step(60);
+    EXPECT_FALSE(download.IsCompleted());
+    EXPECT_TRUE(http->transport->requests.empty());
+    Raise("RemoteConfigUpdated");
+    Step(8);
+    EXPECT_TRUE(download.IsCompleted()) << "the configuration is looked at every 100 ms";
+    EXPECT_EQ(Template("subscription_main", "main").name, "RemoteOffers/mainbundle/Screen");
+}
+
+TEST_F(RemoteSubInitTest, TheMainOfferDownloadsItsCurrentVariant) {
+    engine::StoredSettings::SetString(RemoteSubWeel::WHEEL_INDEX_KEY, R"({"subscription_mainmain":2})");
+    Serve("mainbundle2");
+    engine::Task<void> download = Start();
+    ASSERT_TRUE(download.IsCompleted());
+    EXPECT_EQ(init->GetWheelIndex("subscription_main", "main"), 2);
+    EXPECT_EQ(init->GetWheelIndex("subscription_main", "other"), 0);
+    EXPECT_EQ(Template("subscription_main", "main").name, "RemoteOffers/mainbundle2/Screen");
+}
+
+TEST_F(RemoteSubInitTest, ACatalogueWithoutTheMainOfferStillDownloadsTheOthers) {
+    Subs().SetCatalogue({OfferCatalogue()[1]});
+    Serve("bannerbundle");
+    ASSERT_TRUE(Start().IsCompleted());
+    Step(2);
+    EXPECT_EQ(RequestedUrls(), std::vector<std::string>{Address("bannerbundle")});
+    EXPECT_EQ(Template("disable_banner", "main").name, "RemoteOffers/bannerbundle/Screen");
+}
+
+TEST_F(RemoteSubInitTest, WithoutAnOfferServerNothingIsRequested) {
+    const char* addresses[] = {"", "https://offers.wexogames.invalid/bundles/"};
+    for (const char* address : addresses) {
+        SDKSettings::Instance().subscriptionSettings().remoteSubUrl = address;
+        Serve("mainbundle");
+        ASSERT_TRUE(Start().IsCompleted()) << address;
+        Step(120);
+        EXPECT_TRUE(http->transport->requests.empty()) << address;
+        EXPECT_EQ(Template("subscription_main", "main").name, "Test/MainOffer") << address;
+    }
+}
+
+TEST_F(RemoteSubInitTest, ABackgroundDownloadOutlivingItsToolkitTouchesNothing) {
+    Serve("mainbundle");
+    ASSERT_TRUE(Start().IsCompleted());
+    EXPECT_EQ(http->transport->requests.size(), 2u) << "the other view's first attempt failed and waits";
+    init.reset();
+    Step(120);
+    EXPECT_EQ(http->transport->requests.size(), 4u) << "the running download ends its own attempts and goes no further";
+    EXPECT_EQ(Template("disable_banner", "main").name, "Test/BannerOffer");
+}
+
+} // namespace
+} // namespace game::testing
