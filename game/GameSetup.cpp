@@ -44,6 +44,7 @@
 #include "game/Scripts/UI/GameScreensSetup.h"
 #include "game/WexoToolKit/Runtime/Core/DebugConsole/DebugPanelOptions.h"
 #include "game/WexoToolKit/SDKImplementations/Mocks/MocksSetup.h"
+#include "game/WexoToolKit/SDKImplementations/Zelkin/ZelkinSetup.h"
 #include "game/Scripts/UI/Shop/ShopScreenSetup.h"
 #include "game/Scripts/Configs/Locations/LocationsInstaller.h"
 #include "game/Scripts/UI/RoadMap/RoadMapSetup.h"
@@ -112,6 +113,7 @@ void RegisterGame() {
     GameScreensSetup::Register();
     DebugPanelOptions::RegisterOnFirstScene();
     RegisterMockViews();
+    RegisterZelkinViews();
     ShopScreenSetup::Register();
     RegisterLocations();
     RoadMapSetup::Register();

@@ -24,6 +24,11 @@
 #include "game/WexoToolKit/SDKImplementations/Mocks/MockAds.h"
 #include "game/WexoToolKit/SDKImplementations/Mocks/MockPurchaseInit.h"
 #include "game/WexoToolKit/SDKImplementations/Mocks/MockStoreHandler.h"
+#include "game/WexoToolKit/SDKImplementations/Zelkin/OmniShimAds.h"
+#include "game/WexoToolKit/SDKImplementations/Zelkin/OmniShimInit.h"
+#include "game/WexoToolKit/SDKImplementations/Zelkin/OmniShimRateUs.h"
+#include "game/WexoToolKit/SDKImplementations/Zelkin/OmniShimSubscription.h"
+#include "game/WexoToolKit/SDKImplementations/Zelkin/OmniShimTrackers.h"
 
 #include "engine/log/Log.h"
 
@@ -34,13 +39,22 @@ namespace {
 // One object serves all three ad kinds.
 std::shared_ptr<IInterstial> MakeAds(bool enabled) {
     if (ImplementationsFactory::SelectedEdition() == ToolkitEdition::Mock) return std::make_shared<MockAds>();
+    if (ImplementationsFactory::SelectedEdition() == ToolkitEdition::Zelkin && enabled) return std::make_shared<OmniShimAds>();
     if (enabled) return std::make_shared<ApplovingAds>();
     return std::make_shared<DummyAdsImplementation>();
 }
 
 } // namespace
 
+void ImplementationsFactory::SelectEdition(ToolkitEdition edition) {
+    _edition = edition;
+    if (edition == ToolkitEdition::Zelkin) OmniShimTrackers::Register();
+    else OmniShimTrackers::Unregister();
+}
+
 std::vector<std::shared_ptr<ISDKInit>> ImplementationsFactory::CreateSDKinits() {
+    if (_edition == ToolkitEdition::Zelkin)
+        return {std::make_shared<OmniShimInit>(), std::make_shared<EngineGameServicesInit>(), std::make_shared<EngineSDKInit>(std::make_shared<EngineStoreListener>())};
     std::vector<std::shared_ptr<ISDKInit>> inits{std::make_shared<ApplovingInit>(), std::make_shared<AppsFlyerInit>(),
                                                  std::make_shared<EngineGameServicesInit>()};
     if (_edition == ToolkitEdition::Mock) inits.push_back(std::make_shared<MockPurchaseInit>(std::make_shared<MockPurchaseListener>()));
@@ -64,20 +78,25 @@ std::shared_ptr<IRewardedAd> ImplementationsFactory::CreateRewardedImplementatio
 std::shared_ptr<IBannerAd> ImplementationsFactory::CreateBannerImplementation(std::shared_ptr<IInterstial> possible) {
     if (auto banner = std::dynamic_pointer_cast<IBannerAd>(possible)) return banner;
     if (_edition == ToolkitEdition::Mock) return std::make_shared<MockAds>();
+    if (_edition == ToolkitEdition::Zelkin) return std::make_shared<OmniShimAds>();
     return std::make_shared<ApplovingAds>();
 }
 
 std::unique_ptr<ISubscription> ImplementationsFactory::CreateSubscriptionImplementation() {
-    if (SDKSettings::Instance().subscriptionSettings().isEnabled) return std::make_unique<UniversalSubscription>();
-    return std::make_unique<DummySubscription>();
+    if (!SDKSettings::Instance().subscriptionSettings().isEnabled) return std::make_unique<DummySubscription>();
+    if (_edition == ToolkitEdition::Zelkin) return std::make_unique<OmniShimSubscription>();
+    return std::make_unique<UniversalSubscription>();
 }
 
 std::unique_ptr<IRateUs> ImplementationsFactory::CreateRateUsImplementation() {
     if (_edition == ToolkitEdition::IOS) return std::make_unique<IOSRateUs>();
     if (_edition == ToolkitEdition::GooglePlay) return std::make_unique<GooglePlayRateUs>();
+    if (_edition == ToolkitEdition::Zelkin) return std::make_unique<OmniShimRateUs>();
     return std::make_unique<DummyRateUs>();
 }
 
+// The partner edition keeps this one too: its own provider reports no update when it starts, so the
+// start-up would sit out the whole remote-configuration timeout.
 std::unique_ptr<IRemoteConfig> ImplementationsFactory::CreateRemoteConfigImplementation() { return std::make_unique<DummyRemoteConfig>(); }
 
 std::shared_ptr<IStoreHandler> ImplementationsFactory::CreateStoreHandlerImplementation(std::shared_ptr<IStoreEventListener> storeListener) {

@@ -19,14 +19,17 @@ class ConsentInit;
 
 // Whose adapters the factory hands out. This edition is Standard; the others' adapters are carried
 // for the editions that choose them: Mock (on-screen ads and an in-memory store), Massive and Bright
-// (bandwidth-sharing and web-indexing consents), IOS and GooglePlay (platform start-ups and reviews).
-ENGINE_ENUM(ToolkitEdition, Standard = 0, Mock = 1, Massive = 2, Bright = 3, IOS = 4, GooglePlay = 5)
+// (bandwidth-sharing and web-indexing consents), IOS and GooglePlay (platform start-ups and reviews),
+// Zelkin (the partner platform's wrapper SDK for ads, reviews, offers and trackers; purchases and
+// remote configuration stay this edition's, since the partner's store and service are not connected).
+ENGINE_ENUM(ToolkitEdition, Standard = 0, Mock = 1, Massive = 2, Bright = 3, IOS = 4, GooglePlay = 5, Zelkin = 6)
 
 // Decides, for this edition, which implementation stands behind each interface. An operation given a
 // possible implementation returns it unchanged when it already implements the wanted interface.
 class ImplementationsFactory {
 public:
-    static void SelectEdition(ToolkitEdition edition) { _edition = edition; }
+    // Also puts the partner wrapper's trackers among the selectable trackers while Zelkin is chosen.
+    static void SelectEdition(ToolkitEdition edition);
     static ToolkitEdition SelectedEdition() { return _edition; }
 
     // Ad mediation, attribution, online services, then the store (on a new store listener).

@@ -18,6 +18,12 @@
 #include "game/WexoToolKit/SDKImplementations/Mocks/MockPurchaseInit.h"
 #include "game/WexoToolKit/SDKImplementations/Mocks/MockStoreHandler.h"
 
+#include "game/WexoToolKit/Runtime/Core/Subscriptions/SubscriptionImplementations.h"
+#include "game/WexoToolKit/SDKImplementations/Zelkin/OmniShimAds.h"
+#include "game/WexoToolKit/SDKImplementations/Zelkin/OmniShimRateUs.h"
+#include "game/WexoToolKit/SDKImplementations/Zelkin/OmniShimSubscription.h"
+#include "game/WexoToolKit/Runtime/Core/RemoteConfig/DummyRemoteConfig.h"
+
 #include <string>
 #include <vector>
 
@@ -61,6 +67,7 @@ TEST_F(ImplementationsFactoryEditionsTest, EachEditionHasItsStartUpList) {
         {ToolkitEdition::Bright, with({"EngineSDKInit", "BrightSDKInit"})},
         {ToolkitEdition::IOS, with({"EngineSDKInit", "IOSAttInit"})},
         {ToolkitEdition::GooglePlay, with({"EngineSDKInit"})},
+        {ToolkitEdition::Zelkin, {"OmniShimInit", "EngineGameServicesInit", "EngineSDKInit"}},
     };
     for (const Case& c : cases) {
         ImplementationsFactory::SelectEdition(c.edition);
@@ -110,6 +117,25 @@ TEST_F(ImplementationsFactoryEditionsTest, PlatformEditionsHaveTheirOwnReview) {
     EXPECT_TRUE(Is<IOSRateUs>(ImplementationsFactory::CreateRateUsImplementation()));
     ImplementationsFactory::SelectEdition(ToolkitEdition::GooglePlay);
     EXPECT_TRUE(Is<GooglePlayRateUs>(ImplementationsFactory::CreateRateUsImplementation()));
+}
+
+TEST_F(ImplementationsFactoryEditionsTest, ThePartnerEditionServesTheWrapperSdkOnThisEditionsStore) {
+    ImplementationsFactory::SelectEdition(ToolkitEdition::Zelkin);
+    SDKSettings::Instance().adsSettings().isEnabled = true;
+    EXPECT_TRUE(Is<OmniShimAds>(ImplementationsFactory::CreateInterstitialImplementation()));
+    EXPECT_TRUE(Is<OmniShimAds>(ImplementationsFactory::CreateRewardedImplementation(nullptr)));
+    EXPECT_TRUE(Is<OmniShimAds>(ImplementationsFactory::CreateBannerImplementation(nullptr)));
+    EXPECT_TRUE(Is<OmniShimRateUs>(ImplementationsFactory::CreateRateUsImplementation()));
+    EXPECT_TRUE(Is<DummyRemoteConfig>(ImplementationsFactory::CreateRemoteConfigImplementation()))
+        << "the partner provider reports no update at its start, which would hold start-up until the timeout";
+    SDKSettings::Instance().subscriptionSettings().isEnabled = true;
+    EXPECT_TRUE(Is<OmniShimSubscription>(ImplementationsFactory::CreateSubscriptionImplementation()));
+    SDKSettings::Instance().subscriptionSettings().isEnabled = false;
+    EXPECT_TRUE(Is<DummySubscription>(ImplementationsFactory::CreateSubscriptionImplementation()));
+    SDKSettings::Instance().adsSettings().isEnabled = false;
+    EXPECT_TRUE(Is<DummyAdsImplementation>(ImplementationsFactory::CreateInterstitialImplementation()));
+    EXPECT_TRUE(Is<EngineStoreHandler>(ImplementationsFactory::CreateStoreHandlerImplementation(std::make_shared<EngineStoreListener>())))
+        << "purchases stay on this edition's store";
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#include "game/WexoToolKit/Runtime/Core/SubscriptionsTestSupport.h"
+
+#include "game/WexoToolKit/SDKImplementations/Amazon/AmazonSubscription.h"
+#include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionViewsSetup.h"
+#include "game/WexoToolKit/UIElements/Subscriptions/UniversalSubscriptionView.h"
+
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+using AmazonSubscriptionTest = SubscriptionsTest;
+
+TEST_F(AmazonSubscriptionTest, TheOtherStoresOffersRunTheRealOfferScreenFromContinueToAPurchase) {
+    AmazonSubscription offer;
+    std::vector<std::string> outcomes;
+    offer.ShowSubscription([&] { outcomes.push_back("closed"); }, [&] { outcomes.push_back("continue"); },
+                           {SubscriptionViewPrefabs::UNIVERSAL_VIEW});
+    auto* view = dynamic_cast<UniversalSubscriptionView*>(offer.View());
+    ASSERT_NE(view, nullptr);
+    view->_subscribe.Get()->Clicked.Invoke();
+    offer.OnFailure(std::nullopt);
+    Step(10, 0.1f);
+    EXPECT_EQ(outcomes, std::vector<std::string>{"continue"}) << "a failed purchase keeps the screen";
+    offer.OnSuccess(ProductData(MAIN_SKU, ProductType::Subscription));
+    Step(10, 0.1f);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"continue", "closed"}));
+    EXPECT_EQ(offer.View(), nullptr);
+}
+
+} // namespace
+} // namespace game::testing
