@@ -14,7 +14,8 @@
 namespace game::testing {
 namespace {
 
-const std::filesystem::path FIXTURES = std::filesystem::path(__FILE__).parent_path() / "Fixtures";
+// Found from the source tree, so the tests run from any folder.
+const std::filesystem::path FIXTURES = std::filesystem::path(COILFRAY_TESTS_DIR) / "game" / "WexoToolKit" / "Fixtures";
 constexpr const char* THROWAWAY_KEY = "TESTKEY0123456789ABCDEFGHIJKLMNO";
 constexpr const char* THROWAWAY_IV = "0123456789012345";
 
