@@ -23,6 +23,11 @@ struct CurrencyRewardRecord {
 
 } // namespace
 
+TierRewardsConfig::TierRewardsConfig() {
+    // The asset owns both signals, so the handler may keep `this`.
+    OnValueChanged.Subscribe([this](const std::shared_ptr<TierRewardsConfigData>& value) { _claimedChanged.Invoke(value && value->isClaimed); });
+}
+
 void TierRewardsConfig::Deserialize(const engine::AssetReader& reader) {
     JsonAssetVariable<TierRewardsConfigData>::Deserialize(reader);
     reader.Read("rewardIcon", rewardIcon);

@@ -2,6 +2,7 @@
 
 #include "game/Components/AssetExtensions/JsonAssetVariable.h"
 #include "game/Components/Rewards/CurrencyRewardData.h"
+#include "game/Modules/Tutorial/Runners/BattlePassTutorialHooks.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,9 +24,12 @@ void from_json(const nlohmann::json& json, TierRewardsConfigData& data);
 
 // One track's reward set for one tier; its claimed flag is stored as indented JSON under the
 // asset's key ({"isClaimed": true} once claimed). Fields: "rewardIcon" (sprite name), "rewards"
-// (list of {"$ref"} to rewards), "currencyRewards" (list of currency reward data).
-class TierRewardsConfig : public JsonAssetVariable<TierRewardsConfigData> {
+// (list of {"$ref"} to rewards), "currencyRewards" (list of currency reward data). Every change
+// of the stored value is also announced to the battle-pass tutorial with the claimed flag.
+class TierRewardsConfig : public JsonAssetVariable<TierRewardsConfigData>, public ITutorialTierReward {
 public:
+    TierRewardsConfig();
+
     std::string rewardIcon;
     std::vector<BaseReward*> rewards;
     std::vector<std::shared_ptr<CurrencyRewardData>> currencyRewards;
@@ -40,6 +44,11 @@ public:
     std::vector<std::shared_ptr<BaseRewardData>> GetAllRewardDatas() const;
     // The first reward's title; empty without rewards.
     std::string MainRewardTitle() const;
+
+    engine::Signal<bool>& ClaimedChanged() override { return _claimedChanged; }
+
+private:
+    engine::Signal<bool> _claimedChanged;
 };
 
 // The game's reward set: may name its own popup item template. Fields: "useCustomSingleRewardTemplate",

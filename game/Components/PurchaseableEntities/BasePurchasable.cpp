@@ -7,11 +7,15 @@
 
 namespace game {
 
-void to_json(nlohmann::json& json, const BasePurchasableData& data) { json = nlohmann::json{{"isEquipped", data.isEquipped}}; }
+void to_json(nlohmann::json& json, const BasePurchasableData& data) {
+    json = nlohmann::json{{"isEquipped", data.isEquipped}};
+    if (data.isPurchased) json["isPurchased"] = true;
+}
 
 void from_json(const nlohmann::json& json, BasePurchasableData& data) {
     data = BasePurchasableData{};
     if (json.contains("isEquipped")) json.at("isEquipped").get_to(data.isEquipped);
+    if (json.contains("isPurchased")) json.at("isPurchased").get_to(data.isPurchased);
 }
 
 void BasePurchasable::Deserialize(const engine::AssetReader& reader) {
@@ -37,7 +41,15 @@ bool BasePurchasable::CanPurchase() const {
 
 bool BasePurchasable::IsPurchased() const {
     if (fakePurchaseState) return true;
-    return purchaseRule && purchaseRule->IsPurchased();
+    if (!purchaseRule) return false;
+    return purchaseRule->IsPurchased() || (Value() && Value()->isPurchased);
+}
+
+void BasePurchasable::RememberPurchase() {
+    if (purchaseRule->IsPurchased()) return;
+    auto record = Value() ? std::make_shared<BasePurchasableData>(*Value()) : CreateDefaultValue();
+    record->isPurchased = true;
+    SetValue(std::move(record));
 }
 
 void BasePurchasable::TryPurchase(IPurchaseProcessor::Callback onSuccess, IPurchaseProcessor::Callback onFail, const std::string& source) {
@@ -51,7 +63,12 @@ void BasePurchasable::TryPurchase(IPurchaseProcessor::Callback onSuccess, IPurch
         return;
     }
     // Products are assets and live for the run, so the handler may keep `this`.
-    purchaseRule->TryPurchase([this, onSuccess](const PurchaseCallbackData* data) { RunSuccessSteps(data, onSuccess); }, std::move(onFail),
+    purchaseRule->TryPurchase(
+        [this, onSuccess](const PurchaseCallbackData* data) {
+            RememberPurchase();
+            RunSuccessSteps(data, onSuccess);
+        },
+        std::move(onFail),
                               source);
 }
 

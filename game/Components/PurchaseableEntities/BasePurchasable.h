@@ -18,6 +18,9 @@ namespace game {
 // The player's stored state for one purchasable product.
 struct BasePurchasableData {
     bool isEquipped = false;
+    // Set (and stored, only when true) by a purchase whose processor keeps no ownership of its own,
+    // such as a currency payment, so that the bought entity stays bought.
+    bool isPurchased = false;
 };
 
 void to_json(nlohmann::json& json, const BasePurchasableData& data);
@@ -64,6 +67,8 @@ protected:
     virtual void OnInitialized() {}
 
 private:
+    // A real purchase that its processor does not own is kept in the stored value.
+    void RememberPurchase();
     void RunSuccessSteps(const PurchaseCallbackData* data, const IPurchaseProcessor::Callback& onSuccess);
 
     PurchaseRuleParams _purchaseRuleParams;

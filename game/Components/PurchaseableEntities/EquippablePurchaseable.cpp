@@ -10,7 +10,8 @@ bool EquippablePurchaseable::IsEquipped() const {
 }
 
 void EquippablePurchaseable::SetEquipped(bool equipped) {
-    auto record = std::make_shared<BasePurchasableData>();
+    // The purchase stays as it is.
+    auto record = Value() ? std::make_shared<BasePurchasableData>(*Value()) : std::make_shared<BasePurchasableData>();
     record->isEquipped = equipped;
     SetValue(std::move(record));
     (equipped ? OnEquipped : OnUnequipped).Invoke(this);

@@ -59,6 +59,9 @@ engine::RectTransform* Marker(const UiBuilder& parent, const Color& color) {
 TutorialHighlight* BuildLobbyHighlight(const UiBuilder& root, const LobbyTutorialConfig& config) {
     UiBuilder node = root.Child("LobbyHighlight");
     engine::CutoutMask* mask = DimOverlay(node, config.dimColor);
+    // It only shows the way: nothing in the lobby switches it off, so it must not hold the play
+    // button or any other control behind it.
+    mask->SetRaycastTarget(false);
     auto* highlight = node.Add<TutorialHighlight>();
     highlight->targetId = config.highlightTargetId;
     highlight->_mask = mask;
@@ -101,6 +104,33 @@ Pointer* BuildPointer(const UiBuilder& root, const LobbyTutorialConfig& config) 
     return pointer;
 }
 
+// The manager of a layer, with its pointer, pointer highlight and popup; it hears the start event
+// only when `listensToStart`.
+TutorialManager* BuildManager(const UiBuilder& root, const LobbyTutorialConfig& config, bool listensToStart) {
+    HighlightMaskController* pointerHighlight = BuildPointerHighlight(root, config);
+    BuildPopup(root, config);
+    Pointer* pointer = BuildPointer(root, config);
+    auto* manager = root.Child("TutorialManager").object()->AddComponent<TutorialManager>();
+    manager->collection = config.tutorials;
+    manager->ExitStage = config.exitStage;
+    manager->StartTutorial = listensToStart ? config.startTutorial : nullptr;
+    manager->ForceExitTutorial = config.forceExitTutorial;
+    manager->OnTutorialEndedEvent = config.tutorialEnded;
+    manager->DefaultShowTutorialPopup = config.showPopup;
+    manager->CloseTutorialPopup = config.closePopup;
+    manager->pointer = pointer;
+    manager->highlightMaskController = pointerHighlight;
+    return manager;
+}
+
+const LobbyTutorialConfig* LoadConfig() {
+    if (!engine::AssetRegistry::Exists(TutorialSetup::LOBBY_CONFIG_PATH)) {
+        engine::Log::Error("[TutorialSetup] The asset '{0}' is missing; the game has no tutorials", TutorialSetup::LOBBY_CONFIG_PATH);
+        return nullptr;
+    }
+    return engine::AssetRegistry::Load<LobbyTutorialConfig>(TutorialSetup::LOBBY_CONFIG_PATH);
+}
+
 } // namespace
 
 void TutorialSetup::Register() {
@@ -118,21 +148,9 @@ void TutorialSetup::Register() {
 TutorialManager* TutorialSetup::BuildLobbyLayer(const LobbyTutorialConfig& config, LobbyScreen* lobby) {
     UiBuilder root = UiBuilder::MakeCanvas("TutorialLayer", REFERENCE_RESOLUTION, SORTING_ORDER);
     TutorialHighlight* lobbyHighlight = BuildLobbyHighlight(root, config);
-    HighlightMaskController* pointerHighlight = BuildPointerHighlight(root, config);
-    BuildPopup(root, config);
-    Pointer* pointer = BuildPointer(root, config);
-
-    engine::GameObject* managerObject = root.Child("TutorialManager").object();
-    auto* manager = managerObject->AddComponent<TutorialManager>();
-    manager->collection = config.tutorials;
-    manager->ExitStage = config.exitStage;
-    manager->StartTutorial = config.startTutorial;
-    manager->ForceExitTutorial = config.forceExitTutorial;
-    manager->OnTutorialEndedEvent = config.tutorialEnded;
-    manager->DefaultShowTutorialPopup = config.showPopup;
-    manager->CloseTutorialPopup = config.closePopup;
-    manager->pointer = pointer;
-    manager->highlightMaskController = pointerHighlight;
+    // The battle-pass tutorial belongs to the persistent layer, so the lobby's does not hear starts.
+    TutorialManager* manager = BuildManager(root, config, false);
+    engine::GameObject* managerObject = manager->gameObject();
 
     auto* buyEvolution = managerObject->AddComponent<BuyEvolutionTutorialRunner>();
     buyEvolution->evolutionProduct = config.evolutionProduct;
@@ -146,23 +164,30 @@ TutorialManager* TutorialSetup::BuildLobbyLayer(const LobbyTutorialConfig& confi
     buyEvolution->overrideProgressValue = config.overrideProgressValue;
     buyEvolution->tutorialFadeImage = lobbyHighlight->gameObject();
 
-    auto* battlePass = managerObject->AddComponent<BattlePassTutorialRunner>();
+    if (lobby) lobby->tutorialHighlight = lobbyHighlight->gameObject();
+    return manager;
+}
+
+TutorialManager* TutorialSetup::BuildBattlePassLayer(const LobbyTutorialConfig& config) {
+    UiBuilder root = UiBuilder::MakeCanvas("BattlePassTutorialLayer", REFERENCE_RESOLUTION, BATTLE_PASS_SORTING_ORDER);
+    TutorialManager* manager = BuildManager(root, config, true);
+    auto* battlePass = manager->gameObject()->AddComponent<BattlePassTutorialRunner>();
     battlePass->exitStageEvent = config.exitStage;
     battlePass->tutorialId = config.battlePassTutorialId;
     battlePass->tierRewardsConfig = dynamic_cast<ITutorialTierReward*>(config.battlePassTierReward);
-
-    if (lobby) lobby->tutorialHighlight = lobbyHighlight->gameObject();
+    if (!battlePass->tierRewardsConfig) engine::Log::Error("[TutorialSetup] No battle-pass tier reward; the battle-pass tutorial never ends by a claim");
     return manager;
 }
 
 TutorialManager* TutorialSetup::AddToLobby(engine::GameObject* sceneContext, LobbyScreen* lobby) {
     if (!sceneContext) return nullptr;
-    if (!engine::AssetRegistry::Exists(LOBBY_CONFIG_PATH)) {
-        engine::Log::Error("[TutorialSetup] The asset '{0}' is missing; the lobby has no tutorials", LOBBY_CONFIG_PATH);
-        return nullptr;
-    }
-    const auto* config = engine::AssetRegistry::Load<LobbyTutorialConfig>(LOBBY_CONFIG_PATH);
+    const LobbyTutorialConfig* config = LoadConfig();
     return config ? BuildLobbyLayer(*config, lobby) : nullptr;
+}
+
+TutorialManager* TutorialSetup::AddToPersistentScene() {
+    const LobbyTutorialConfig* config = LoadConfig();
+    return config ? BuildBattlePassLayer(*config) : nullptr;
 }
 
 } // namespace game

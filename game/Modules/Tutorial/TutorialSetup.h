@@ -10,16 +10,20 @@ class LobbyScreen;
 class LobbyTutorialConfig;
 class TutorialManager;
 
-// The tutorial module's registrations and the lobby's tutorial layer (built in code from
-// "UI/Tutorial/LobbyTutorials"): a canvas over the screens with the lobby's highlight, the
-// pointer's highlight overlay, the text popup and the hand pointer, and the manager with the
-// game's two runners.
+// The tutorial module's registrations and the game's two tutorial layers (built in code from
+// "UI/Tutorial/LobbyTutorials"), each a canvas with the pointer's highlight overlay, the text
+// popup, the hand pointer and a manager: the lobby's (with the lobby's highlight) plays the
+// buy-evolution tutorial its runner asks for; the persistent scene's, above the battle-pass
+// popup, plays what the start event asks for (the popup starts the battle-pass tutorial, after a
+// level as in the lobby) and carries the battle-pass runner.
 class TutorialSetup {
 public:
     static constexpr const char* LOBBY_CONFIG_PATH = "UI/Tutorial/LobbyTutorials";
     static constexpr const char* INPUT_SPRITES = "Resources/UI/InputSprites";
-    // Above the screens and the popups: the battle-pass tutorial points into its popup.
+    // The lobby's layer: above the lobby's screens and popups.
     static constexpr int SORTING_ORDER = 25;
+    // The battle-pass layer: above the battle-pass popup, into which its tutorial points.
+    static constexpr int BATTLE_PASS_SORTING_ORDER = 35;
 
     // The asset types of the tutorials, their animations and events.
     static void Register();
@@ -28,6 +32,10 @@ public:
     static TutorialManager* AddToLobby(engine::GameObject* sceneContext, LobbyScreen* lobby);
     // The layer alone (call inside a construction scope, as scene builds do).
     static TutorialManager* BuildLobbyLayer(const LobbyTutorialConfig& config, LobbyScreen* lobby);
+    // The persistent scene's layer for the battle-pass tutorial; nothing (logged) without the
+    // configuration.
+    static TutorialManager* AddToPersistentScene();
+    static TutorialManager* BuildBattlePassLayer(const LobbyTutorialConfig& config);
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "game/Modules/Tutorial/TutorialTarget.h"
 #include "game/Scripts/Configs/Locations/LocationCollection.h"
 #include "game/Scripts/Core/Gameplay/Evolutions/EvolutionProduct.h"
+#include "game/Scripts/UI/Evolutions/EvolutionScrollItem.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -49,12 +50,22 @@ void BuyEvolutionTutorialRunner::PlayTutorial() {
     }
     if (_tutorialManager) _tutorialManager->PlayTutorial(tutorialId);
     if (locationCollection) locationCollection->OverrideProgress(overrideProgressValue);
-    if (UIScroller* carousel = Carousel()) carousel->SetState(false);
+    if (UIScroller* carousel = Carousel()) {
+        carousel->SetState(false);
+        RefreshCarouselItems(*carousel);
+    }
     if (!_equippedToken) {
         engine::Ref<BuyEvolutionTutorialRunner> self(this);
         _equippedToken = EquippablePurchaseable::OnEquipped.Subscribe([self](EquippablePurchaseable* product) {
             if (BuyEvolutionTutorialRunner* runner = self.Get()) runner->OnEquipped(product);
         });
+    }
+}
+
+void BuyEvolutionTutorialRunner::RefreshCarouselItems(const UIScroller& carousel) {
+    // Items built before the loan show it, and the lent one's equip button becomes the target.
+    for (const auto& ref : carousel.ScrollItems()) {
+        if (auto* item = dynamic_cast<EvolutionScrollItem*>(ref.Get())) item->UpdateButtons();
     }
 }
 

@@ -60,6 +60,7 @@ protected:
 private:
     void Construct(engine::Optional<LevelController> levelController);
     void TakeLoanBack();
+    static void RefreshCarouselItems(const UIScroller& carousel);
     UIScroller* Carousel();
 
     TutorialManager* _tutorialManager = nullptr;

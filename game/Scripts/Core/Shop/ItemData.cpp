@@ -1,5 +1,6 @@
 #include "game/Scripts/Core/Shop/ItemData.h"
 
+#include "game/Components/BattlePass/TierRewardsConfig.h"
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Core/Shop/ShopSaver.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
@@ -25,15 +26,14 @@ bool ConsentApplied() {
     return consent && consent->IsConsentApplyed();
 }
 
-// The battle pass grants a tier's item once its reward is claimed; until the pass keeps claims,
-// no tier reward reads as claimed.
-bool TierRewardsClaimed() { return false; }
+bool TierRewardsClaimed(const CoilfrayTierRewards* tierRewards) { return tierRewards && tierRewards->IsClaimed(); }
 
 } // namespace
 
 void ItemData::Deserialize(const engine::AssetReader& reader) {
     reader.ReadRef("_skin", _skin);
     reader.ReadRef("_subCategory", _subCategory);
+    reader.ReadRef("coilfrayTierRewards", _coilfrayTierRewards);
     reader.Read("_purchaseRuleParams", _purchaseRuleParams);
     reader.Read("title", title);
     reader.Read("bonusTitle", bonusTitle);
@@ -62,7 +62,7 @@ bool ItemData::GetPurchased() const {
     switch (_purchaseRuleParams.purchaseRuleType) {
     case PurchaseRuleType::Bright: return ConsentApplied();
     case PurchaseRuleType::NonConsumable: return StoreOwns(productId);
-    case PurchaseRuleType::BattlePass: return TierRewardsClaimed() && SubscriptionActive(productId);
+    case PurchaseRuleType::BattlePass: return TierRewardsClaimed(_coilfrayTierRewards) && SubscriptionActive(productId);
     case PurchaseRuleType::Subscription: return SubscriptionActive(productId);
     case PurchaseRuleType::NoRule:
     case PurchaseRuleType::Currency:
@@ -77,7 +77,7 @@ bool ItemData::IsLocked() const {
     switch (_purchaseRuleParams.purchaseRuleType) {
     case PurchaseRuleType::Bright: return !ConsentApplied();
     case PurchaseRuleType::NonConsumable: return !StoreOwns(productId);
-    case PurchaseRuleType::BattlePass: return !TierRewardsClaimed() || !SubscriptionActive(productId);
+    case PurchaseRuleType::BattlePass: return !TierRewardsClaimed(_coilfrayTierRewards) || !SubscriptionActive(productId);
     case PurchaseRuleType::Subscription: return !SubscriptionActive(productId);
     case PurchaseRuleType::NoRule:
     case PurchaseRuleType::Currency:

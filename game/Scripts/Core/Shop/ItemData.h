@@ -12,6 +12,8 @@
 
 namespace game {
 
+class CoilfrayTierRewards;
+
 // One shop item: a skin, the rule by which it is acquired and the player's state for it.
 class ItemData {
 public:
@@ -39,6 +41,8 @@ public:
     const std::string& Hash() const;
     SubCategory* GetSubCategory() const { return _subCategory; }
     const PurchaseRuleParams& GetPurchaseRuleParams() const { return _purchaseRuleParams; }
+    // The battle-pass reward set whose claim grants the item (BattlePass rule only; null otherwise).
+    game::CoilfrayTierRewards* CoilfrayTierRewards() const { return _coilfrayTierRewards; }
     int AlreadyPayed() const { return _alreadyPayed; }
     bool IsEquipped() const { return _isEquipped; }
     const std::string& Title() const { return title; }
@@ -64,6 +68,7 @@ public:
 private:
     Skin* _skin = nullptr;
     SubCategory* _subCategory = nullptr;
+    game::CoilfrayTierRewards* _coilfrayTierRewards = nullptr;
     PurchaseRuleParams _purchaseRuleParams;
     bool _isPurchased = false;
     int _alreadyPayed = 0;

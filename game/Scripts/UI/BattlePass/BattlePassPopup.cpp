@@ -7,6 +7,7 @@
 #include "game/Components/BattlePass/TiersCollection.h"
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/AutoScroll/AutoScrollList.h"
 #include "game/Components/Rewards/SkinRewardData.h"
+#include "game/Modules/Tutorial/TutorialTarget.h"
 #include "game/Scripts/UI/BattlePass/BattlePassPopupUtils.h"
 #include "game/Scripts/UI/BattlePass/BattlePassProgressBar.h"
 #include "game/Scripts/UI/BattlePass/SingleTierRewardItem.h"
@@ -111,7 +112,15 @@ void BattlePassPopup::BuildRows() {
         });
         _tiersGroupItems.emplace_back(row);
     }
+    MarkTutorialReward();
     if (LockedTiersRect* cover = lockedTiersRect.Get()) cover->transform()->SetAsLastSibling();
+}
+
+void BattlePassPopup::MarkTutorialReward() {
+    const auto all = rows();
+    const auto items = all.empty() ? std::vector<SingleTierRewardItem*>{} : all.front()->items();
+    engine::Button* claim = items.empty() ? nullptr : items.front()->claimButton.Get();
+    if (claim) TutorialTarget::Mark(claim->gameObject(), TUTORIAL_REWARD_TARGET);
 }
 
 void BattlePassPopup::OnClaimRequested(const ClaimPassRewardData& data) {

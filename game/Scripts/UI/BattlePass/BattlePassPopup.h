@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Components/BattlePass/ClaimPassRewardEvent.h"
+#include "game/Modules/Tutorial/Runners/BattlePassTutorialHooks.h"
 #include "game/Modules/UIModule/Scripts/Popups/ParamsPopup.h"
 #include "game/Scripts/UI/BattlePass/BattlePassPopupEvent.h"
 
@@ -33,9 +34,11 @@ class TiersGroupItem;
 // cover over the tiers not reached. The rows exist only while it is shown. It opens on the reached
 // boundary, or on the tier of a skin it is asked to focus. Claims leave it only as raises of the
 // claim event. The first showing ever starts the battle-pass tutorial (stored as
-// "battle_pass_tutorial" = 1 at once, finished or not).
-class BattlePassPopup : public ParamsPopup<BattlePassPopupData, BattlePassPopupEvent> {
+// "battle_pass_tutorial" = 1 at once, finished or not). The first row's free reward is the
+// tutorial's reward: its claim button is the tutorial target "BattlePass/TutorialReward".
+class BattlePassPopup : public ParamsPopup<BattlePassPopupData, BattlePassPopupEvent>, public IBattlePassTutorialHighlight {
 public:
+    static constexpr const char* TUTORIAL_REWARD_TARGET = "BattlePass/TutorialReward";
     static constexpr const char* TUTORIAL_KEY = "battle_pass_tutorial";
     static constexpr const char* OFFER_PRODUCT = "battle_pass";
     static constexpr const char* OFFER_PLACEMENT = "battle_pass";
@@ -60,7 +63,7 @@ public:
     engine::Ref<engine::ScrollRect> scrollRect;
 
     // On: the overlay and highlight shown over the first reward, the list frozen; off: the reverse.
-    void ChangeHighlightState(bool on);
+    void ChangeHighlightState(bool on) override;
 
     std::vector<TiersGroupItem*> rows() const;
     // The row the last sizing scrolled to (-1: the boundary).
@@ -79,6 +82,7 @@ private:
     void Construct(engine::Optional<IPassComponent> passComponent, engine::Optional<ISubscriptionOfferReporter> offerReporter);
     void BuildRows();
     void DestroyRows();
+    void MarkTutorialReward();
     void OnClaimRequested(const ClaimPassRewardData& data);
     void TryStartTutorial();
     engine::Routine SizeAndFocus();

@@ -4,6 +4,7 @@
 #include "game/Components/BattlePass/IPassComponent.h"
 #include "game/Components/UI/UiSprites.h"
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
+#include "game/Modules/Tutorial/TutorialSetup.h"
 #include "game/Modules/UIModule/Scripts/Components/UIButton.h"
 #include "game/Scripts/UI/BattlePass/BattlePassPopup.h"
 #include "game/Scripts/UI/BattlePass/BattlePassProgressBar.h"
@@ -212,6 +213,8 @@ void BattlePassScreensSetup::AddToPersistentScene() {
     if (!config) return;
     BuildProgressScreen(*config);
     BuildPopup(*config);
+    // The popup starts its tutorial on its first showing, which is usually after a level.
+    TutorialSetup::AddToPersistentScene();
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/Scripts/UI/Evolutions/EvolutionScrollItem.h"
 
 #include "game/Components/Selector/Core/Utils/EventPassThrough.h"
+#include "game/Modules/Tutorial/TutorialTarget.h"
 #include "game/Module/Utils/Scripts/Extensions/FloatToUiExtension.h"
 #include "game/Scripts/Core/Gameplay/Evolutions/EvolutionProduct.h"
 
@@ -54,6 +55,15 @@ void EvolutionScrollItem::UpdateButtons() {
     Show(getButton, !purchased);
     Show(equippedButton, purchased && equipped);
     Show(equipButton, purchased && !equipped);
+    MarkLentEquipButton();
+}
+
+void EvolutionScrollItem::MarkLentEquipButton() {
+    EventPassThrough* button = equipButton.Get();
+    if (!button) return;
+    const bool lent = _evolution->FakePurchaseState();
+    if (lent) TutorialTarget::Mark(button->gameObject(), LENT_EQUIP_TARGET)->SetEnabled(true);
+    else if (auto* target = button->gameObject()->GetComponent<TutorialTarget>()) target->SetEnabled(false);
 }
 
 void EvolutionScrollItem::SetupPriceText() {

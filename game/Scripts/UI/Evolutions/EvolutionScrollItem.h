@@ -22,10 +22,13 @@ class EvolutionProduct;
 
 // One evolution of the lobby's carousel: its icon, its price and the one button that fits its
 // state (get while not bought, equip while bought and off, the equipped marker while on, which
-// unequips it). Drags pass through the buttons to the carousel.
+// unequips it). Drags pass through the buttons to the carousel. While its evolution is on loan
+// from the buy-evolution tutorial, its equip button is the tutorial target "EvolutionEquipButton".
 class EvolutionScrollItem : public BaseScrollItem {
 public:
     ENGINE_INJECT_CONSTRUCT(BaseScrollItem)
+
+    static constexpr const char* LENT_EQUIP_TARGET = "EvolutionEquipButton";
 
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::Ref<engine::RectTransform> _rectTransform;
@@ -36,6 +39,7 @@ public:
     std::string priceFormat = "{0}";
 
     void Initialize(EvolutionProduct* evolution, float scrollValue);
+    // The buttons and the tutorial target follow the evolution's state.
     void UpdateButtons();
     void SetupPriceText();
     // Reports the get button's appearance for the evolution's product at "selector".
@@ -55,6 +59,7 @@ protected:
 private:
     void Construct(engine::DiContainer* container) { _container = container; }
     void Unbind();
+    void MarkLentEquipButton();
 
     engine::DiContainer* _container = nullptr;
     EvolutionProduct* _evolution = nullptr;

@@ -4,8 +4,12 @@
 #include "game/Components/AudioComponent/Core/BaseAudioComponentInstaller.h"
 #include "game/Components/AudioComponent/Core/IAudioPlayer.h"
 #include "game/Components/IapShop/FocusWhenOpenVariable.h"
+#include "game/Components/IapShop/IRequestPurchase.h"
+#include "game/Components/BattlePass/IPassComponent.h"
+#include "game/Components/BattlePass/TiersCollection.h"
+#include "game/Scripts/UI/BattlePass/BattlePassPopupEvent.h"
+#include "game/Scripts/UI/Shop/BattlePassShopAccess.h"
 #include "game/Scripts/UI/Shop/IShopPassAccess.h"
-#include "game/Scripts/UI/Shop/IShopProductPurchase.h"
 #include "game/Scripts/UI/Shop/Processors/BattlePassManageProcessor.h"
 #include "game/Scripts/UI/Shop/Processors/BrightManageProcessor.h"
 #include "game/Scripts/UI/Shop/Processors/BuyShopManageProcessor.h"
@@ -28,6 +32,8 @@ void ShopInstaller::Deserialize(const engine::AssetReader& reader) {
     reader.ReadRef("iapShopPopupEvent", iapShopPopupEvent);
     reader.ReadRef("focusWhenOpenVariable", focusWhenOpenVariable);
     reader.ReadRef("simpleTextPopupEvent", simpleTextPopupEvent);
+    reader.ReadRef("tiersCollection", tiersCollection);
+    reader.ReadRef("battlePassPopupEvent", battlePassPopupEvent);
 }
 
 void ShopInstaller::InstallBindings(engine::DiContainer& container) {
@@ -36,7 +42,14 @@ void ShopInstaller::InstallBindings(engine::DiContainer& container) {
         .To<ContainerAbstractFactory<IShopManageProcess, ShopManageButtonType>>()
         .FromConstructor<engine::DiContainer*>()
         .AsSingle();
-    if (!container.HasBinding<IShopProductPurchase>()) container.Bind<IShopProductPurchase>().To<ToolkitShopProductPurchase>().AsSingle();
+    if (!container.HasBinding<IShopPassAccess>()) {
+        TiersCollection* tiers = tiersCollection;
+        BattlePassPopupEvent* passPopup = battlePassPopupEvent;
+        container.Bind<IShopPassAccess>()
+            .To<BattlePassShopAccess>()
+            .FromMethod([tiers, passPopup](engine::DiContainer& c) { return new BattlePassShopAccess(c.TryResolve<IPassComponent>(), tiers, passPopup); })
+            .AsSingle();
+    }
     container.Bind<IShopManageProcess>().To<EquipShopManageProcessor>().FromConstructor<engine::Optional<IAudioPlayer>>().WithId(Type::Equip).AsSingle();
     container.Bind<IShopManageProcess>()
         .To<BuyShopManageProcessor>()
@@ -50,7 +63,7 @@ void ShopInstaller::InstallBindings(engine::DiContainer& container) {
     container.Bind<IShopManageProcess>()
         .To<NonConsumableManageProcessor>()
         .FromMethod([iapShopPopup, focus](engine::DiContainer& c) {
-            return new NonConsumableManageProcessor(iapShopPopup, focus, c.TryResolve<IShopProductPurchase>(), c.TryResolve<IAudioPlayer>());
+            return new NonConsumableManageProcessor(iapShopPopup, focus, c.TryResolve<IRequestPurchase>(), c.TryResolve<IAudioPlayer>());
         })
         .WithId(Type::NonConsumable)
         .AsSingle();

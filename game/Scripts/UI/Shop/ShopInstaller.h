@@ -12,13 +12,16 @@ class GameObject;
 
 namespace game {
 
+class BattlePassPopupEvent;
 class FocusWhenOpenVariable;
+class TiersCollection;
 
 // Binds the skin shop's manage-processor factory and one shared processor per manage-button type
-// (Equip, Buy, Subscription, Bright, NonConsumable, BattlePass; Unknown and Equipped have none),
-// and the store purchase the non-consumable processor uses when nothing else provides one.
-// Fields: "iapShopPopupEvent", "focusWhenOpenVariable", "simpleTextPopupEvent" (each {"$ref"}).
-// The battle pass reaches the processors through IShopPassAccess when it is bound.
+// (Equip, Buy, Subscription, Bright, NonConsumable, BattlePass; Unknown and Equipped have none).
+// The non-consumable processor buys through the paid-product shop's IRequestPurchase.
+// Fields: "iapShopPopupEvent", "focusWhenOpenVariable", "simpleTextPopupEvent", "tiersCollection",
+// "battlePassPopupEvent" (each {"$ref"}). The shop reaches the battle pass (IPassComponent of an
+// outer container) through IShopPassAccess, bound here unless something else binds it.
 class ShopInstaller : public engine::Asset, public engine::Installer {
 public:
     static constexpr std::string_view DEFAULT_PATH = "UI/Shop/ShopInstaller";
@@ -26,6 +29,8 @@ public:
     engine::VoidEvent* iapShopPopupEvent = nullptr;
     FocusWhenOpenVariable* focusWhenOpenVariable = nullptr;
     engine::StringEvent* simpleTextPopupEvent = nullptr;
+    TiersCollection* tiersCollection = nullptr;
+    BattlePassPopupEvent* battlePassPopupEvent = nullptr;
 
     void Deserialize(const engine::AssetReader& reader) override;
     void InstallBindings(engine::DiContainer& container) override;

@@ -4,6 +4,8 @@
 #include "game/Components/Selector/Implementations/Coilfray/Scripts/Modifiers/Configs/AnchoredPositionConfig.h"
 #include "game/Components/UI/UiSprites.h"
 #include "game/Components/Utils/UtilsInstaller.h"
+#include "game/Modules/Tutorial/Runners/BuyEvolutionTutorialRunner.h"
+#include "game/Modules/Tutorial/TutorialTarget.h"
 #include "game/Scripts/Core/Shop/ShopPreviewManager.h"
 #include "game/Scripts/UI/Evolutions/EvolutionScrollItem.h"
 #include "game/Scripts/UI/Evolutions/ScrollItemSelector.h"
@@ -231,6 +233,7 @@ ScrollItemSelector* ShopScreenSetup::BuildEvolutionSelector(engine::RectTransfor
     auto* title = Caption(root, "Title", "", 30.0f, 480.0f, 44.0f);
     root.Find("Title").At(TextAnchor::LowerCenter, 0.0f, 0.0f);
     auto* selector = root.Add<ScrollItemSelector>();
+    TutorialTarget::Mark(root.object(), BuyEvolutionTutorialRunner::CAROUSEL_TARGET_ID);
     selector->_evolutionScrollItemTemplate = EVOLUTION_ITEM_PREFAB;
     selector->_evolutionConfigs = config->evolutions;
     selector->_selectedItemTitle = title;

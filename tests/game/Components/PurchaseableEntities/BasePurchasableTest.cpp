@@ -89,6 +89,34 @@ TEST_F(BasePurchasableTest, ASuccessfulPurchaseAnnouncesThenCallsBackThenEquipsA
     EXPECT_EQ(engine::StoredSettings::GetString("drone"), "{\n    \"isEquipped\": true\n}");
 }
 
+// A paid purchase whose processor keeps no ownership (a currency payment) is kept by the entity
+// itself, across runs; a loan (the fake purchase state) and unequipping keep nothing new.
+TEST_F(BasePurchasableTest, APurchaseItsProcessorDoesNotOwnStaysBoughtAcrossRuns) {
+    PendingRule rule;
+    product->Initialize(&rule);
+    product->SetFakePurchaseState(true);
+    Buy();
+    product->SetFakePurchaseState(false);
+    EXPECT_FALSE(product->IsPurchased()) << "a loan is not a purchase";
+
+    Buy();
+    rule.success(nullptr); // the rule still does not own it
+    EXPECT_TRUE(product->IsPurchased());
+    EXPECT_TRUE(product->IsEquipped());
+    product->SetEquipped(false);
+    EXPECT_TRUE(product->IsPurchased()) << "unequipping keeps the purchase";
+    EXPECT_EQ(engine::StoredSettings::GetString("drone"), "{\n    \"isEquipped\": false,\n    \"isPurchased\": true\n}");
+
+    engine::AssetRegistry::Clear();
+    engine::AssetRegistry::RegisterType<EquippablePurchaseable>("EquippablePurchaseable");
+    engine::AssetRegistry::SetRoot(assets.path());
+    auto* reloaded = engine::AssetRegistry::Load<EquippablePurchaseable>("Drone");
+    PendingRule nextRun;
+    reloaded->Initialize(&nextRun);
+    EXPECT_TRUE(reloaded->IsPurchased());
+    EXPECT_FALSE(reloaded->IsEquipped());
+}
+
 TEST_F(BasePurchasableTest, AFailedPurchaseOnlyCallsBackAndGrantsNothing) {
     PendingRule rule;
     product->Initialize(&rule);

@@ -1,12 +1,25 @@
 #include "game/Scripts/UI/ScreensFixture.h"
 
+#include "game/Components/BattlePass/TierRewardsConfig.h"
+#include "game/Components/Selector/Core/Utils/EventPassThrough.h"
 #include "game/Modules/Tutorial/Pointer.h"
+#include "game/Modules/Tutorial/Runners/BattlePassTutorialRunner.h"
+#include "game/Modules/Tutorial/Runners/BuyEvolutionTutorialRunner.h"
+#include "game/Modules/Tutorial/TutorialHighlight.h"
+#include "game/Modules/Tutorial/TutorialTarget.h"
 #include "game/Modules/Tutorial/TutorialManager.h"
 #include "game/Modules/Tutorial/TutorialPopup.h"
 #include "game/Scripts/Core/Gameplay/Evolutions/EvolutionProduct.h"
+#include "game/Scripts/Systems/CurrencySystem/Currency.h"
+#include "game/Scripts/UI/BattlePass/BattlePassPopup.h"
+#include "game/Scripts/UI/BattlePass/SingleTierRewardItem.h"
+#include "game/Scripts/UI/BattlePass/TiersGroupItem.h"
+#include "game/Scripts/UI/Evolutions/EvolutionScrollItem.h"
+#include "game/Scripts/UI/Evolutions/ScrollItemSelector.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/CutoutMask.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -28,6 +41,13 @@ protected:
         return nullptr;
     }
 
+    // The tutorial manager that carries the runner R (the lobby's or the battle pass's).
+    template <typename R>
+    static TutorialManager* ManagerWith() {
+        R* runner = FindInScenes<R>();
+        return runner ? runner->gameObject()->template GetComponent<TutorialManager>() : nullptr;
+    }
+
     void BootToLobby() {
         ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
         ASSERT_TRUE(StepUntil([this] {
@@ -35,7 +55,7 @@ protected:
             return CurrentStateName() == "MainMenuState" && Shown(lobby);
         }, 600));
         CloseStartUpOffer();
-        manager = FindInScenes<TutorialManager>();
+        manager = ManagerWith<BuyEvolutionTutorialRunner>();
     }
 
     static EvolutionProduct* Lent() { return engine::AssetRegistry::Load<EvolutionProduct>("Gameplay/Snake/Evolutions/TwoHeadsEvolutionConfig"); }
@@ -72,16 +92,79 @@ TEST_F(LobbyTutorialRoadTest, AtTheTutorialRoundTheLobbyLendsTheEvolutionAndEqui
     EXPECT_TRUE(Lent()->IsEquipped()) << "the level is played with the lent evolution";
 }
 
+// The second round dims the lobby around the evolution carousel without a tutorial playing; the
+// dimming only shows the way, the play button stays pressable.
 TEST_F(LobbyTutorialRoadTest, TheSecondRoundSwitchesTheLobbyHighlightOnOnlyWhenItHasSomethingToShow) {
     engine::StoredSettings::SetInt("round_counter_raw", 2);
     engine::StoredSettings::SetInt("round_counter", 3);
     BootToLobby();
     ASSERT_TRUE(lobby->tutorialHighlight.IsAlive());
     Step(2);
-    EXPECT_FALSE(lobby->tutorialHighlight->activeSelf()) << "without the evolution carousel the lobby is not dimmed";
+    EXPECT_TRUE(lobby->tutorialHighlight->activeSelf()) << "the carousel is there to show";
+    EXPECT_EQ(lobby->tutorialHighlight->GetComponent<TutorialHighlight>()->Target(), lobby->scrollItemSelector->transform());
     EXPECT_FALSE(manager->IsPlaying());
     ClickOn(lobby->playButton.Get());
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }, 600)) << "the play button is not covered";
+}
+
+// The tutorial finds the lobby's carousel and locks it, and points at the lent evolution's equip
+// button, whose press starts the level.
+TEST_F(LobbyTutorialRoadTest, TheBuyEvolutionTutorialLocksTheCarouselAndPointsAtTheLentEvolutionsEquipButton) {
+    engine::StoredSettings::SetInt("round_counter", 2);
+    BootToLobby();
+    ASSERT_TRUE(manager && manager->IsPlaying());
+    ScrollItemSelector* carousel = lobby->scrollItemSelector.Get();
+    ASSERT_NE(carousel, nullptr);
+    engine::RectTransform* selectorTarget = TutorialTarget::Find(BuyEvolutionTutorialRunner::CAROUSEL_TARGET_ID);
+    ASSERT_NE(selectorTarget, nullptr);
+    EXPECT_EQ(selectorTarget->gameObject()->GetComponent<UIScroller>(), carousel) << "the target carries the carousel";
+    EXPECT_FALSE(carousel->State()) << "locked while the tutorial plays";
+
+    EvolutionScrollItem* lent = nullptr;
+    for (const auto& ref : carousel->ScrollItems()) {
+        auto* item = dynamic_cast<EvolutionScrollItem*>(ref.Get());
+        if (item && item->EvolutionConfig() == Lent()) lent = item;
+    }
+    ASSERT_NE(lent, nullptr);
+    EXPECT_TRUE(lent->equipButton->gameObject()->activeInHierarchy()) << "the loan shows as bought and not equipped";
+    EXPECT_EQ(TutorialTarget::Find(EvolutionScrollItem::LENT_EQUIP_TARGET), lent->equipButton->transform());
+
+    lent->equipButton->OnClick.Invoke();
+    EXPECT_TRUE(carousel->State()) << "unlocked once equipped";
+    EXPECT_FALSE(manager->IsPlaying());
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }, 600));
+}
+
+// The battle-pass popup's first showing plays its tutorial over the popup; claiming the first free
+// reward through the pointed button ends it and takes the highlight away.
+TEST_F(LobbyTutorialRoadTest, TheBattlePassTutorialEndsWhenThePlayerClaimsThePointedReward) {
+    BootToLobby();
+    auto* points = engine::AssetRegistry::Load<Currency>("Currency/BattlePassPoints");
+    auto* coins = engine::AssetRegistry::Load<Currency>("Currency/Coins");
+    auto* firstFree = engine::AssetRegistry::Load<TierRewardsConfig>("Components/BattlePass/Tiers/Free/Tier01");
+    points->AddToValue(10, std::nullopt);
+    TutorialManager* passTutorials = ManagerWith<BattlePassTutorialRunner>();
+    ASSERT_NE(passTutorials, nullptr) << "the persistent scene carries the battle-pass tutorial";
+    EXPECT_NE(passTutorials, manager);
+
+    engine::AssetRegistry::Load<BattlePassPopupEvent>("UI/Events/BattlePassPopupEvent")->Raise(BattlePassPopupData{});
+    BattlePassPopup* popup = FindInScenes<BattlePassPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(StepUntil([popup] { return popup->isOpen() && popup->canvasGroup()->interactable(); }, 300));
+    ASSERT_TRUE(passTutorials->IsPlaying());
+    EXPECT_EQ(passTutorials->CurrentTutorial()->Id, "battle_pass");
+    EXPECT_FALSE(manager->IsPlaying()) << "the lobby's layer does not play it a second time";
+    ASSERT_TRUE(popup->tutorialFadeImage->gameObject()->activeSelf());
+
+    SingleTierRewardItem* reward = popup->rows().front()->items().front();
+    ASSERT_EQ(TutorialTarget::Find(BattlePassPopup::TUTORIAL_REWARD_TARGET), reward->claimButton->transform());
+    const int coinsBefore = coins->Value().Coins;
+    Step(30); // the pointer reaches the button
+    ClickOn(reward->claimButton.Get());
+    EXPECT_TRUE(firstFree->IsClaimed());
+    EXPECT_EQ(coins->Value().Coins, coinsBefore + 100);
+    EXPECT_FALSE(passTutorials->IsPlaying());
+    EXPECT_FALSE(popup->tutorialFadeImage->gameObject()->activeSelf()) << "the highlight goes off";
 }
 
 } // namespace

@@ -12,10 +12,11 @@ namespace game {
 
 void ShopItemsPageItem::Construct(engine::DiContainer* container, engine::Optional<IShopPassAccess> passAccess) {
     _container = container;
-    _passAccess = passAccess.Get();
-    if (!_passAccess) return;
+    if (!passAccess.Get()) return;
+    // The notice outlives the scene's container, which may go before the page does.
+    _rewardClaimed = &passAccess.Get()->RewardClaimed();
     engine::Ref<ShopItemsPageItem> self(this);
-    _claimToken = _passAccess->RewardClaimed().Subscribe([self] {
+    _claimToken = _rewardClaimed->Subscribe([self] {
         if (ShopItemsPageItem* page = self.Get()) page->OnRewardClaimed();
     });
 }
@@ -23,7 +24,7 @@ void ShopItemsPageItem::Construct(engine::DiContainer* container, engine::Option
 void ShopItemsPageItem::Awake() { _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>(); }
 
 void ShopItemsPageItem::OnDestroy() {
-    if (_passAccess && _claimToken != 0) _passAccess->RewardClaimed().Unsubscribe(_claimToken);
+    if (_rewardClaimed && _claimToken != 0) _rewardClaimed->Unsubscribe(_claimToken);
     _claimToken = 0;
 }
 

@@ -57,7 +57,7 @@ private:
     void OnRewardClaimed();
 
     engine::DiContainer* _container = nullptr;
-    IShopPassAccess* _passAccess = nullptr;
+    engine::Signal<>* _rewardClaimed = nullptr;
     engine::SubscriptionToken _claimToken = 0;
     SubCategory* _subCategory = nullptr;
     ShopData::CategoryData* _category = nullptr;

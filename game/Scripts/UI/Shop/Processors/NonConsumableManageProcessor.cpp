@@ -3,7 +3,7 @@
 #include "game/Components/AudioComponent/Core/IAudioPlayer.h"
 #include "game/Components/IapShop/FocusWhenOpenVariable.h"
 #include "game/Scripts/Core/Shop/ItemData.h"
-#include "game/Scripts/UI/Shop/IShopProductPurchase.h"
+#include "game/Components/IapShop/IRequestPurchase.h"
 
 #include "engine/log/Log.h"
 
@@ -21,10 +21,15 @@ void NonConsumableManageProcessor::Process(ItemData& item, std::function<void()>
         engine::Log::Error("[NonConsumableManageProcessor] No purchase service for {0}", rule.productId);
         return;
     }
+    ProductId product = ProductId::Unknown;
+    if (!ParseEnumName(rule.productId, product)) {
+        engine::Log::Error("[NonConsumableManageProcessor] '{0}' is not a paid product; nothing is bought", rule.productId);
+        return;
+    }
     ItemData* target = &item;
     _requestPurchase->RequestPurchase(
-        rule.productId,
-        [this, target, onComplete = std::move(onComplete)] {
+        product,
+        [this, target, onComplete = std::move(onComplete)](const std::optional<ProductData>&) {
             target->SetEquip(true, true);
             if (_audioPlayer) _audioPlayer->PlaySound(SoundPlaybackData(SoundClipType::Skin_Equip));
             if (onComplete) onComplete();

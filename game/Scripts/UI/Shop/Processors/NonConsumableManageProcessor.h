@@ -8,15 +8,15 @@ namespace game {
 
 class FocusWhenOpenVariable;
 class IAudioPlayer;
-class IShopProductPurchase;
+class IRequestPurchase;
 
 // A store-product item: either opens the paid-product shop focused on the rule's entry (not
-// completing), or buys the product; a bought product is equipped (saved) with the equip sound and
+// completing), or buys the rule's paid product through the paid-product shop; a bought product is equipped (saved) with the equip sound and
 // completes, a failed one changes nothing.
 class NonConsumableManageProcessor : public ShopManageProcessor {
 public:
     NonConsumableManageProcessor(engine::VoidEvent* iapShopPopupEvent, FocusWhenOpenVariable* focusWhenOpenVariable,
-                                 IShopProductPurchase* requestPurchase, IAudioPlayer* audioPlayer)
+                                 IRequestPurchase* requestPurchase, IAudioPlayer* audioPlayer)
         : _iapShopPopupEvent(iapShopPopupEvent), _focusWhenOpenVariable(focusWhenOpenVariable), _requestPurchase(requestPurchase),
           _audioPlayer(audioPlayer) {}
 
@@ -25,7 +25,7 @@ public:
 private:
     engine::VoidEvent* _iapShopPopupEvent = nullptr;
     FocusWhenOpenVariable* _focusWhenOpenVariable = nullptr;
-    IShopProductPurchase* _requestPurchase = nullptr;
+    IRequestPurchase* _requestPurchase = nullptr;
     IAudioPlayer* _audioPlayer = nullptr;
 };
 

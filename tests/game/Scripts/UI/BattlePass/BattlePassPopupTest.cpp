@@ -155,7 +155,7 @@ TEST_F(BattlePassPopupTest, OpeningForASkinFocusesTheTierThatGivesItElseTheBound
 TEST_F(BattlePassPopupTest, TheTutorialStartsOnTheFirstShowingEverAndNeverAgain) {
     ASSERT_EQ(engine::StoredSettings::GetInt(BattlePassPopup::TUTORIAL_KEY, 0), 0);
     Open();
-    EXPECT_EQ(tutorials, std::vector<std::string>{"battle_pass_tutorial"});
+    EXPECT_EQ(tutorials, std::vector<std::string>{"battle_pass"}) << "the id of the battle-pass tutorial";
     EXPECT_EQ(engine::StoredSettings::GetInt(BattlePassPopup::TUTORIAL_KEY, 0), 1) << "stored at once, finished or not";
     EXPECT_TRUE(popup->tutorialFadeImage->gameObject()->activeSelf());
     EXPECT_FALSE(popup->scrollRect->enabled());

@@ -54,8 +54,9 @@ protected:
         EngineFixture::SetUp();
         installers = engine::GameObject::Create("Installers");
         container.Install(*installers->AddComponent<UtilsInstaller>());
-        container.Install(*engine::AssetRegistry::Load<ShopInstaller>(std::string(ShopInstaller::DEFAULT_PATH)));
+        // Bound first, so that the shop installer leaves the battle-pass access to the test.
         container.Bind<IShopPassAccess>().To<FixedPass>().FromInstance(&pass);
+        container.Install(*engine::AssetRegistry::Load<ShopInstaller>(std::string(ShopInstaller::DEFAULT_PATH)));
         config = engine::AssetRegistry::Load<ShopScreenConfig>(ShopScreenSetup::CONFIG_PATH);
     }
 

@@ -3,7 +3,7 @@
 #include "game/Components/IapShop/FocusWhenOpenVariable.h"
 #include "game/Scripts/Core/Shop/ItemData.h"
 #include "game/Scripts/UI/Shop/IShopPassAccess.h"
-#include "game/Scripts/UI/Shop/IShopProductPurchase.h"
+#include "game/Components/IapShop/IRequestPurchase.h"
 #include "game/Scripts/UI/Shop/Manage/ShopManageButtonsView.h"
 #include "game/Scripts/UI/Shop/Processors/BattlePassManageProcessor.h"
 #include "game/Scripts/UI/Shop/Processors/NonConsumableManageProcessor.h"
@@ -20,9 +20,9 @@ using namespace game;
 
 namespace {
 
-ItemData MakeItem(const std::string& rule, bool purchased, bool equipped, bool openShop = false) {
+ItemData MakeItem(const std::string& rule, bool purchased, bool equipped, bool openShop = false, const std::string& productId = "skin_skull") {
     const nlohmann::json json = {{"title", "Item"},
-                                 {"_purchaseRuleParams", {{"purchaseRuleType", rule}, {"productId", "skin_pack"}, {"openShopOnPurchase", openShop},
+                                 {"_purchaseRuleParams", {{"purchaseRuleType", rule}, {"productId", productId}, {"openShopOnPurchase", openShop},
                                                           {"focusWhenOpenVariableData", {{"index", 2}, {"subIndex", 1}}}}},
                                  {"_isPurchased", purchased},
                                  {"_isEquipped", equipped}};
@@ -96,16 +96,16 @@ TEST_F(ShopManageTest, ABattlePassItemAsksForTheFirstTierBeforeOpeningThePass) {
     EXPECT_EQ(texts.size(), 2u);
 }
 
-class ScriptedPurchase : public IShopProductPurchase {
+class ScriptedPurchase : public IRequestPurchase {
 public:
-    void RequestPurchase(const std::string& productId, std::function<void()> onSuccess, std::function<void()> onFailure) override {
+    void RequestPurchase(ProductId productId, Callback onSuccess, Callback onFailure) override {
         requested.push_back(productId);
-        if (succeed && onSuccess) onSuccess();
-        if (!succeed && onFailure) onFailure();
+        if (succeed && onSuccess) onSuccess(std::nullopt);
+        if (!succeed && onFailure) onFailure(std::nullopt);
     }
 
     bool succeed = true;
-    std::vector<std::string> requested;
+    std::vector<ProductId> requested;
 };
 
 TEST_F(ShopManageTest, AStoreProductItemOpensThePaidShopOrIsBoughtAndEquipped) {
@@ -132,10 +132,17 @@ TEST_F(ShopManageTest, AStoreProductItemOpensThePaidShopOrIsBoughtAndEquipped) {
     EXPECT_EQ(completed, 0);
     store.succeed = true;
     processor.Process(product, [&] { ++completed; });
-    EXPECT_EQ(store.requested, (std::vector<std::string>{"skin_pack", "skin_pack"}));
+    EXPECT_EQ(store.requested, (std::vector<ProductId>{ProductId::skin_skull, ProductId::skin_skull}));
     EXPECT_TRUE(product.IsEquipped());
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(opened, 1);
+
+    // A rule naming no paid product buys nothing.
+    ItemData unknown = MakeItem("NonConsumable", false, false, false, "skin_pack");
+    processor.Process(unknown, [&] { ++completed; });
+    EXPECT_EQ(store.requested.size(), 2u);
+    EXPECT_FALSE(unknown.IsEquipped());
+    EXPECT_EQ(completed, 1);
 }
 
 } // namespace
