@@ -4,6 +4,7 @@
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
 #include "game/WexoToolKit/SDKImplementations/Bright/BrightSDKInit.h"
 #include "game/WexoToolKit/SDKImplementations/ConsentCommon/ConsentViewEvents.h"
+#include "game/WexoToolKit/SDKImplementations/ConsentCommon/GuardedConsentCall.h"
 #include "game/WexoToolKit/SDKImplementations/ConsentCommon/NotImplementedError.h"
 
 #include <stdexcept>
@@ -61,27 +62,11 @@ bool BrightConsent::SetConsentFromNativeAPI() {
 }
 
 std::function<void()> BrightConsent::Guarded(void (BrightConsent::*operation)(const std::string&)) {
-    std::weak_ptr<bool> alive = _alive;
-    return [this, alive, operation] {
-        if (!alive.lock()) return;
-        try {
-            (this->*operation)(_currentPlacementId);
-        } catch (const NotImplementedError& error) {
-            WexoGamesLoger::DebugError(std::string("[BrightConsent] ") + error.what());
-        }
-    };
+    return GuardedConsentCall(_alive, "BrightConsent", [this, operation] { (this->*operation)(_currentPlacementId); });
 }
 
 std::function<void()> BrightConsent::GuardedClose() {
-    std::weak_ptr<bool> alive = _alive;
-    return [this, alive] {
-        if (!alive.lock()) return;
-        try {
-            CloseWithoutConsent();
-        } catch (const NotImplementedError& error) {
-            WexoGamesLoger::DebugError(std::string("[BrightConsent] ") + error.what());
-        }
-    };
+    return GuardedConsentCall(_alive, "BrightConsent", [this] { CloseWithoutConsent(); });
 }
 
 void BrightConsent::ShowWarningPopUp() {

@@ -3,6 +3,7 @@
 #include "game/WexoToolKit/Runtime/Core/WexoGamesLoger.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
 #include "game/WexoToolKit/SDKImplementations/ConsentCommon/ConsentViewEvents.h"
+#include "game/WexoToolKit/SDKImplementations/ConsentCommon/GuardedConsentCall.h"
 #include "game/WexoToolKit/SDKImplementations/ConsentCommon/NotImplementedError.h"
 #include "game/WexoToolKit/SDKImplementations/Massive/MassiveSDKInit.h"
 
@@ -52,27 +53,11 @@ void MassiveSDKConsent::OnConsentUpdated(bool consent) {
 }
 
 std::function<void()> MassiveSDKConsent::Guarded(void (MassiveSDKConsent::*operation)(const std::string&)) {
-    std::weak_ptr<bool> alive = _alive;
-    return [this, alive, operation] {
-        if (!alive.lock()) return;
-        try {
-            (this->*operation)(_currentPlacementId);
-        } catch (const NotImplementedError& error) {
-            WexoGamesLoger::DebugError(std::string("[MassiveSDKConsent] ") + error.what());
-        }
-    };
+    return GuardedConsentCall(_alive, "MassiveSDKConsent", [this, operation] { (this->*operation)(_currentPlacementId); });
 }
 
 std::function<void()> MassiveSDKConsent::GuardedClose() {
-    std::weak_ptr<bool> alive = _alive;
-    return [this, alive] {
-        if (!alive.lock()) return;
-        try {
-            CloseWithoutConsent();
-        } catch (const NotImplementedError& error) {
-            WexoGamesLoger::DebugError(std::string("[MassiveSDKConsent] ") + error.what());
-        }
-    };
+    return GuardedConsentCall(_alive, "MassiveSDKConsent", [this] { CloseWithoutConsent(); });
 }
 
 void MassiveSDKConsent::ShowWarningPopUp() {
