@@ -1,4 +1,5 @@
 #include "game/Scripts/UI/BattlePass/BattlePassScreensSetup.h"
+#include "game/Scripts/UI/ScreenStyle.h"
 
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/AutoScroll/AutoScrollList.h"
 #include "game/Components/BattlePass/IPassComponent.h"
@@ -34,30 +35,17 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 
-const engine::Vector2 REFERENCE_RESOLUTION{1280.0f, 720.0f};
-constexpr Color PANEL_COLOR{0.10f, 0.12f, 0.20f, 0.92f};
+constexpr Color PANEL_COLOR = ScreenStyle::PANEL_COLOR;
 constexpr Color BAR_BACK_COLOR{0.05f, 0.06f, 0.10f, 1.0f};
 constexpr Color BAR_FILL_COLOR{0.95f, 0.70f, 0.15f, 1.0f};
 constexpr float BAR_WIDTH = 520.0f;
 
-engine::Text* Caption(const UiBuilder& parent, const std::string& name, const std::string& text, float fontSize, float width, float height) {
-    UiBuilder label = parent.Label(name, text).FontSize(fontSize).Align(TextAnchor::MiddleCenter).Tint(Color::white()).RaycastTarget(false).Size(width, height);
-    return label.Get<engine::Text>();
-}
-
 constexpr Color ROW_COLOR{0.16f, 0.19f, 0.30f, 1.0f};
 constexpr Color CLAIM_COLOR{0.20f, 0.75f, 0.30f, 1.0f};
 constexpr float ROW_HEIGHT = 120.0f;
+// The pass's buttons are a size smaller than the screens' main buttons.
+constexpr float BUTTON_FONT_SIZE = 28.0f;
 constexpr float ROW_WIDTH = 640.0f;
-
-UIButton* Button(const UiBuilder& parent, const std::string& name, const std::string& label, const Color& color, float width, float height) {
-    UiBuilder node = parent.Panel(name, UiSprites::Find("Button"), color).Size(width, height);
-    auto* button = node.Add<UIButton>();
-    button->IsDefaultAnimationInteract = false;
-    button->SetTargetGraphic(node.Get<engine::Image>());
-    if (!label.empty()) node.Label("Label", label).Stretch().FontSize(28.0f).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
-    return button;
-}
 
 engine::GameObject* State(const UiBuilder& parent, const std::string& name, const std::string& text, const Color& color) {
     UiBuilder state = parent.Child(name).Stretch();
@@ -70,7 +58,7 @@ engine::GameObject* BuildRewardItem(engine::Transform* parent) {
     item.Width(240.0f).Height(ROW_HEIGHT - 12.0f);
     auto* component = item.Add<SingleTierRewardItem>();
     component->canvasGroup = item.Add<engine::CanvasGroup>();
-    UIButton* button = Button(item, "ClaimButton", "", ROW_COLOR, 240.0f, ROW_HEIGHT - 12.0f);
+    UIButton* button = ScreenStyle::Button(item, "ClaimButton", "", ROW_COLOR, 240.0f, ROW_HEIGHT - 12.0f, BUTTON_FONT_SIZE);
     component->claimButton = button;
     UiBuilder face(button->rectTransform());
     component->rewardIcon = face.Icon("Icon", nullptr).At(TextAnchor::MiddleLeft, 14.0f, 6.0f).Size(64.0f, 64.0f).RaycastTarget(false).Get<engine::Image>();
@@ -117,7 +105,7 @@ const BattlePassScreensConfig* BattlePassScreensSetup::Config() {
 }
 
 BattlePassProgressScreen* BattlePassScreensSetup::BuildProgressScreen(const BattlePassScreensConfig& config) {
-    UiBuilder root = UiBuilder::MakeCanvas("BattlePassProgressScreen", REFERENCE_RESOLUTION, SCREEN_SORTING_ORDER);
+    UiBuilder root = ScreenStyle::ScreenCanvas("BattlePassProgressScreen", SCREEN_SORTING_ORDER);
     auto* screen = root.Add<BattlePassProgressScreen>();
     screen->_exitableState = config.battlePassState;
     screen->resultState = config.resultState;
@@ -130,7 +118,7 @@ BattlePassProgressScreen* BattlePassScreensSetup::BuildProgressScreen(const Batt
     screen->changeStateDelay = config.changeStateDelay;
     root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.55f}).Stretch();
     UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(660.0f, 440.0f);
-    Caption(panel, "Title", "Battle pass", 52.0f, 560.0f, 70.0f);
+    ScreenStyle::Caption(panel, "Title", "Battle pass", 52.0f, 560.0f, 70.0f);
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -24.0f);
 
     UiBuilder chest = panel.Icon("Chest", UiSprites::Find("Dot"), {0.25f, 0.20f, 0.15f, 1.0f}).At(TextAnchor::UpperCenter, 0.0f, -100.0f).Size(130.0f, 130.0f);
@@ -141,13 +129,13 @@ BattlePassProgressScreen* BattlePassScreensSetup::BuildProgressScreen(const Batt
     screen->chestFillImage = fill;
     UiBuilder reward = panel.Child("Reward").At(TextAnchor::UpperCenter, 0.0f, -240.0f).Size(300.0f, 50.0f);
     reward.Icon("Icon", UiSprites::Find("BattlePassPoint")).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(44.0f, 44.0f);
-    screen->rewardAmountText = Caption(reward, "Amount", "0", 40.0f, 120.0f, 50.0f);
+    screen->rewardAmountText = ScreenStyle::Caption(reward, "Amount", "0", 40.0f, 120.0f, 50.0f);
     reward.Find("Amount").At(TextAnchor::MiddleLeft, 56.0f, 0.0f);
     screen->rewardAmountText->SetAlignment(TextAnchor::MiddleLeft);
 
-    screen->progressBarLevelText = Caption(panel, "Level", "Level 1", 30.0f, 200.0f, 40.0f);
+    screen->progressBarLevelText = ScreenStyle::Caption(panel, "Level", "Level 1", 30.0f, 200.0f, 40.0f);
     panel.Find("Level").At(TextAnchor::LowerLeft, 70.0f, 96.0f);
-    screen->progressBarPercentageText = Caption(panel, "Percentage", "0%", 30.0f, 160.0f, 40.0f);
+    screen->progressBarPercentageText = ScreenStyle::Caption(panel, "Percentage", "0%", 30.0f, 160.0f, 40.0f);
     panel.Find("Percentage").At(TextAnchor::LowerRight, -70.0f, 96.0f);
     UiBuilder bar = panel.Panel("ProgressBar", UiSprites::Find("Button"), BAR_BACK_COLOR).At(TextAnchor::LowerCenter, 0.0f, 50.0f).Size(BAR_WIDTH, 36.0f);
     UiBuilder barFill = bar.Panel("Fill", UiSprites::Find("Button"), BAR_FILL_COLOR).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(BAR_WIDTH, 36.0f);
@@ -156,7 +144,7 @@ BattlePassProgressScreen* BattlePassScreensSetup::BuildProgressScreen(const Batt
 }
 
 BattlePassPopup* BattlePassScreensSetup::BuildPopup(const BattlePassScreensConfig& config) {
-    UiBuilder root = UiBuilder::MakeCanvas("BattlePassPopup", REFERENCE_RESOLUTION, POPUP_SORTING_ORDER);
+    UiBuilder root = ScreenStyle::ScreenCanvas("BattlePassPopup", POPUP_SORTING_ORDER);
     root.Add<engine::CanvasGroup>();
     auto* popup = root.Add<BattlePassPopup>();
     popup->openEvent = config.battlePassPopupEvent;
@@ -168,9 +156,9 @@ BattlePassPopup* BattlePassScreensSetup::BuildPopup(const BattlePassScreensConfi
     popup->tiersGroupItemTemplate = TIER_ROW_PREFAB;
     root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.6f}).Stretch();
     UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(720.0f, 660.0f);
-    Caption(panel, "Title", "Battle pass", 48.0f, 560.0f, 64.0f);
+    ScreenStyle::Caption(panel, "Title", "Battle pass", 48.0f, 560.0f, 64.0f);
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -16.0f);
-    UIButton* close = Button(panel, "CloseButton", "", Color::white(), 60.0f, 60.0f);
+    UIButton* close = ScreenStyle::Button(panel, "CloseButton", "", Color::white(), 60.0f, 60.0f, BUTTON_FONT_SIZE);
     close->gameObject()->GetComponent<engine::Image>()->SetSprite(UiSprites::Find("Close"));
     UiBuilder(close->rectTransform()).At(TextAnchor::UpperRight, -12.0f, -12.0f);
     popup->closeButton = close;

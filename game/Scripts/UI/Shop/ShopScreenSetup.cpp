@@ -1,4 +1,5 @@
 #include "game/Scripts/UI/Shop/ShopScreenSetup.h"
+#include "game/Scripts/UI/ScreenStyle.h"
 
 #include "game/Components/Selector/Core/Utils/EventPassThrough.h"
 #include "game/Components/Selector/Implementations/Coilfray/Scripts/Modifiers/Configs/AnchoredPositionConfig.h"
@@ -46,12 +47,11 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 
-const engine::Vector2 REFERENCE_RESOLUTION{1280.0f, 720.0f};
-constexpr Color PANEL_COLOR{0.10f, 0.12f, 0.20f, 0.92f};
+constexpr Color PANEL_COLOR = ScreenStyle::PANEL_COLOR;
 constexpr Color CELL_COLOR{0.18f, 0.21f, 0.32f, 1.0f};
-constexpr Color PRIMARY_COLOR{0.20f, 0.75f, 0.30f, 1.0f};
-constexpr Color SECONDARY_COLOR{0.30f, 0.45f, 0.85f, 1.0f};
-constexpr Color MUTED_COLOR{0.45f, 0.45f, 0.50f, 1.0f};
+constexpr Color PRIMARY_COLOR = ScreenStyle::PRIMARY_COLOR;
+constexpr Color SECONDARY_COLOR = ScreenStyle::SECONDARY_COLOR;
+constexpr Color MUTED_COLOR = ScreenStyle::MUTED_COLOR;
 constexpr Color BADGE_COLOR{0.95f, 0.25f, 0.2f, 1.0f};
 constexpr float PAGE_WIDTH = 560.0f;
 constexpr float PAGE_HEIGHT = 330.0f;
@@ -79,12 +79,6 @@ UiBuilder Root(const std::string& name, engine::Transform* parent, float width, 
     return root;
 }
 
-engine::Text* Caption(const UiBuilder& parent, const std::string& name, const std::string& text, float fontSize, float width, float height) {
-    UiBuilder label = parent.Label(name, text).FontSize(fontSize).Align(TextAnchor::MiddleCenter).Tint(Color::white()).RaycastTarget(false);
-    label.Size(width, height);
-    return label.Get<engine::Text>();
-}
-
 engine::Button* MakeButton(const UiBuilder& parent, const std::string& name, const std::string& label, const Color& color, float width,
                            float height, float fontSize = 30.0f) {
     UiBuilder node = parent.ButtonNode(name, UiSprites::Find("Button"), color).Width(width).Height(height);
@@ -106,7 +100,7 @@ engine::GameObject* BuildTab(engine::Transform* parent) {
     tab->button->SetTargetGraphic(unselected.Get<engine::Image>());
     tab->selected = selected.object();
     tab->unselected = unselected.object();
-    tab->title = Caption(root, "Title", "", 28.0f, 170.0f, 60.0f);
+    tab->title = ScreenStyle::Caption(root, "Title", "", 28.0f, 170.0f, 60.0f);
     tab->purchaseNotifier = Badge(root);
     tab->purchaseNotifier->SetActive(false);
     return root.object();
@@ -138,12 +132,12 @@ Cell* FillCell(UiBuilder& root) {
     cell->notPurchasedObject = notPurchased.object();
     auto* line = notPurchased.Add<ShopItemPurchaseItem>();
     line->currencyIcon = notPurchased.Icon("CurrencyIcon", nullptr).At(TextAnchor::MiddleLeft, 10.0f, 0.0f).Size(28.0f, 28.0f).Get<engine::Image>();
-    line->priceText = Caption(notPurchased, "Price", "", 24.0f, 110.0f, 34.0f);
+    line->priceText = ScreenStyle::Caption(notPurchased, "Price", "", 24.0f, 110.0f, 34.0f);
     line->adIcon = UiSprites::Find("Star");
     cell->purchaseItem = line;
     UiBuilder locked = root.Child("Locked").At(TextAnchor::LowerCenter, 0.0f, 6.0f).Size(160.0f, 34.0f);
     cell->lockedObject = locked.object();
-    cell->lockedText = Caption(locked, "Text", "Locked", 22.0f, 160.0f, 34.0f);
+    cell->lockedText = ScreenStyle::Caption(locked, "Text", "Locked", 22.0f, 160.0f, 34.0f);
     cell->purchaseNotifier = Badge(root);
     return cell;
 }
@@ -158,7 +152,7 @@ engine::GameObject* BuildBrightCell(engine::Transform* parent) {
     UiBuilder root = Root("BrightShopItemCell", parent, 170.0f, 155.0f);
     auto* cell = FillCell<BrightShopItem>(root);
     UiBuilder lock = root.Child("ConsentLock").At(TextAnchor::LowerCenter, 0.0f, 6.0f).Size(160.0f, 34.0f);
-    Caption(lock, "Text", "Consent", 22.0f, 160.0f, 34.0f);
+    ScreenStyle::Caption(lock, "Text", "Consent", 22.0f, 160.0f, 34.0f);
     cell->brightLockedObject = lock.object();
     return root.object();
 }
@@ -168,7 +162,7 @@ engine::GameObject* BuildPremiumCell(engine::Transform* parent) {
     auto* cell = FillCell<PremiumShopItem>(root);
     cell->priceContainer = cell->notPurchasedObject;
     UiBuilder offer = root.Child("Subscription").At(TextAnchor::LowerCenter, 0.0f, 6.0f).Size(160.0f, 34.0f);
-    Caption(offer, "Text", "Premium", 22.0f, 160.0f, 34.0f);
+    ScreenStyle::Caption(offer, "Text", "Premium", 22.0f, 160.0f, 34.0f);
     cell->subscriptionContainer = offer.object();
     return root.object();
 }
@@ -183,14 +177,14 @@ engine::GameObject* BuildManageButton(const ButtonLook& look, engine::Transform*
         UiBuilder line = UiBuilder(button->rectTransform()).Child("Price").At(TextAnchor::MiddleRight, -16.0f, 0.0f).Size(140.0f, 40.0f);
         auto* price = line.Add<ShopItemPurchaseItem>();
         price->currencyIcon = line.Icon("CurrencyIcon", nullptr).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(32.0f, 32.0f).Get<engine::Image>();
-        price->priceText = Caption(line, "Text", "", 26.0f, 100.0f, 40.0f);
+        price->priceText = ScreenStyle::Caption(line, "Text", "", 26.0f, 100.0f, 40.0f);
         price->adIcon = UiSprites::Find("Star");
         buy->purchaseItem = price;
         buy->bgImage = button->gameObject()->GetComponent<engine::Image>();
         manage = buy;
     } else if (look.type == ShopManageButtonType::NonConsumable) {
         auto* product = root.Add<NonConsumableManageButton>();
-        product->priceText = Caption(UiBuilder(button->rectTransform()), "Price", "", 30.0f, 300.0f, 80.0f);
+        product->priceText = ScreenStyle::Caption(UiBuilder(button->rectTransform()), "Price", "", 30.0f, 300.0f, 80.0f);
         manage = product;
     } else {
         manage = root.Add<ShopManageButton>();
@@ -214,7 +208,7 @@ engine::GameObject* BuildEvolutionItem(engine::Transform* parent) {
     auto* item = root.Add<EvolutionScrollItem>();
     item->_canvasGroup = root.Add<engine::CanvasGroup>();
     item->_rectTransform = root.rect();
-    item->priceText = Caption(root, "Price", "", 24.0f, 180.0f, 34.0f);
+    item->priceText = ScreenStyle::Caption(root, "Price", "", 24.0f, 180.0f, 34.0f);
     root.Find("Price").At(TextAnchor::LowerCenter, 0.0f, 60.0f);
     item->getButton = EvolutionButton(root, "Get", "Get", PRIMARY_COLOR);
     item->equipButton = EvolutionButton(root, "Equip", "Equip", SECONDARY_COLOR);
@@ -230,7 +224,7 @@ ScrollItemSelector* ShopScreenSetup::BuildEvolutionSelector(engine::RectTransfor
     if (!config || !parent || config->evolutions.empty()) return nullptr;
     UiBuilder root = UiBuilder(parent).Child("EvolutionSelector").At(TextAnchor::MiddleRight, -40.0f, 20.0f).Size(480.0f, 260.0f).ClipChildren();
     UiBuilder items = root.Child("Items").Size(480.0f, 210.0f).At(TextAnchor::UpperCenter, 0.0f, 0.0f);
-    auto* title = Caption(root, "Title", "", 30.0f, 480.0f, 44.0f);
+    auto* title = ScreenStyle::Caption(root, "Title", "", 30.0f, 480.0f, 44.0f);
     root.Find("Title").At(TextAnchor::LowerCenter, 0.0f, 0.0f);
     auto* selector = root.Add<ScrollItemSelector>();
     TutorialTarget::Mark(root.object(), BuyEvolutionTutorialRunner::CAROUSEL_TARGET_ID);
@@ -275,7 +269,7 @@ const char* ShopScreenSetup::ButtonPrefab(int type) {
 }
 
 ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
-    UiBuilder root = UiBuilder::MakeCanvas("ShopScreen", REFERENCE_RESOLUTION, SORTING_ORDER);
+    UiBuilder root = ScreenStyle::ScreenCanvas("ShopScreen", SORTING_ORDER);
     auto* screen = root.Add<ShopScreen>();
     screen->_exitableState = config.shopState;
     screen->_animDuration = config.fadeDuration;
@@ -316,7 +310,7 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
 
     UiBuilder side = root.Panel("Selected", UiSprites::Find("Panel"), PANEL_COLOR).At(TextAnchor::MiddleRight, -40.0f, -30.0f).Size(560.0f, 350.0f);
     auto* manage = side.Add<ShopManageButtonsView>();
-    manage->skinNameText = Caption(side, "SkinName", "", 40.0f, 520.0f, 60.0f);
+    manage->skinNameText = ScreenStyle::Caption(side, "SkinName", "", 40.0f, 520.0f, 60.0f);
     side.Find("SkinName").At(TextAnchor::UpperCenter, 0.0f, -16.0f);
     UiBuilder slot = side.Child("ButtonSlot").At(TextAnchor::LowerCenter, 0.0f, 24.0f).Size(320.0f, 90.0f);
     manage->container = slot.rect();
@@ -327,15 +321,15 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
     auto* bonus = bonusArea.Add<ShopItemBonusView>();
     UiBuilder bonusBlock = bonusArea.Child("BonusBlock").At(TextAnchor::UpperCenter, 0.0f, 0.0f).Size(520.0f, 100.0f);
     bonus->bonusContainer = bonusBlock.object();
-    bonus->bonusTitleText = Caption(bonusBlock, "Title", "", 28.0f, 520.0f, 34.0f);
+    bonus->bonusTitleText = ScreenStyle::Caption(bonusBlock, "Title", "", 28.0f, 520.0f, 34.0f);
     bonusBlock.Find("Title").At(TextAnchor::UpperCenter, 0.0f, 0.0f);
-    bonus->bonusDescriptionText = Caption(bonusBlock, "Description", "", 22.0f, 360.0f, 60.0f);
+    bonus->bonusDescriptionText = ScreenStyle::Caption(bonusBlock, "Description", "", 22.0f, 360.0f, 60.0f);
     bonusBlock.Find("Description").At(TextAnchor::LowerLeft, 0.0f, 0.0f);
-    bonus->bonusValueText = Caption(bonusBlock, "Value", "", 30.0f, 150.0f, 60.0f);
+    bonus->bonusValueText = ScreenStyle::Caption(bonusBlock, "Value", "", 30.0f, 150.0f, 60.0f);
     bonusBlock.Find("Value").At(TextAnchor::LowerRight, 0.0f, 0.0f);
     UiBuilder pass = bonusArea.Child("BattlePass").At(TextAnchor::LowerCenter, 0.0f, 0.0f).Size(520.0f, 40.0f);
     bonus->battlePassContainer = pass.object();
-    bonus->battlePassRequiredText = Caption(pass, "Text", "", 26.0f, 520.0f, 40.0f);
+    bonus->battlePassRequiredText = ScreenStyle::Caption(pass, "Text", "", 26.0f, 520.0f, 40.0f);
     bonus->battlePassRequiredTextFormat = config.battlePassRequiredTextFormat;
     bonusBlock.object()->SetActive(false);
     pass.object()->SetActive(false);
