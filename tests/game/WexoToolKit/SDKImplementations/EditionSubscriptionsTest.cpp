@@ -1,5 +1,6 @@
 #include "game/WexoToolKit/Runtime/Core/SubscriptionsTestSupport.h"
 
+#include "game/WexoToolKit/SDKImplementations/Amazon/AmazonSubscription.h"
 #include "game/WexoToolKit/SDKImplementations/Mocks/MockSubscription.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionViewsSetup.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/UniversalSubscriptionView.h"
@@ -14,10 +15,15 @@
 namespace game::testing {
 namespace {
 
-using MockSubscriptionTest = SubscriptionsTest;
+// The other store's and the doubles' offers: both run the real offer screen.
+template <typename Offer>
+class EditionSubscriptionsTest : public SubscriptionsTest {};
 
-TEST_F(MockSubscriptionTest, TheDoublesOffersRunTheRealOfferScreenFromContinueToAPurchase) {
-    MockSubscription offer;
+using EditionOffers = ::testing::Types<AmazonSubscription, MockSubscription>;
+TYPED_TEST_SUITE(EditionSubscriptionsTest, EditionOffers);
+
+TYPED_TEST(EditionSubscriptionsTest, TheOfferRunsTheRealOfferScreenFromContinueToAPurchase) {
+    TypeParam offer;
     std::vector<std::string> outcomes;
     offer.ShowSubscription([&] { outcomes.push_back("closed"); }, [&] { outcomes.push_back("continue"); },
                            {SubscriptionViewPrefabs::UNIVERSAL_VIEW});
@@ -25,10 +31,10 @@ TEST_F(MockSubscriptionTest, TheDoublesOffersRunTheRealOfferScreenFromContinueTo
     ASSERT_NE(view, nullptr);
     view->_subscribe.Get()->Clicked.Invoke();
     offer.OnFailure(std::nullopt);
-    Step(10, 0.1f);
+    this->Step(10, 0.1f);
     EXPECT_EQ(outcomes, std::vector<std::string>{"continue"}) << "a failed purchase keeps the screen";
-    offer.OnSuccess(ProductData(MAIN_SKU, ProductType::Subscription));
-    Step(10, 0.1f);
+    offer.OnSuccess(ProductData(SubscriptionsTest::MAIN_SKU, ProductType::Subscription));
+    this->Step(10, 0.1f);
     EXPECT_EQ(outcomes, (std::vector<std::string>{"continue", "closed"}));
     EXPECT_EQ(offer.View(), nullptr);
 }
