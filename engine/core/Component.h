@@ -21,7 +21,7 @@ class DiContainer;
 //   - Start runs once, at the update phase of the frame after the component was first enabled
 //     (for objects made before the first frame: in the first frame), before its first Update.
 //   - OnDisable then OnDestroy run children before parents, components in the order they were
-//     added. OnDestroy runs only for components whose Awake ran.
+//     added. OnDestroy runs for every destroyed component, also one that never woke (see World).
 // Objects built by a prefab or a scene builder are held back until the whole tree exists and has
 // been injected; only then do their Awake and OnEnable run.
 class Component : public Object {
@@ -64,7 +64,7 @@ protected:
     virtual void LateUpdate() {}
     // The component is still reachable from its object.
     virtual void OnDisable() {}
-    // Last call: the object is still reachable; it and its components are freed after this.
+    // Last call, awoken or not (never assume Awake ran): the object is still reachable; freed after.
     virtual void OnDestroy() {}
 
     // Whether this type has Update or LateUpdate work; components that answer false are skipped

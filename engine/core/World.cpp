@@ -191,7 +191,9 @@ void World::RunLateUpdate() {
 void World::DestroyComponentNow(Component* component) {
     if (component->_destroyed) return;
     DisableComponent(component);
-    if (component->_awoken) RunHook(component, "OnDestroy", &Component::OnDestroy);
+    // Also for a component that never woke: what it subscribed to while being constructed or
+    // injected must not outlive it.
+    RunHook(component, "OnDestroy", &Component::OnDestroy);
     RoutineScheduler::StopAllOwnedBy(component);
     component->_destroyed = true;
     if (component->_inUpdateList) {

@@ -2,11 +2,13 @@
 #include "engine/core/World.h"
 
 #include "engine/log/Log.h"
+#include "engine/signals/Signal.h"
 #include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include <string>
@@ -300,6 +302,68 @@ TEST_F(WorldTest, SwitchingAWarmPooledTreeOnAndOffAllocatesNothing) {
     EXPECT_EQ(effectPart->enables, 22);
     root->SetActive(true);
     EXPECT_TRUE(effect->activeSelf());
+}
+
+// Subscribes to a signal that outlives it when it is wired (as a container's Construct does, before
+// any Awake) and ends the subscription in OnDestroy.
+class WiredListener : public Component {
+public:
+    void Wire(Signal<>& signal) {
+        _signal = &signal;
+        _token = signal.Subscribe([this] { ++heard; });
+    }
+    int heard = 0;
+
+protected:
+    void OnDestroy() override {
+        if (_signal) _signal->Unsubscribe(_token);
+    }
+
+private:
+    Signal<>* _signal = nullptr;
+    SubscriptionToken _token = 0;
+};
+
+TEST_F(WorldTest, AComponentThatNeverWokeStillEndsItsSubscriptionsWhenDestroyed) {
+    struct Case {
+        const char* name;
+        bool selfActive;
+        bool parentActive;
+        bool heldInAConstructionScope;
+    };
+    const Case cases[] = {
+        {"awoken", true, true, false},
+        {"on an inactive object", false, true, false},
+        {"under an inactive parent", true, false, false},
+        {"destroyed before its tree woke", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Signal<> levelStarted; // outlives the listener, as an event asset outlives a scene
+        {
+            std::optional<World::ConstructionScope> scope;
+            if (c.heldInAConstructionScope) scope.emplace();
+            GameObject* parent = GameObject::Create("parent");
+            parent->SetActive(c.parentActive);
+            GameObject* object = GameObject::Create("pooled", parent->transform());
+            object->SetActive(c.selfActive);
+            object->AddComponent<WiredListener>()->Wire(levelStarted);
+            EXPECT_EQ(levelStarted.HandlerCount(), 1u);
+            GameObject::Destroy(parent);
+            World::Instance().FlushDestroyed();
+        }
+        EXPECT_EQ(levelStarted.HandlerCount(), 0u);
+        levelStarted.Invoke(); // a dangling handler here is a use after free
+    }
+}
+
+TEST_F(WorldTest, ResettingTheWorldEndsTheSubscriptionsOfComponentsThatNeverWoke) {
+    Signal<> levelStarted;
+    GameObject* object = GameObject::Create("pooled");
+    object->SetActive(false);
+    object->AddComponent<WiredListener>()->Wire(levelStarted);
+    World::Reset();
+    EXPECT_EQ(levelStarted.HandlerCount(), 0u);
 }
 
 } // namespace
