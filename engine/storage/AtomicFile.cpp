@@ -28,6 +28,22 @@ bool WriteFully(int descriptor, std::string_view text) {
     return true;
 }
 
+AtomicFile::WriteGate& Gate() {
+    static AtomicFile::WriteGate gate;
+    return gate;
+}
+
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+// mkstemp's random part.
+constexpr std::size_t TEMPORARY_RANDOM = 6;
+
+// A name WriteAtomically gives its temporary files: ".<name>.tmp-XXXXXX".
+bool IsTemporaryName(const std::string& name) {
+    if (name.size() < 1 + 1 + TEMPORARY_MARK.size() + TEMPORARY_RANDOM || name[0] != '.') return false;
+    const std::size_t mark = name.size() - TEMPORARY_RANDOM - TEMPORARY_MARK.size();
+    return std::string_view(name).substr(mark, TEMPORARY_MARK.size()) == TEMPORARY_MARK;
+}
+
 // Makes the rename itself durable; a failure here is not worth failing the write for.
 void SyncFolder(const std::filesystem::path& folder) {
     const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -39,10 +55,15 @@ void SyncFolder(const std::filesystem::path& folder) {
 } // namespace
 
 bool AtomicFile::WriteAtomically(const std::filesystem::path& path, std::string_view text) {
+    if (Gate() && !Gate()(path)) {
+        Log::Error("[AtomicFile] cannot write {}: stopped before the write", path.string());
+        return false;
+    }
     const std::filesystem::path folder = path.parent_path();
     std::string hidden = ".";
     hidden += path.filename().string();
-    hidden += ".tmp-XXXXXX";
+    hidden += TEMPORARY_MARK;
+    hidden += "XXXXXX";
     std::string pattern = (folder / hidden).string();
     const int descriptor = ::mkstemp(pattern.data());
     if (descriptor < 0) {
@@ -109,5 +130,22 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
     Log::Warning("[AtomicFile] {} is damaged ({}); moved it to {}", path.string(), reason, target.string());
     return target;
 }
+
+int AtomicFile::RemoveInterruptedWrites(const std::filesystem::path& folder) {
+    std::error_code error;
+    int removed = 0;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!IsTemporaryName(name) || !it->is_regular_file(error)) continue;
+        std::error_code removal;
+        if (std::filesystem::remove(it->path(), removal)) {
+            ++removed;
+            Log::Warning("[AtomicFile] removed {}, left by a write that was stopped midway", it->path().string());
+        }
+    }
+    return removed;
+}
+
+void AtomicFile::SetWriteGate(WriteGate gate) { Gate() = std::move(gate); }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,15 @@ public:
     // Renames a damaged file to "<name>.corrupt-<unix time>" (with "-2", "-3"... when taken) and logs
     // `reason`; returns the new path, or none (logged) when the rename failed.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view reason);
+    // Removes the temporary files that writes stopped midway (a crash, a kill) left in `folder`;
+    // returns how many (each logged). Call before anything writes there.
+    static int RemoveInterruptedWrites(const std::filesystem::path& folder);
+
+    // For tests that stop the game between two writes: while a gate is set, each write asks it
+    // first, and a write it refuses leaves the disk as it was (false returned, logged) as if the
+    // game had stopped before it. An empty gate lets every write through.
+    using WriteGate = std::function<bool(const std::filesystem::path&)>;
+    static void SetWriteGate(WriteGate gate);
 };
 
 } // namespace engine

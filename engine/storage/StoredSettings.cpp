@@ -3,10 +3,14 @@
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveReader.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace engine {
@@ -30,14 +34,13 @@ SettingsState& State() {
 
 void ReadFile(SettingsState& state) {
     state.file = DataFolder::File(StoredSettings::FILE_NAME);
-    std::error_code error;
-    if (!std::filesystem::exists(state.file, error)) return;
-    const std::optional<std::string> text = AtomicFile::ReadAll(state.file);
-    std::string problem;
-    if (!text) {
+    const SaveReader::Result read = SaveReader::Read(state.file);
+    if (read.outcome == SaveReader::Outcome::Missing) return;
+    std::string problem = read.problem;
+    if (read.outcome == SaveReader::Outcome::Unreadable) {
         problem = "unreadable";
-    } else {
-        nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    } else if (read.outcome == SaveReader::Outcome::Read) {
+        nlohmann::json parsed = nlohmann::json::parse(read.text, nullptr, false);
         if (parsed.is_object()) {
             state.values = std::move(parsed);
             return;
@@ -51,6 +54,12 @@ void ReadFile(SettingsState& state) {
         Log::Error("[StoredSettings] {} was {} and stays in place; settings will not be saved this run",
                    state.file.string(), problem);
     }
+}
+
+// A stored value of the wrong type or out of the range of what is asked answers the default; the
+// stored value is logged once per read, so a hand-edited or damaged setting is visible.
+void LogRejected(const std::string& key, const nlohmann::json& value, const char* wanted) {
+    Log::Warning("[StoredSettings] '{}' holds {}, not {}; the default is used", key, value.dump().substr(0, 64), wanted);
 }
 
 SettingsState& Loaded() {
@@ -78,8 +87,17 @@ void StoredSettings::SetInt(const std::string& key, int value) { Store(key, valu
 int StoredSettings::GetInt(const std::string& key, int defaultValue) {
     const SettingsState& state = Loaded();
     auto it = state.values.find(key);
-    if (it == state.values.end() || !it->is_number_integer()) return defaultValue;
-    return it->get<int>();
+    if (it == state.values.end()) return defaultValue;
+    // An unsigned read of a negative number or a signed one past INT_MAX would wrap (4294967396 as 100).
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        if (value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(value);
+    } else if (it->is_number_integer()) {
+        const auto value = it->get<std::int64_t>();
+        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) return static_cast<int>(value);
+    }
+    LogRejected(key, *it, "an int");
+    return defaultValue;
 }
 
 void StoredSettings::SetFloat(const std::string& key, float value) { Store(key, static_cast<double>(value)); }
@@ -87,8 +105,13 @@ void StoredSettings::SetFloat(const std::string& key, float value) { Store(key, 
 float StoredSettings::GetFloat(const std::string& key, float defaultValue) {
     const SettingsState& state = Loaded();
     auto it = state.values.find(key);
-    if (it == state.values.end() || !it->is_number()) return defaultValue;
-    return static_cast<float>(it->get<double>());
+    if (it == state.values.end()) return defaultValue;
+    if (it->is_number()) {
+        const double value = it->get<double>();
+        if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()) return static_cast<float>(value);
+    }
+    LogRejected(key, *it, "a float");
+    return defaultValue;
 }
 
 void StoredSettings::SetString(const std::string& key, const std::string& value) { Store(key, value); }
@@ -96,8 +119,10 @@ void StoredSettings::SetString(const std::string& key, const std::string& value)
 std::string StoredSettings::GetString(const std::string& key, const std::string& defaultValue) {
     const SettingsState& state = Loaded();
     auto it = state.values.find(key);
-    if (it == state.values.end() || !it->is_string()) return defaultValue;
-    return it->get<std::string>();
+    if (it == state.values.end()) return defaultValue;
+    if (it->is_string()) return it->get<std::string>();
+    LogRejected(key, *it, "a string");
+    return defaultValue;
 }
 
 bool StoredSettings::HasKey(const std::string& key) { return Loaded().values.contains(key); }

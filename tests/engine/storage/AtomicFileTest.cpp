@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 using testsupport::LogCapture;
 using testsupport::TempFolder;
@@ -62,4 +64,32 @@ TEST(AtomicFileTest, MoveAsideKeepsEveryDamagedCopy) {
     EXPECT_EQ(folder.Read(second->filename().string()), "second");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "save"));
     EXPECT_TRUE(log.Has({"[AtomicFile]", "save", "bad JSON"}));
+}
+
+TEST(AtomicFileTest, RemoveInterruptedWritesRemovesOnlyTheTemporariesOfStoppedWrites) {
+    TempFolder folder;
+    for (const char* name : {".settings.json.tmp-a1B2c3", ".ShopData.tmp-XyZ987", "ShopData", "settings.json",
+                             ".hidden", "ShopData.tmp-abcdef", ".ShopData.tmp-short", "ShopData.corrupt-17"}) {
+        folder.Write(name, "x");
+    }
+    LogCapture log;
+    EXPECT_EQ(AtomicFile::RemoveInterruptedWrites(folder.path()), 2);
+    EXPECT_TRUE(log.Has({"[AtomicFile]", ".ShopData.tmp-XyZ987"}));
+    std::vector<std::string> kept = folder.Entries();
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{".ShopData.tmp-short", ".hidden", "ShopData", "ShopData.corrupt-17",
+                                              "ShopData.tmp-abcdef", "settings.json"}));
+    EXPECT_EQ(AtomicFile::RemoveInterruptedWrites(folder.path() / "missing"), 0);
+}
+
+TEST(AtomicFileTest, AWriteTheGateRefusesLeavesTheDiskAsItWas) {
+    TempFolder folder;
+    folder.Write("data", "old");
+    AtomicFile::SetWriteGate([](const std::filesystem::path& path) { return path.filename() != "data"; });
+    EXPECT_FALSE(AtomicFile::WriteAtomically(folder.path() / "data", "new"));
+    EXPECT_TRUE(AtomicFile::WriteAtomically(folder.path() / "other", "new"));
+    AtomicFile::SetWriteGate({});
+    EXPECT_EQ(folder.Read("data"), "old");
+    EXPECT_EQ(folder.Read("other"), "new");
+    EXPECT_EQ(folder.Entries().size(), 2u);
 }

@@ -1,4 +1,5 @@
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveReader.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/support/TestFolders.h"
 
@@ -112,4 +113,64 @@ TEST_F(StoredSettingsTest, DeleteAllEmptiesTheStoreOnDisk) {
     Restart();
     EXPECT_FALSE(StoredSettings::HasKey("A"));
     EXPECT_FALSE(StoredSettings::HasKey("B"));
+}
+
+TEST_F(StoredSettingsTest, FilesTooDeepOrTooLargeToBeSettingsAreSetAsideAndDefaultsUsed) {
+    const std::string deep = "{\"Coins\": 5, \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::string large = "{\"Coins\": 5, \"x\": \"";
+    large += std::string(SaveReader::MAX_BYTES, 'a');
+    large += "\"}";
+    const struct {
+        const char* name;
+        std::string content;
+        const char* logged;
+    } cases[] = {
+        {"nested 100000 deep", deep, "nested deeper than"},
+        {"larger than a save can be", large, "larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder run;
+        run.Write(StoredSettings::FILE_NAME, c.content);
+        DataFolder::Set(run.path());
+        StoredSettings::ResetForTests();
+        LogCapture log;
+        EXPECT_EQ(StoredSettings::GetInt("Coins", 42), 42);
+        EXPECT_TRUE(log.Has({c.logged}));
+        ASSERT_EQ(run.Entries().size(), 1u);
+        EXPECT_EQ(run.Entries()[0].rfind("settings.json.corrupt-", 0), 0u);
+        StoredSettings::SetInt("Coins", 1);
+        EXPECT_EQ(run.Read(StoredSettings::FILE_NAME), "{\n  \"Coins\": 1\n}");
+    }
+}
+
+TEST_F(StoredSettingsTest, NumbersOutOfRangeOrOfTheWrongTypeAnswerTheDefaultWithALogLine) {
+    const struct {
+        const char* stored;
+        int asInt;
+        float asFloat;
+        bool intLogged;
+    } cases[] = {
+        {"100", 100, 100.0f, false},
+        {"-7", -7, -7.0f, false},
+        {"2147483647", 2147483647, 2147483647.0f, false},
+        {"4294967396", 42, 4294967396.0f, true},  // would wrap to 100
+        {"-2147483649", 42, -2147483649.0f, true},
+        {"18446744073709551615", 42, 18446744073709551615.0f, true},
+        {"1e300", 42, 0.5f, true},
+        {"2.5", 42, 2.5f, true},
+        {"\"12\"", 42, 0.5f, true},
+        {"true", 42, 0.5f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TempFolder run;
+        run.Write(StoredSettings::FILE_NAME, std::string("{\"v\": ") + c.stored + "}");
+        DataFolder::Set(run.path());
+        StoredSettings::ResetForTests();
+        LogCapture log;
+        EXPECT_EQ(StoredSettings::GetInt("v", 42), c.asInt);
+        EXPECT_EQ(log.Has({"[StoredSettings]", "'v'"}), c.intLogged);
+        EXPECT_EQ(StoredSettings::GetFloat("v", 0.5f), c.asFloat);
+    }
 }
