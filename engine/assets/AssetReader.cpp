@@ -3,6 +3,8 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/log/Log.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 namespace {
@@ -34,6 +36,33 @@ AssetReader::AssetReader(const nlohmann::json& object, std::string file, std::st
     : _object(object), _file(std::move(file)), _prefix(std::move(fieldPrefix)), _failed(std::move(failed)) {
     if (!_object.is_object()) FailAt(_prefix.empty() ? "(root)" : _prefix, "expects an object");
 }
+
+const nlohmann::json* AssetReader::Find(std::string_view field) const {
+    if (!_object.is_object()) return nullptr;
+    auto it = _object.find(field);
+    if (it == _object.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+std::optional<std::int64_t> AssetReader::IntegerOf(const nlohmann::json& json) {
+    if (!json.is_number_integer()) return std::nullopt;
+    return json.get<std::int64_t>();
+}
+
+const std::string* AssetReader::StringOf(const nlohmann::json& json) {
+    return json.is_string() ? &json.get_ref<const std::string&>() : nullptr;
+}
+
+bool AssetReader::IsObject(const nlohmann::json& json) { return json.is_object(); }
+
+bool AssetReader::IsNull(const nlohmann::json& json) { return json.is_null(); }
+
+std::optional<std::size_t> AssetReader::ListSize(const nlohmann::json& json) {
+    if (!json.is_array()) return std::nullopt;
+    return json.size();
+}
+
+const nlohmann::json& AssetReader::ListItem(const nlohmann::json& json, std::size_t index) { return json[index]; }
 
 bool AssetReader::Has(std::string_view field) const {
     return _object.is_object() && _object.contains(field) && !_object.at(std::string(field)).is_null();

@@ -6,7 +6,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <optional>
 
 #include <concepts>
 #include <memory>
@@ -79,7 +82,7 @@ public:
     bool Failed() const { return *_failed; }
     // The asset file being read.
     const std::string& file() const { return _file; }
-    // The JSON object being read.
+    // The JSON object being read (include <nlohmann/json.hpp> to look inside it).
     const nlohmann::json& object() const { return _object; }
 
 private:
@@ -87,12 +90,25 @@ private:
 
     template <typename T>
     bool ReadField(std::string_view field, T& value) const {
-        auto it = _object.find(field);
-        if (it == _object.end() || it->is_null()) return false;
+        const nlohmann::json* json = Find(field);
+        if (json == nullptr) return false;
         std::string label = _prefix; // appended, not concatenated: GCC 12 warns falsely on prefix + field in release
         label.append(field);
-        return Element(*it, value, label);
+        return Element(*json, value, label);
     }
+
+    // The small view of the JSON document that the templates below use, so that this header does
+    // not need the JSON library's.
+    // The field's value; null when it is absent or JSON null.
+    const nlohmann::json* Find(std::string_view field) const;
+    static std::optional<std::int64_t> IntegerOf(const nlohmann::json& json);
+    // The string's text, or null when the value is not a string.
+    static const std::string* StringOf(const nlohmann::json& json);
+    static bool IsObject(const nlohmann::json& json);
+    static bool IsNull(const nlohmann::json& json);
+    // The number of items of a list, or nullopt when the value is not a list.
+    static std::optional<std::size_t> ListSize(const nlohmann::json& json);
+    static const nlohmann::json& ListItem(const nlohmann::json& json, std::size_t index);
 
     bool Element(const nlohmann::json& json, int& value, const std::string& label) const;
     bool Element(const nlohmann::json& json, float& value, const std::string& label) const;
@@ -107,14 +123,14 @@ private:
     template <typename E>
         requires std::is_enum_v<E>
     bool Element(const nlohmann::json& json, E& value, const std::string& label) const {
-        if (json.is_number_integer()) {
-            value = static_cast<E>(json.get<std::underlying_type_t<E>>());
+        if (const std::optional<std::int64_t> number = IntegerOf(json)) {
+            value = static_cast<E>(static_cast<std::underlying_type_t<E>>(*number));
             return true;
         }
         if constexpr (NamedEnum<E>) {
-            if (json.is_string()) {
-                if (ParseEnumName(json.get_ref<const std::string&>(), value)) return true;
-                FailAt(label, "names no member: \"" + json.get<std::string>() + "\"");
+            if (const std::string* name = StringOf(json)) {
+                if (ParseEnumName(*name, value)) return true;
+                FailAt(label, "names no member: \"" + *name + "\"");
                 return false;
             }
             FailAt(label, "expects an enumeration value (int or name)");
@@ -126,7 +142,7 @@ private:
 
     template <AssetRecord R>
     bool Element(const nlohmann::json& json, R& value, const std::string& label) const {
-        if (!json.is_object()) {
+        if (!IsObject(json)) {
             FailAt(label, "expects an object");
             return false;
         }
@@ -137,17 +153,19 @@ private:
 
     template <typename T>
     bool Element(const nlohmann::json& json, std::vector<T>& value, const std::string& label) const {
-        if (!json.is_array()) {
+        const std::optional<std::size_t> size = ListSize(json);
+        if (!size) {
             FailAt(label, "expects a list");
             return false;
         }
-        std::vector<T> items(json.size());
+        std::vector<T> items(*size);
         bool ok = true;
-        for (std::size_t i = 0; i < json.size(); ++i) {
+        for (std::size_t i = 0; i < *size; ++i) {
+            const nlohmann::json& item = ListItem(json, i);
             if constexpr (std::is_pointer_v<T>) {
-                if (json[i].is_null()) continue;
+                if (IsNull(item)) continue;
             }
-            ok = Element(json[i], items[i], label + "[" + std::to_string(i) + "]") && ok;
+            ok = Element(item, items[i], label + "[" + std::to_string(i) + "]") && ok;
         }
         if (ok) value = std::move(items);
         return ok;

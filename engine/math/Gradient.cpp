@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <type_traits>
 #include <string>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

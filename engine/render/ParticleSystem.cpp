@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <string>

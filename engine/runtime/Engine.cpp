@@ -84,8 +84,9 @@ bool Engine::Initialize(const EngineSettings& settings) {
     Application::ClearQuitRequest();
     Random::InitState(settings.seed);
     Physics::Reset();
+    StoredSettings::Unload();
     DataFolder::Set(settings.dataFolder);
-    StoredSettings::ResetForTests();
+    StoredSettings::SetSavePolicy(StoredSettings::SavePolicy::OnFlush);
     AssetRegistry::SetRoot(settings.assetsRoot);
     RegisterSignalAssetTypes();
     SceneManager::SetInjector(&SceneContext::InjectScene);
@@ -118,6 +119,9 @@ bool Engine::Initialize(const EngineSettings& settings) {
 
 bool Engine::Step(float unscaledDelta) {
     FrameLoop::Step(unscaledDelta);
+    // Last in the frame, after deferred destruction, so that whatever the frame changed is on disk
+    // before the next one begins.
+    StoredSettings::Flush();
     return !Application::IsQuitRequested();
 }
 
@@ -132,6 +136,8 @@ void Engine::Shutdown() {
     AssetCatalogue::Reset();
     TextAsset::ClearCache();
     ProjectContext::Reset();
+    // Objects and services torn down above may still have saved something.
+    StoredSettings::Unload();
     Physics::Reset();
     FrameLoop::ClearSystems();
     InputSystem::Reset();

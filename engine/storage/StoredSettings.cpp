@@ -169,6 +169,11 @@ void StoredSettings::SetSavePolicy(SavePolicy policy) { State().policy = policy;
 
 StoredSettings::SavePolicy StoredSettings::GetSavePolicy() { return State().policy; }
 
+void StoredSettings::Unload() {
+    Flush();
+    State() = SettingsState{};
+}
+
 void StoredSettings::ResetForTests() { State() = SettingsState{}; }
 
 } // namespace engine

@@ -8,11 +8,12 @@ namespace engine {
 // data folder and read lazily on first use. A key holds one value; setting it with another type
 // replaces it, and a getter of the wrong type answers its default.
 //
-// Saving: a Set or Delete that changes something marks the store dirty. Under SavePolicy::EveryChange
-// (the default) the change is written at once, so a crash loses nothing; the file is small and the
-// write is atomic. Under SavePolicy::OnFlush the engine loop calls Flush() once per frame and at quit,
-// so a crash loses at most one frame of changes. A file that does not parse is moved aside (logged)
-// and the store starts empty; a file that cannot be read or moved is never overwritten.
+// Saving: a Set or Delete that changes something marks the store dirty. Under SavePolicy::OnFlush,
+// which the running engine uses, the store is written (atomically) once at the end of a frame in
+// which something changed and again at shutdown, so a kill loses at most the frame in progress.
+// Under SavePolicy::EveryChange (the default outside the engine) each change is written at once.
+// A file that does not parse is moved aside (logged) and the store starts empty; a file that cannot
+// be read or moved is never overwritten.
 class StoredSettings {
 public:
     enum class SavePolicy { EveryChange, OnFlush };
@@ -38,6 +39,10 @@ public:
     static bool IsDirty();
     static void SetSavePolicy(SavePolicy policy);
     static SavePolicy GetSavePolicy();
+
+    // Writes unsaved changes, then forgets the store, so the next use reads the file of the data
+    // folder set by then; the policy goes back to EveryChange. The engine calls it at start and shutdown.
+    static void Unload();
 
     // Forgets the in-memory store (unsaved changes included) so the next use reads the file of the
     // current data folder again; the policy goes back to EveryChange. The file is the one of the data

@@ -3,6 +3,7 @@
 #include "game/Components/Rewards/BaseReward.h"
 
 #include "engine/assets/AssetReader.h"
+#include <nlohmann/json.hpp>
 
 namespace game {
 

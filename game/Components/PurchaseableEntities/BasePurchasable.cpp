@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetReader.h"
 #include "engine/log/Log.h"
+#include <nlohmann/json.hpp>
 
 namespace game {
 

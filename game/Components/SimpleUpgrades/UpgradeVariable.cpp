@@ -7,6 +7,7 @@
 #include "engine/math/Mathf.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace game {
 

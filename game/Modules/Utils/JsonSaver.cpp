@@ -1,6 +1,7 @@
 #include "game/Modules/Utils/JsonSaver.h"
 
 #include <system_error>
+#include <nlohmann/json.hpp>
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

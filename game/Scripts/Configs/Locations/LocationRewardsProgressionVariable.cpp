@@ -1,4 +1,5 @@
 #include "game/Scripts/Configs/Locations/LocationRewardsProgressionVariable.h"
+#include <nlohmann/json.hpp>
 
 namespace game {
 

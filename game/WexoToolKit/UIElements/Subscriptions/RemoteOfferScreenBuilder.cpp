@@ -15,6 +15,7 @@
 #include "engine/ui/UiBuilder.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace game {
 

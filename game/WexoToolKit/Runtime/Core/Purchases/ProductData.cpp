@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetReader.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 void ProductDataPayout::Deserialize(const engine::AssetReader& reader) {

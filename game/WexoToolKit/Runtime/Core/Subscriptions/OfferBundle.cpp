@@ -1,4 +1,5 @@
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/OfferBundle.h"
+#include <nlohmann/json.hpp>
 
 namespace game {
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <nlohmann/json.hpp>
 
 namespace game {
 

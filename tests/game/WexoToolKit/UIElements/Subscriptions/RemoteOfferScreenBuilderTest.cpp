@@ -11,6 +11,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include <nlohmann/json.hpp>
 
 namespace game::testing {
 namespace {

@@ -1,6 +1,7 @@
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/OfferBundle.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace game {
 namespace {

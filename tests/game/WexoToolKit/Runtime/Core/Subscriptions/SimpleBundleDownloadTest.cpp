@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 namespace game::testing {
 namespace {

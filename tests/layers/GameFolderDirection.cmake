@@ -1,0 +1,25 @@
+# Components and Modules are the game's lower folders: they do not include Scripts. The files
+# listed in ScriptsIncludedFromBelow.txt did so before this check existed and are let be until they
+# are mended; any other file that does fails the check.
+#   cmake -DSOURCE_DIR=<repository> -P tests/layers/GameFolderDirection.cmake
+file(STRINGS "${SOURCE_DIR}/tests/layers/ScriptsIncludedFromBelow.txt" known)
+file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/game/Components/*" "${SOURCE_DIR}/game/Modules/*")
+set(offenders "")
+set(mended "")
+foreach(file IN LISTS files)
+  file(STRINGS "${SOURCE_DIR}/${file}" upward REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]game/Scripts/")
+  list(FIND known "${file}" index)
+  if(upward AND index EQUAL -1)
+    list(APPEND offenders "${file}")
+  elseif(NOT upward AND NOT index EQUAL -1)
+    list(APPEND mended "${file}")
+  endif()
+endforeach()
+foreach(file IN LISTS mended)
+  message(STATUS "no longer includes Scripts (remove it from ScriptsIncludedFromBelow.txt): ${file}")
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " text)
+  message(FATAL_ERROR "Components and Modules include Scripts, which sits above them:\n  ${text}")
+endif()
+message(STATUS "game folders point down")
