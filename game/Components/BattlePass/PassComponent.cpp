@@ -129,6 +129,15 @@ void PassComponent::ClaimReward(const ClaimPassRewardData& data) {
         engine::Log::Warning("Track or tier is not assigned!");
         return;
     }
+    // Refused before any purchase starts: a set is claimed once, and only once its tier is reached.
+    if (set->IsClaimed()) {
+        engine::Log::Warning("[PassComponent] Tier {0} of track {1} is already claimed", data.tierIndex, data.trackIndex);
+        return;
+    }
+    if (!CanClaimRewardAccordingToProgress(data.tierIndex)) {
+        engine::Log::Warning("[PassComponent] Tier {0} is not reached yet; nothing is claimed", data.tierIndex);
+        return;
+    }
     if (track->IsPurchased()) {
         ClaimSet(set);
         return;

@@ -10,6 +10,7 @@
 #include "game/Scripts/Core/Gameplay/Rewards/ISnakeRewardCalculator.h"
 #include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
+#include "game/Scripts/Services/StateMachine/StateMachine.h"
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
 
 #include "engine/async/Delay.h"
@@ -57,7 +58,10 @@ void GameLoopBase::Construct(IGetLevelType* levelTypeGetter, engine::DiContainer
 void GameLoopBase::SubscribeToEvents() {
     if (menuState) _tokens.menuEnter = menuState->OnEnter.Subscribe([this] { OnMenuStateEnter(); });
     if (gameState) _tokens.gameEnter = gameState->OnEnter.Subscribe([this] { OnGameStateEnter(); });
-    if (reviveState) _tokens.reviveEnter = reviveState->OnEnter.Subscribe([this] { OnReviveStateEnter(); });
+    if (reviveState) {
+        _tokens.reviveEnter = reviveState->OnEnter.Subscribe([this] { OnReviveStateEnter(); });
+        _tokens.reviveExit = reviveState->OnExit.Subscribe([this] { OnReviveStateExit(); });
+    }
     if (resultState) {
         _tokens.resultEnter = resultState->OnEnter.Subscribe([this] { OnResultStateEnter(); });
         _tokens.resultExit = resultState->OnExit.Subscribe([this] { OnResultStateExit(); });
@@ -76,7 +80,10 @@ void GameLoopBase::UnsubscribeFromEvents() {
     };
     if (menuState) drop(menuState->OnEnter, _tokens.menuEnter);
     if (gameState) drop(gameState->OnEnter, _tokens.gameEnter);
-    if (reviveState) drop(reviveState->OnEnter, _tokens.reviveEnter);
+    if (reviveState) {
+        drop(reviveState->OnEnter, _tokens.reviveEnter);
+        drop(reviveState->OnExit, _tokens.reviveExit);
+    }
     if (resultState) {
         drop(resultState->OnEnter, _tokens.resultEnter);
         drop(resultState->OnExit, _tokens.resultExit);
@@ -116,9 +123,13 @@ void GameLoopBase::DisposeAll(std::vector<LevelTypeCondition*> conditions) {
 
 void GameLoopBase::OnRoundUpdate() {
     if (!_levelParams || !_canCheckConditions) return;
+    // A death wins over a time-out in the same update: no bonus-time offer may open over the
+    // revive screen or a lost level. A pending revive keeps the death met, so the time-out waits.
+    if (AnyMet(_levelParams->loseConditions)) {
+        LoseLevel();
+        return;
+    }
     if (AnyMet(_levelParams->winConditions)) WinLevel();
-    // Whatever the win did: a loss in the same update is still seen (and refused once ended).
-    if (AnyMet(_levelParams->loseConditions)) LoseLevel();
 }
 
 void GameLoopBase::LoseLevel() {
@@ -144,6 +155,15 @@ void GameLoopBase::OnGameStateEnter() {
         return;
     }
     StartLevel().Forget();
+}
+
+void GameLoopBase::OnReviveStateExit() {
+    if (!_isReviving) return;
+    const StateMachine* machine = reviveState ? reviveState->stateMachine() : nullptr;
+    const ExitableState* next = machine ? machine->enteringState() : nullptr;
+    if (!next || next == gameState) return;
+    _isReviving = false;
+    LevelEnded(false).Forget();
 }
 
 void GameLoopBase::OnResultStateEnter() {

@@ -94,6 +94,9 @@ protected:
     virtual void OnGameStateEnter();
     virtual void OnPauseStateEnter() {}
     virtual void OnReviveStateEnter() {}
+    // A revive state left for any state but the game state is a declined revive: the level ends
+    // there, so the round's rewards are filled before the next state's screens read them.
+    void OnReviveStateExit();
     virtual void OnResultStateEnter();
     virtual void OnResultStateExit() { _isResultStateEntered = false; }
     virtual void OnBattlePassStateEnter();
@@ -135,6 +138,7 @@ private:
         engine::SubscriptionToken menuEnter = 0;
         engine::SubscriptionToken gameEnter = 0;
         engine::SubscriptionToken reviveEnter = 0;
+        engine::SubscriptionToken reviveExit = 0;
         engine::SubscriptionToken resultEnter = 0;
         engine::SubscriptionToken resultExit = 0;
         engine::SubscriptionToken battlePassEnter = 0;

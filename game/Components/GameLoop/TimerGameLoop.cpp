@@ -120,7 +120,9 @@ void TimerGameLoop::OnRoundUpdate() {
     GameLoopBase::OnRoundUpdate();
     if (!timerVariable) return;
     if (_isLevelStarted && !_isTimerPaused) timerVariable->SetValue(timerVariable->Value() - engine::Time::deltaTime());
-    if (!_bonusTimeUsed && !_isReviving && timerVariable->Value() <= bonusTimeThreshold && _isBonusTimePurchased) TryAddBonusTime();
+    // An ended level takes no bonus seconds: during the end delay the timer counts on.
+    if (_isLevelEnded || _bonusTimeUsed || _isReviving || !_isBonusTimePurchased) return;
+    if (timerVariable->Value() <= bonusTimeThreshold) TryAddBonusTime();
 }
 
 void TimerGameLoop::LoseLevel() {

@@ -53,6 +53,16 @@ void Tutorial::EndTutorial() {
     if (callback) callback();
 }
 
+void Tutorial::ForceEnd() {
+    Stage* stage = _currentStage;
+    // Unhooked first: the stage's end must not start the next stage.
+    if (stage && _stageEndToken) stage->OnStageEnd.Unsubscribe(_stageEndToken);
+    _stageEndToken = 0;
+    _currentStage = nullptr;
+    if (stage && stage->IsRunning()) stage->End();
+    EndTutorial();
+}
+
 void Tutorial::Detach() {
     if (_currentStage && _stageEndToken) _currentStage->OnStageEnd.Unsubscribe(_stageEndToken);
     _stageEndToken = 0;

@@ -20,6 +20,9 @@ public:
     void Play(std::function<void()> callback);
     // Hides and resets the pointer, then runs the end callback.
     void EndTutorial();
+    // Ends the running stage (it stops listening, its sequence, popup and highlight go) without
+    // moving on to the next one, then ends the tutorial.
+    void ForceEnd();
     // Drops the subscriptions of every stage (the manager is going away).
     void Detach();
     int StageIndex() const { return _stageIndex; }

@@ -97,7 +97,7 @@ void TutorialManager::OnTutorialEnded(const std::string& id) {
 
 void TutorialManager::ForceEndTutorial() {
     if (!_currentTutorial) return;
-    _currentTutorial->EndTutorial();
+    _currentTutorial->ForceEnd();
 }
 
 } // namespace game

@@ -17,7 +17,7 @@ class TutorialCollection;
 class TutorialPopupEvent;
 
 // Plays tutorials by id, one at a time: StartTutorial starts one, ExitStage ends its running
-// stage (by the stage's id or "-1"), ForceExitTutorial ends it at once. Reports the start and
+// stage (by the stage's id or "-1"), ForceExitTutorial ends it and its running stage at once. Reports the start and
 // every exit request as a tutorial step, and the end as a completed tutorial, to analytics;
 // announces the end with the tutorial's id on OnTutorialEndedEvent.
 class TutorialManager : public engine::Component {

@@ -40,14 +40,15 @@ void BuyEvolutionTutorialRunner::Start() {
 }
 
 void BuyEvolutionTutorialRunner::PlayTutorial() {
-    if (evolutionProduct) {
+    if (!evolutionProduct) {
+        engine::Log::Warning("[BuyEvolutionTutorialRunner] No evolution product to lend; the tutorial plays without one");
+    } else if (!evolutionProduct->IsPurchased()) {
         evolutionProduct->SetFakePurchaseState(true);
         evolutionProduct->TryPurchase(nullptr, nullptr, "");
         // Bought and equipped by the purchase; the player equips it in the tutorial.
         evolutionProduct->SetEquipped(false);
-    } else {
-        engine::Log::Warning("[BuyEvolutionTutorialRunner] No evolution product to lend; the tutorial plays without one");
     }
+    // An evolution the player owns is neither lent nor taken off: the tutorial plays around it.
     if (_tutorialManager) _tutorialManager->PlayTutorial(tutorialId);
     if (locationCollection) locationCollection->OverrideProgress(overrideProgressValue);
     if (UIScroller* carousel = Carousel()) {
@@ -71,7 +72,8 @@ void BuyEvolutionTutorialRunner::RefreshCarouselItems(const UIScroller& carousel
 
 void BuyEvolutionTutorialRunner::TakeLoanBack() {
     evolutionProduct->SetFakePurchaseState(false);
-    evolutionProduct->SetEquipped(false);
+    // Bought for real meanwhile: it stays the player's, equipped or not.
+    if (!evolutionProduct->IsPurchased()) evolutionProduct->SetEquipped(false);
     if (locationCollection) locationCollection->ResetProgress();
 }
 

@@ -24,9 +24,9 @@ class TutorialManager;
 class UIScroller;
 
 // The lobby's buy-evolution tutorial, played at one round of one location: the evolution is lent
-// (it counts as bought, yet is not equipped), the carousel is locked and the tutorial plays; when
-// the player equips that evolution the level starts. At the first lobby visit outside that round
-// the loan is taken back.
+// (it counts as bought, yet is not equipped) unless the player owns it already, the carousel is
+// locked and the tutorial plays; when the player equips that evolution the level starts. At the
+// first lobby visit outside that round the loan is taken back: only a loan, and only the loan.
 class BuyEvolutionTutorialRunner : public engine::Component {
 public:
     ENGINE_INJECT_CONSTRUCT(engine::Component)
@@ -47,7 +47,7 @@ public:
     engine::Ref<engine::GameObject> tutorialFadeImage;
 
     bool IsTutorialRound() const;
-    // Lends the evolution and starts the tutorial.
+    // Lends the evolution when the player does not own it, and starts the tutorial.
     void PlayTutorial();
     // The class-wide equip notice: the tutorial's evolution ends the tutorial and starts the level.
     void OnEquipped(EquippablePurchaseable* product);

@@ -34,7 +34,9 @@ void StateMachine::ChangeState(ExitableState* target) {
         WexoGamesLoger::DebugError("Cannot enter active state " + target->name());
         return;
     }
+    _enteringState = target;
     if (_currentState) _currentState->OnExitState();
+    _enteringState = nullptr;
     _currentState = target;
     WexoGamesLoger::DebugLog("ID:<color=blue>" + ID + " </color> Current state: <color=green>" + target->name() + "</color>");
 }

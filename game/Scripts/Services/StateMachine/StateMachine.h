@@ -46,6 +46,8 @@ public:
     ExitableState* GetState(const std::string& name) const;
 
     ExitableState* currentState() const { return _currentState; }
+    // The state being entered while the current one raises its exit; null at any other time.
+    ExitableState* enteringState() const { return _enteringState; }
     bool IsUpdateRoutineRunning() const { return _updateRoutine.IsValid(); }
 
 private:
@@ -53,6 +55,7 @@ private:
 
     StateTransitionHolder* _stateTransitionHolder = nullptr;
     ExitableState* _currentState = nullptr;
+    ExitableState* _enteringState = nullptr;
     IRoutineRunner* _routineRunner = nullptr;
     engine::RoutineHandle _updateRoutine;
     std::vector<StateUpdateAction> _updateSnapshot;

@@ -8,6 +8,7 @@
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/AutoScroll/AutoScrollList.h"
 #include "game/Components/Rewards/SkinRewardData.h"
 #include "game/Modules/Tutorial/TutorialTarget.h"
+#include "game/Scripts/Configs/SnakeSkinConfig.h"
 #include "game/Scripts/UI/BattlePass/BattlePassPopupUtils.h"
 #include "game/Scripts/UI/BattlePass/BattlePassProgressBar.h"
 #include "game/Scripts/UI/BattlePass/SingleTierRewardItem.h"
@@ -157,7 +158,7 @@ int BattlePassPopup::FocusTier() const {
             if (!set) continue;
             for (const auto& reward : set->GetAllRewardDatas()) {
                 const auto* skin = dynamic_cast<const SkinRewardData*>(reward.get());
-                if (skin && skin->skinConfig == _data.snakeSkinConfig) return static_cast<int>(tier);
+                if (skin && _data.snakeSkinConfig->Equals(skin->skinConfig)) return static_cast<int>(tier);
             }
         }
     }

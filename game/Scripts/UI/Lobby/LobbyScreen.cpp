@@ -102,7 +102,11 @@ void LobbyScreen::OnShown() {
 
 engine::Routine LobbyScreen::TryPlayChangingLocationRoutine() {
     co_await engine::WaitForSeconds{_animDuration};
-    if (bestScoreVariable && CurrentLocation() && bestScoreVariable->Value() >= BossScore()) OpenRewardingPopup();
+    if (!BossReached()) co_return;
+    RoadMap* map = roadMap.Get();
+    // With every reached entry claimed there is no popup to close: the location completes now.
+    if (map && !map->CanOpen()) CompleteLocation();
+    else OpenRewardingPopup();
 }
 
 void LobbyScreen::TryPlayTutorial() {
@@ -150,7 +154,7 @@ void LobbyScreen::OnRoadmapPopupClosed() {
     if (locationProgress && currentLocationIndex && CurrentLocation()) {
         locationProgress->SetProgressionIndex(currentLocationIndex->Value(), ReachedRewards() - 1);
     }
-    if (!bestScoreVariable || !CurrentLocation() || bestScoreVariable->Value() < BossScore()) {
+    if (!BossReached()) {
         if (RoadMap* map = roadMap.Get()) {
             map->Reset();
             map->ClearRoadMapItems();
@@ -158,6 +162,12 @@ void LobbyScreen::OnRoadmapPopupClosed() {
         }
         return;
     }
+    CompleteLocation();
+}
+
+bool LobbyScreen::BossReached() const { return bestScoreVariable && CurrentLocation() && bestScoreVariable->Value() >= BossScore(); }
+
+void LobbyScreen::CompleteLocation() {
     if (bestScore) bestScore->SetValue(0);
     if (currentLocationIndex) currentLocationIndex->SetValue(currentLocationIndex->Value() + 1);
     if (roundCounter) roundCounter->SetValue(1);

@@ -105,6 +105,10 @@ private:
                    engine::Optional<IPassComponent> passComponent);
     engine::Routine TryPlayChangingLocationRoutine();
     int BossScore() const;
+    // The best result reaches the current location's boss.
+    bool BossReached() const;
+    // The best result starts again at 0 in the next location, at round 1.
+    void CompleteLocation();
     // How many entries of the current location the best result has reached.
     int ReachedRewards() const;
     void InitializeRoadMap();

@@ -78,10 +78,10 @@ void ReviveScreen::OnStartedShowing() {
     const SnakeController* player = _localSnakeGetter ? _localSnakeGetter->GetLocalSnake() : nullptr;
     // A forced death names the player's own snake as its killer: nobody to name then.
     const SnakeController* killer = player ? player->GetDeathData().killerSnake : nullptr;
-    if (killer && killer != player) {
-        if (engine::Text* text = killerByText.Get()) {
-            text->SetText(fmt::format(fmt::runtime(killerByTextFormat), ColoredName(killer->Nickname(), killerByTextColor)));
-        }
+    if (engine::Text* text = killerByText.Get()) {
+        // Without a killer the line is emptied: it must not name the killer of an earlier death.
+        const bool named = killer && killer != player;
+        text->SetText(named ? fmt::format(fmt::runtime(killerByTextFormat), ColoredName(killer->Nickname(), killerByTextColor)) : std::string());
     }
     if (!IsSubscribed()) {
         if (AnalyticsManager* analytics = WexoToolKit::Instance().analyticsManager()) analytics->SendRewardButtonAppear(REVIVE_PLACEMENT);

@@ -177,6 +177,7 @@ RoadmapRewardingPopup* RoadMapSetup::BuildRewardingPopup() {
     auto* totalRow = totals.Add<TotalRewardsGroup>();
     totalRow->rewardsContainer = totals.rect();
     totalRow->rewardTemplates = {RewardTemplate{RewardType::Currency, CURRENCY_TOTAL_PREFAB}};
+    totalRow->takeRewardEvent = config->takeRewardEvent;
     popup->totalRewardsGroup = totalRow;
 
     UiBuilder buttons = panel.Child("ClaimButtons").At(TextAnchor::LowerCenter, 0.0f, 30.0f).Size(760.0f, 100.0f).HorizontalLayout(40.0f, {}, TextAnchor::MiddleCenter);

@@ -1,10 +1,12 @@
 #include "game/Scripts/UI/RoadMap/TotalRewardsGroup.h"
 
+#include "game/Components/Rewards/AssetTakeRewardEvent.h"
 #include "game/Components/Rewards/CurrencyRewardData.h"
 #include "game/Scripts/Configs/Locations/LocationRewardConfig.h"
 #include "game/Scripts/UI/RoadMap/CurrencyRewardItem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/render/UiParticleSystem.h"
 #include "engine/scene/Prefab.h"
 
@@ -31,6 +33,8 @@ void TotalRewardsGroup::AddReward(const LocationRewardConfig* entry) {
     if (engine::UiParticleSystem* particles = effect.Get(); particles && !particles->isPlaying()) particles->Play();
     if (!entry) return;
     for (const auto& data : entry->GetAllRewardDatas()) {
+        if (!data) continue;
+        if (!dynamic_cast<const CurrencyRewardData*>(data.get())) _otherRewards.push_back(data);
         CurrencyRewardItem* total = nullptr;
         for (CurrencyRewardItem* item : items()) {
             if (item->CanClaim(data.get())) {
@@ -67,11 +71,17 @@ void TotalRewardsGroup::CreateNewRewardItem(const BaseRewardData* data) {
 
 void TotalRewardsGroup::ClaimRewards(int modifier) {
     for (CurrencyRewardItem* item : items()) item->Claim(modifier);
+    if (!_otherRewards.empty() && !takeRewardEvent) {
+        engine::Log::Error("[TotalRewardsGroup] No take-reward event; {0} rewards are not granted", _otherRewards.size());
+        return;
+    }
+    for (const auto& reward : _otherRewards) takeRewardEvent->Raise(TakeRewardEventData{reward});
 }
 
 void TotalRewardsGroup::ClearRewards() {
     for (CurrencyRewardItem* item : items()) engine::GameObject::Destroy(item->gameObject());
     _items.clear();
+    _otherRewards.clear();
 }
 
 void TotalRewardsGroup::Dispose() {

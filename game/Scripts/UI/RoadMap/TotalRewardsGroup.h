@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -14,16 +15,21 @@ class UiParticleSystem;
 
 namespace game {
 
+class AssetTakeRewardEvent;
 class BaseRewardData;
 class CurrencyRewardItem;
 class LocationRewardConfig;
 
 // The totals row of the rewarding popup: one total per currency, in order of first appearance.
+// Rewards of other kinds (skins) are kept one by one, shown where a template for their kind exists,
+// and granted once each on a claim, whether shown or not.
 class TotalRewardsGroup : public engine::Component {
 public:
     engine::Ref<engine::Transform> rewardsContainer;
     std::vector<RewardTemplate> rewardTemplates;
     engine::Ref<engine::UiParticleSystem> effect;
+    // Where the rewards of other kinds are asked for (the reward handler listens).
+    AssetTakeRewardEvent* takeRewardEvent = nullptr;
 
     // Starts the effect, then adds each reward of the entry to its total (a new total when none
     // takes it). A null entry adds nothing.
@@ -31,9 +37,10 @@ public:
     // A new total from the first template of the data's type (none without one, or when the
     // template carries no CurrencyRewardItem), holding the data's amount (1 for non-currency kinds).
     void CreateNewRewardItem(const BaseRewardData* data);
-    // Claims every total with the modifier, in order.
+    // Claims every total with the modifier, in order, then asks once for each reward of another
+    // kind (a modifier does not multiply a skin).
     void ClaimRewards(int modifier);
-    // Destroys every total.
+    // Destroys every total and forgets the other rewards.
     void ClearRewards();
     // Stops the effect and clears the totals.
     void Dispose();
@@ -45,6 +52,7 @@ protected:
 
 private:
     std::vector<engine::Ref<CurrencyRewardItem>> _items;
+    std::vector<std::shared_ptr<BaseRewardData>> _otherRewards;
 };
 
 } // namespace game

@@ -205,6 +205,44 @@ TEST_F(PassComponentTest, AClaimOnTheUnboughtTrackBuysItFirstAndClaimsOnlyOnSucc
     EXPECT_EQ(claimer.claimed.size(), 2u);
 }
 
+// A claim is refused, before any purchase starts, for a tier not reached yet and for a set already
+// claimed, whichever track it is on.
+TEST_F(PassComponentTest, AClaimOfAnUnreachedTierOrAClaimedSetPaysNothingAndBuysNothing) {
+    struct Case {
+        const char* name;
+        int tier;
+        int track;
+        bool claimedBefore;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"UnreachedOnTheOwnedTrack", 1, 0, false, "is not reached yet"},
+        {"UnreachedOnTheUnboughtTrack", 2, 1, false, "is not reached yet"},
+        {"ClaimedOnTheOwnedTrack", 0, 0, true, "is already claimed"},
+        {"ClaimedOnTheUnboughtTrack", 0, 1, true, "is already claimed"},
+    };
+    UseThresholds({10, 20, 30});
+    SetPoints(15);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TierRewardsConfig* set = tiers->tracks[static_cast<std::size_t>(c.track)]->GetTierRewardsConfig(c.tier);
+        set->SetClaimed(c.claimedBefore);
+        claimer.claimed.clear();
+        paidRule.sources.clear();
+        int announced = 0;
+        const auto token = PassComponent::RewardClaimed.Subscribe([&] { ++announced; });
+        testsupport::LogCapture warnings;
+        Claim(c.tier, c.track);
+        PassComponent::RewardClaimed.Unsubscribe(token);
+        EXPECT_TRUE(claimer.claimed.empty());
+        EXPECT_TRUE(paidRule.sources.empty()) << "no purchase starts";
+        EXPECT_EQ(set->IsClaimed(), c.claimedBefore);
+        EXPECT_EQ(announced, 0);
+        EXPECT_TRUE(warnings.Has({"[PassComponent]", c.warning}));
+        set->SetClaimed(false);
+    }
+}
+
 TEST_F(PassComponentTest, AnEmptySetStillClaimsAndBadIndicesClaimNothing) {
     UseThresholds({10, 20, 30});
     SetPoints(30);

@@ -44,21 +44,48 @@ TEST_F(TimerGameLoopTest, ATimeOutIsSeenOneUpdateAfterTheTimerReachesZero) {
     EXPECT_TRUE(loop->IsBonusTimeUsed());
 }
 
-TEST_F(TimerGameLoopTest, AWinAndADeathInTheSameUpdateEndTheLevelAsWon) {
-    product.owned = true;
+// A death in the update where the timer runs out wins over the time-out: the level is lost (or the
+// revive opens) and no bonus-time offer opens over it, whatever the product.
+struct DeathAtTimeOutCase {
+    const char* name;
+    int maxRevives;
+    bool owned;
+    const char* stateAfter; // right after the update
+};
+
+class DeathAtTimeOutTest : public GameLoopFixture, public ::testing::WithParamInterface<DeathAtTimeOutCase> {};
+
+TEST_P(DeathAtTimeOutTest, TheDeathWinsAndNoOfferOpens) {
+    const DeathAtTimeOutCase& c = GetParam();
+    product.owned = c.owned;
     product.bonusTime = 0;
-    MakeLoop(0);
+    MakeLoop(c.maxRevives);
+    int offers = 0;
+    config->bonusTimePopupEvent->Subscribe([&] { ++offers; });
     StartRound();
     timer->SetValue(0.0f);
     KillPlayer();
     Step();
-    EXPECT_EQ(ended, (std::vector<bool>{true}));
-    EXPECT_TRUE(engine::AssetRegistry::Load<engine::BoolVariable>("Gameplay/GameLoop/Variables/LevelWin")->Value());
+    EXPECT_EQ(CurrentState(), c.stateAfter);
+    // The revive pending keeps the time-out waiting; declining it loses.
+    Step(10);
+    if (c.maxRevives > 0) config->battlePassState->Enter();
     Step(static_cast<int>(END_DELAY / FRAME) + 2);
-    EXPECT_EQ(std::count(reports.begin(), reports.end(), "Fail"), 0);
-    EXPECT_EQ(Entries("ReviveState") + Entries("ResultState") + Entries("BattlePassState"), 0);
+    EXPECT_EQ(ended, (std::vector<bool>{false}));
+    EXPECT_FALSE(engine::AssetRegistry::Load<engine::BoolVariable>("Gameplay/GameLoop/Variables/LevelWin")->Value());
+    EXPECT_EQ(offers, 0);
+    EXPECT_FALSE(loop->IsBonusTimePopupShown());
+    EXPECT_EQ(manager.Count("SnakesOff"), 0);
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), "Fail"), 1);
+    EXPECT_EQ(CurrentState(), "BattlePassState");
     EXPECT_FALSE(RoundUpdaterOn());
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, DeathAtTimeOutTest,
+                         ::testing::Values(DeathAtTimeOutCase{"NoReviveLeft", 0, false, "LevelState"},
+                                           DeathAtTimeOutCase{"NoReviveLeftWithTheProduct", 0, true, "LevelState"},
+                                           DeathAtTimeOutCase{"ReviveLeft", 1, false, "ReviveState"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Bonus time: owned from the start, bought in the offer, or declined.
 struct BonusCase {
@@ -176,9 +203,9 @@ TEST_F(TimerGameLoopTest, DecliningTheReviveLosesAndTheLoopEntersNoStateOfItsOwn
     EXPECT_EQ(Entries("BattlePassState"), 0);
 }
 
-// After a loss nothing may bring the round back behind the result: neither a bonus-time offer that
-// opened in the losing update and closes later with the product bought, nor owned bonus seconds
-// reaching their threshold during the end delay.
+// After a loss nothing may bring the round back behind the result: no bonus-time offer opens in
+// the losing update, and owned bonus seconds reaching their threshold during the end delay are
+// neither added nor tried (and so not refused with a log line every update).
 struct AfterLossCase {
     const char* name;
     bool ownedAtStart;
@@ -190,27 +217,74 @@ class AfterLossTest : public GameLoopFixture, public ::testing::WithParamInterfa
 TEST_P(AfterLossTest, NothingSwitchesTheSnakesOnOrResumesTheRound) {
     product.owned = GetParam().ownedAtStart;
     MakeLoop(0);
+    int offers = 0;
+    config->bonusTimePopupEvent->Subscribe([&] { ++offers; });
     StartRound();
     timer->SetValue(GetParam().timerAtDeath);
     KillPlayer();
+    testsupport::LogCapture lines(engine::LogLevel::Info);
     Step();
     ASSERT_EQ(ended, (std::vector<bool>{false}));
     product.owned = true;
-    for (int frame = 0; frame < static_cast<int>(END_DELAY / FRAME) + 10; ++frame) {
-        Step();
-        if (loop->IsBonusTimePopupShown() && frame == 3) config->bonusTimePopupClosedEvent->Raise(); // bought
-    }
+    for (int frame = 0; frame < static_cast<int>(END_DELAY / FRAME) + 10; ++frame) Step();
+    EXPECT_LT(timer->Value(), 0.0f) << "the end delay ran past the threshold";
+    EXPECT_EQ(offers, 0);
+    EXPECT_FALSE(loop->IsBonusTimePopupShown());
     EXPECT_EQ(manager.Count("SnakesOn"), 0);
+    EXPECT_EQ(manager.Count("SnakesOff"), 0);
     EXPECT_FALSE(timer->bonusTimeAdded);
     EXPECT_FALSE(RoundUpdaterOn());
-    EXPECT_FALSE(loop->CanCheckConditions() && RoundUpdaterOn());
     EXPECT_EQ(CurrentState(), "BattlePassState");
     EXPECT_EQ(ended.size(), 1u);
+    EXPECT_FALSE(lines.Has({"[TimerGameLoop]", "bonus time"})) << "nothing about bonus time is logged after the loss";
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, AfterLossTest,
-                         ::testing::Values(AfterLossCase{"OfferOpenedInTheLosingUpdate", false, 0.0f},
+                         ::testing::Values(AfterLossCase{"TimeOutInTheLosingUpdate", false, 0.0f},
                                            AfterLossCase{"OwnedSecondsDuringTheEndDelay", true, 0.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The screens of the state that follows a declined revive read the round's rewards as that state
+// is entered: the level has ended and its rewards are filled, once, before they do.
+class DeclinedReviveTest : public GameLoopFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DeclinedReviveTest, TheRewardsAreFilledOnceBeforeTheNextStateIsEntered) {
+    game::AssetState* next = engine::AssetRegistry::Load<game::AssetState>(std::string("States/") + GetParam());
+    std::vector<int> fillsSeen;
+    std::vector<bool> endedSeen;
+    next->OnEnter.Subscribe([&] {
+        fillsSeen.push_back(rewards.fills);
+        endedSeen.push_back(!ended.empty());
+    });
+    MakeLoop(1);
+    StartRound();
+    KillPlayer();
+    Step();
+    ASSERT_EQ(CurrentState(), "ReviveState");
+    EXPECT_EQ(rewards.fills, 0) << "a pending revive has not ended the level";
+    next->Enter();
+    EXPECT_EQ(fillsSeen, (std::vector<int>{1}));
+    EXPECT_EQ(endedSeen, (std::vector<bool>{true}));
+    Step(static_cast<int>(END_DELAY / FRAME) + 2);
+    EXPECT_EQ(rewards.fills, 1);
+    EXPECT_EQ(ended, (std::vector<bool>{false}));
+    EXPECT_EQ(Entries(GetParam()), 1) << "the loop enters no state of its own";
+    EXPECT_EQ(CurrentState(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, DeclinedReviveTest, ::testing::Values("ResultState", "BattlePassState"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(TimerGameLoopTest, TakingTheReviveEndsNothingAndFillsNothing) {
+    MakeLoop(1);
+    StartRound();
+    KillPlayer();
+    Step();
+    config->gameState->Enter();
+    Step(5);
+    EXPECT_TRUE(ended.empty());
+    EXPECT_EQ(rewards.fills, 0);
+    EXPECT_FALSE(loop->IsReviving());
+}
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/Modules/Tutorial/LobbyTutorialConfig.h"
 #include "game/Modules/Tutorial/Runners/BattlePassTutorialRunner.h"
 #include "game/Modules/Tutorial/Runners/BuyEvolutionTutorialRunner.h"
+#include "game/support/OwnedPurchaseRule.h"
 #include "game/Modules/Tutorial/TutorialHighlight.h"
 #include "game/Modules/Tutorial/TutorialSetup.h"
 #include "game/Modules/Tutorial/TutorialTarget.h"
@@ -177,6 +178,54 @@ TEST_F(BuyEvolutionTutorialTest, TheLoanIsTakenBackAtTheFirstLobbyOutsideItsRoun
         Step();
         config->locationCollection->ResetProgress();
     }
+}
+
+// An evolution the player has bought is neither lent nor taken off at the tutorial's round, and
+// nothing of it is taken back at the next lobby outside that round.
+TEST_F(BuyEvolutionTutorialTest, ABoughtEvolutionIsNeitherLentNorTakenOffNorTakenBack) {
+    testsupport::OwnedPurchaseRule owned;
+    product->Initialize(&owned);
+    for (bool equipped : {true, false}) {
+        SCOPED_TRACE(equipped);
+        product->SetEquipped(equipped);
+        config->roundCounter->SetValue(config->minRoundCounter);
+        config->locationIndex->SetValue(config->minLocationIndex);
+        BuildLobbyLayer();
+        Step();
+        EXPECT_TRUE(manager->IsPlaying());
+        EXPECT_FALSE(product->FakePurchaseState()) << "nothing is lent";
+        EXPECT_TRUE(product->IsPurchased());
+        EXPECT_EQ(product->IsEquipped(), equipped);
+        engine::GameObject::Destroy(manager->transform()->root()->gameObject());
+        Step();
+
+        config->roundCounter->SetValue(config->minRoundCounter + 1);
+        BuildLobbyLayer();
+        Step();
+        EXPECT_FALSE(manager->IsPlaying());
+        EXPECT_TRUE(product->IsPurchased());
+        EXPECT_EQ(product->IsEquipped(), equipped);
+        engine::GameObject::Destroy(manager->transform()->root()->gameObject());
+        Step();
+        config->locationCollection->ResetProgress();
+    }
+    product->Initialize(&rule);
+}
+
+// A loan bought for real meanwhile stays the player's when the loan is taken back.
+TEST_F(BuyEvolutionTutorialTest, TakingTheLoanBackLeavesARealPurchaseEquipped) {
+    product->SetFakePurchaseState(true);
+    testsupport::OwnedPurchaseRule owned;
+    product->Initialize(&owned); // clears the fake state: set it again as a running loan would have it
+    product->SetFakePurchaseState(true);
+    product->SetEquipped(true);
+    config->roundCounter->SetValue(config->minRoundCounter + 1);
+    BuildLobbyLayer();
+    Step();
+    EXPECT_FALSE(product->FakePurchaseState());
+    EXPECT_TRUE(product->IsPurchased());
+    EXPECT_TRUE(product->IsEquipped());
+    product->Initialize(&rule);
 }
 
 TEST_F(BuyEvolutionTutorialTest, WithoutTheCarouselOnScreenTheLobbyIsNotDimmedAndThePointerStaysHidden) {

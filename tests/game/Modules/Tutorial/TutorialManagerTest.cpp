@@ -97,23 +97,37 @@ TEST_F(TutorialManagerTest, AnAutoNextStageEndsWithItsAnimationInRealTimeAndIsNo
     engine::Time::SetTimeScale(1.0f);
 }
 
-TEST_F(TutorialManagerTest, AForcedEndEndsTheTutorialOnceButLeavesItsStageRunning) {
-    BuildLayer({MakeTutorial("forced", {MakeStage("a", {Action(&click)}), MakeStage("b", {Action(&click)})})});
+TEST_F(TutorialManagerTest, AForcedEndEndsTheTutorialAndItsRunningStageOnce) {
+    BuildLayer({MakeTutorial("forced", {MakeStage("a", {Action(&click)}, false, true), MakeStage("b", {Action(&click)})})});
     startTutorial.Raise("forced");
+    const game::Stage* first = manager->CurrentTutorial()->CurrentStage();
+    ASSERT_TRUE(highlight->IsActive());
     forceExit.Raise();
     EXPECT_FALSE(manager->IsPlaying());
+    EXPECT_FALSE(first->IsRunning()) << "the running stage ends with it";
+    EXPECT_FALSE(highlight->IsActive());
     EXPECT_FLOAT_EQ(pointer->Alpha(), 0.0f);
     EXPECT_EQ(endedIds, (Lines{"forced"}));
     EXPECT_EQ(reports, (Lines{"step forced 0", "completed"}));
     forceExit.Raise();
     EXPECT_EQ(endedIds.size(), 1u) << "nothing runs any more";
 
-    // The stage still listens: its exit moves the tutorial on, and its end does not end it again.
+    // The stage no longer listens: its exit neither moves the tutorial on nor ends it again, and
+    // its sequence no longer shows the pointer.
     exitStage.Raise("a");
     exitStage.Raise("b");
+    Step(30);
+    EXPECT_FLOAT_EQ(pointer->Alpha(), 0.0f);
+    EXPECT_FALSE(manager->Tutorials[0].Stages[1].IsRunning());
     EXPECT_EQ(endedIds, (Lines{"forced"}));
-    EXPECT_EQ(reports.back(), "completed");
-    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports, (Lines{"step forced 0", "completed"}));
+
+    // Played again, it starts from its first stage and one exit moves it one stage on.
+    startTutorial.Raise("forced");
+    EXPECT_EQ(manager->CurrentTutorial()->StageIndex(), 0);
+    exitStage.Raise("a");
+    EXPECT_EQ(manager->CurrentTutorial()->StageIndex(), 1);
+    EXPECT_TRUE(manager->CurrentTutorial()->CurrentStage()->IsRunning());
 }
 
 TEST_F(TutorialManagerTest, TheClickSwapsTheSpritesOnUnscaledTimeAndTheLoopRepeatsIt) {

@@ -5,6 +5,8 @@
 #include "game/Components/GameLoop/TimerGameLoopConfig.h"
 #include "game/Scripts/Configs/Locations/LocationCollection.h"
 #include "game/Scripts/Configs/Locations/LocationConfig.h"
+#include "game/Scripts/Core/Gameplay/Collectables/CurrenciesProcessor.h"
+#include "game/Scripts/Core/Gameplay/Rewards/SnakeRewardCalculator.h"
 #include "game/Scripts/Core/Gameplay/Rewards/SnakeRoundRewards.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 #include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
@@ -17,6 +19,7 @@
 #include "game/Scripts/UI/Revive/ReviveScreen.h"
 #include "game/WexoToolKit/Runtime/Core/AdManager.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -41,6 +44,16 @@ protected:
         }, 400));
         // The first launch opens the start-up subscription offer over the lobby; the player closes it.
         testsupport::CloseOfferOnScreen([this](auto done) { return StepUntil(done, 100); });
+    }
+
+    // Steps until the revive state's screen has faded in after the player's death.
+    ReviveScreen* WaitForReviveScreen() {
+        ReviveScreen* revive = nullptr;
+        const bool shown = StepUntil([&] {
+            revive = FindRoot<ReviveScreen>();
+            return CurrentStateName() == "ReviveState" && Shown(revive);
+        }, 200);
+        return shown ? revive : nullptr;
     }
 
     LobbyScreen* lobby = nullptr;
@@ -73,11 +86,8 @@ TEST_F(GameScreensRoadTest, ALostLevelWithoutReviveLeadsThroughItsScreensBackToT
     SnakeController* player = FindRoot<SnakesManager>()->GetLocalSnake();
     ASSERT_NE(player, nullptr);
     player->ForceDie();
-    ReviveScreen* revive = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        revive = FindRoot<ReviveScreen>();
-        return CurrentStateName() == "ReviveState" && Shown(revive);
-    }, 200));
+    ReviveScreen* revive = WaitForReviveScreen();
+    ASSERT_NE(revive, nullptr);
     EXPECT_EQ(revive->killerByText->text(), "");
     EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), revive->reviveButton->gameObject())
         << "the remote starts on the revive button";
@@ -130,6 +140,91 @@ TEST_F(GameScreensRoadTest, ALostLevelWithoutReviveLeadsThroughItsScreensBackToT
         return again != lobby && Shown(again);
     }, 200)) << "a fresh lobby screen shows";
     EXPECT_FALSE(Shown(result));
+}
+
+class DeclinedReviveRoadTest : public GameScreensRoadTest {
+protected:
+    // From the lobby: one level played, the player fed `feed` and killed with a revive left, the
+    // revive declined; the battle-pass screen must add that round's own points and the result
+    // screen pay that round's own coins; then back to a fresh lobby.
+    void PlayAndDecline(float feed, bool firstOfTheRun) {
+        auto* coins = engine::AssetRegistry::Load<Currency>("Currency/Coins");
+        auto* points = engine::AssetRegistry::Load<Currency>("Currency/BattlePassPoints");
+        ClickOn(lobby->playButton.Get());
+        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }, 600));
+        TimerGameLoop* loop = nullptr;
+        ASSERT_TRUE(StepUntil([&] {
+            loop = FindRoot<TimerGameLoop>();
+            return loop && loop->IsLevelStarted();
+        }));
+        SnakeController* player = FindRoot<SnakesManager>()->GetLocalSnake();
+        ASSERT_NE(player, nullptr);
+        player->Feed(feed, true);
+        Step(5);
+
+        // What this round is worth, from the snake as it dies.
+        const int size = engine::Mathf::RoundToInt(player->GetNutritionScore(false));
+        int roundCoins = SnakeRewardCalculator::CalculateCoinsReward(size);
+        if (const auto* picked = player->gameObject()->GetComponentInChildren<CurrenciesProcessor>(true)) {
+            for (const auto& [currency, amount] : picked->CollectedCurrencies()) roundCoins += currency == coins ? amount : 0;
+        }
+        const int roundPoints = SnakeRewardCalculator::CalculateBattlePassReward(size);
+        ASSERT_GT(roundPoints, 0);
+        const int coinsBefore = coins->Value().Coins;
+        const int pointsBefore = points->Value().Coins;
+
+        player->ForceDie();
+        ReviveScreen* revive = WaitForReviveScreen();
+        ASSERT_NE(revive, nullptr);
+        ClickOn(revive->continueButton.Get());
+        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState"; }, 100));
+        if (firstOfTheRun) {
+            ASSERT_TRUE(CloseRateUsPrompt()) << "the first level of the run asks for a rating";
+        }
+
+        auto* pass = FindRoot<BattlePassProgressScreen>();
+        ASSERT_TRUE(StepUntil([&] { return Shown(pass); }, 100));
+        EXPECT_TRUE(pass->hasReward());
+        EXPECT_EQ(points->Value().Coins, pointsBefore + roundPoints);
+        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "ResultState"; }, 400));
+        auto* result = FindRoot<ResultScreen>();
+        ASSERT_TRUE(StepUntil([&] { return Shown(result); }, 100));
+        EXPECT_EQ(coins->Value().Coins, coinsBefore + roundCoins);
+        EXPECT_EQ(points->Value().Coins, pointsBefore + roundPoints);
+        auto* popup = FindRoot<BattlePassPopup>();
+        if (popup && popup->isOpen()) {
+            ASSERT_TRUE(StepUntil([&] { return popup->canvasGroup()->interactable(); }, 100));
+            ClickOn(popup->closeButton.Get());
+            ASSERT_TRUE(StepUntil([&] { return !popup->isOpen(); }, 100));
+        }
+
+        ClickOn(result->continueButton.Get());
+        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }, 600));
+        LobbyScreen* previous = lobby;
+        ASSERT_TRUE(StepUntil([&] {
+            lobby = FindRoot<LobbyScreen>();
+            return lobby != previous && Shown(lobby);
+        }, 200));
+    }
+};
+
+TEST_F(DeclinedReviveRoadTest, TheBattlePassAndResultScreensGrantTheRoundThatWasJustLost) {
+    BootToLobby();
+    testsupport::LogCapture errors(engine::LogLevel::Error);
+    PlayAndDecline(3.0f, true);
+    EXPECT_FALSE(errors.Has({"[BattlePassProgressScreen]", "No reward found"}));
+}
+
+// Two levels in one run of different sizes (together below the first tier): each grants its own
+// round, never the previous one's. The second level of a run needs the snakes that the pool made
+// but never woke to stop hearing the level-start event once their scene is gone.
+TEST_F(DeclinedReviveRoadTest, DISABLED_TwoLevelsInOneRunEachGrantTheirOwnRound) {
+    BootToLobby();
+    testsupport::LogCapture errors(engine::LogLevel::Error);
+    PlayAndDecline(2.0f, true);
+    if (HasFatalFailure()) return;
+    PlayAndDecline(4.0f, false);
+    EXPECT_FALSE(errors.Has({"[BattlePassProgressScreen]", "No reward found"}));
 }
 
 TEST_F(GameScreensRoadTest, TheKeyboardReachesThePlayButtonAndEnterPressesIt) {

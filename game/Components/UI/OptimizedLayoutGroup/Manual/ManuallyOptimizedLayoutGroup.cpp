@@ -95,6 +95,14 @@ int ManuallyOptimizedLayoutGroup::BandOf(float y) const {
     return static_cast<int>(std::floor(y / spatialPartitioningGridSize));
 }
 
+float ManuallyOptimizedLayoutGroup::DepthInContent(const engine::RectTransform& rect) const {
+    // Measured in the content's space, so that an item nested in a row is filed by where the row
+    // puts it, not by its position inside the row.
+    const engine::RectTransform& root = *content.Get();
+    const float y = root.InverseTransformPoint(rect.position()).y;
+    return std::fabs(root.rect().yMax() - y);
+}
+
 void ManuallyOptimizedLayoutGroup::BuildSpatialGrid() {
     _spatialGrid.clear();
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content.Get());
@@ -102,7 +110,7 @@ void ManuallyOptimizedLayoutGroup::BuildSpatialGrid() {
         ManuallyOptimizedLayoutItem* item = ref.Get();
         engine::RectTransform* rect = item ? item->RectTransform() : nullptr;
         if (!rect) continue;
-        const int key = BandOf(std::fabs(rect->anchoredPosition().y));
+        const int key = BandOf(DepthInContent(*rect));
         item->spatialGridKey = key;
         _spatialGrid[key].push_back(ref);
     }

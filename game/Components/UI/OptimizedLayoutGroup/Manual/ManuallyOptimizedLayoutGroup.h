@@ -20,7 +20,8 @@ class ManuallyOptimizedLayoutItem;
 // Culls the ManuallyOptimizedLayoutItems under a scroll view's content: at every scroll movement
 // the items that came into the viewport are switched on and those that left it switched off, each
 // at most once per pass. With spatial partitioning the items are filed in horizontal bands of
-// spatialPartitioningGridSize (by their anchored y) and only the bands around the visible area,
+// spatialPartitioningGridSize (by their depth below the content's top edge, in the content's
+// space) and only the bands around the visible area,
 // one band of margin above and below, are tested; the others keep their state. A rebuilt list
 // starts with every item hidden, then shows those in view. Works with the engine's ScrollRect.
 class ManuallyOptimizedLayoutGroup : public engine::Component {
@@ -63,6 +64,8 @@ private:
     void UpdateVisibility();
     void Test(ManuallyOptimizedLayoutItem* item, const engine::Rect& view);
     int BandOf(float y) const;
+    // How far below the content's top edge the item's pivot lies, in the content's units.
+    float DepthInContent(const engine::RectTransform& rect) const;
 
     std::vector<engine::Ref<ManuallyOptimizedLayoutItem>> _optimizedItems;
     engine::Ref<engine::RectTransform> _viewportRect;

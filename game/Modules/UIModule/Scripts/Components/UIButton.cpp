@@ -38,7 +38,7 @@ void UIButton::OnPointerClick(engine::PointerEventData& data) {
         _onPointerClickedCurrent = _onPointerClicked.Subscribe([this](engine::PointerEventData& tap) { engine::Button::OnPointerClick(tap); });
     }
     _onEnginePointerClicked.Invoke();
-    if (IsDefaultAnimationInteract) {
+    if (IsDefaultAnimationInteract && HasClickAnimation()) {
         _isClickAnimationPlaying = true;
         if (engine::TweenAnimationComponent* animation = gameObject()->GetComponent<engine::TweenAnimationComponent>()) {
             animation->PlayById(CLICK_ID);
@@ -46,6 +46,12 @@ void UIButton::OnPointerClick(engine::PointerEventData& data) {
         return;
     }
     Deliver();
+}
+
+bool UIButton::HasClickAnimation() const {
+    // Only a "click" animation that the button follows to its end can deliver the click later.
+    const engine::TweenAnimationComponent* followed = _subscribedAnimation.Get();
+    return followed && followed->id() == CLICK_ID;
 }
 
 void UIButton::Deliver() {

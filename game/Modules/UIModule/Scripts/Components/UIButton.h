@@ -17,7 +17,8 @@ namespace game {
 // click listeners only when the animation component completes (with the data of the last tap made
 // during the animation). Taps during a running animation raise _onEnginePointerClicked each time
 // but deliver once. With IsDefaultAnimationInteract off, every tap is delivered at once and nothing
-// plays. Completing rewinds only this button's own "click" animations. The button plays no sound.
+// plays. A button without a "click" animation of its own to follow delivers at once as well.
+// Completing rewinds only this button's own "click" animations. The button plays no sound.
 // A submit (remote, keyboard) is delivered at once, as by the engine's button.
 class UIButton : public engine::Button {
 public:
@@ -46,6 +47,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The followed animation component carries the id "click".
+    bool HasClickAnimation() const;
     void OnCompleteClick();
     void Deliver();
 

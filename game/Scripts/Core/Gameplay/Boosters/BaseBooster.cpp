@@ -41,15 +41,20 @@ void BaseBooster::ChangeState(bool state) {
     if (changed) ApplyEffect(state);
 }
 
+float BaseBooster::RunLength(float seconds) const {
+    return seconds > 0.0f ? seconds : (_boosterConfig ? _boosterConfig->duration : 0.0f);
+}
+
 void BaseBooster::SetTime(float seconds) {
-    const float run = seconds > 0.0f ? seconds : (_boosterConfig ? _boosterConfig->duration : 0.0f);
+    const float run = RunLength(seconds);
     _timeLeft = run;
     _totalDuration = run;
 }
 
 void BaseBooster::AddTime(float seconds) {
-    _timeLeft += seconds;
-    _totalDuration += seconds;
+    const float run = RunLength(seconds);
+    _timeLeft += run;
+    _totalDuration += run;
 }
 
 void BaseBooster::Tick(float deltaTime) {

@@ -42,7 +42,8 @@ public:
     virtual void ChangeState(bool state);
     // A new run: `seconds` when above 0, else the config's duration (0 without a config).
     virtual void SetTime(float seconds);
-    // Time left and the run's total both grow by `seconds`.
+    // Time left and the run's total both grow by `seconds` when above 0, else by the config's
+    // duration (a rewarded-ad request lengthens a running booster by a full run).
     virtual void AddTime(float seconds);
     // One round update: the frame's time off while active; ends the run at 0.
     void Tick(float deltaTime);
@@ -68,6 +69,9 @@ protected:
     SnakeController* _snakeController = nullptr;
 
 private:
+    // `seconds` when above 0, else the config's duration (0 without a config).
+    float RunLength(float seconds) const;
+
     bool _isActive = false;
     float _timeLeft = 0.0f;
     float _totalDuration = 0.0f;

@@ -228,6 +228,33 @@ TEST_F(ManuallyOptimizedLayoutGroupTest, AChangedChildCountRebuildsTheListHidden
     EXPECT_TRUE(log.Has({"ManuallyOptimizedLayoutGroup: Built spatial grid with 11 cells"}));
 }
 
+// An item nested in a plain row (no item of its own) is filed by where the row puts it in the
+// content: scrolled into view it shows, scrolled out it hides.
+TEST_F(ManuallyOptimizedLayoutGroupTest, ANestedItemIsBandedByItsPlaceInTheContent) {
+    content->SetSizeDelta({400.0f, 200.0f * (COUNT + 1)});
+    engine::RectTransform* row = MakeRect("Row", content);
+    row->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    row->SetPivot({0.0f, 1.0f});
+    row->SetSizeDelta({400.0f, 200.0f});
+    row->SetAnchoredPosition({0.0f, -200.0f * COUNT});
+    culltest::Entry nested = MakeEntry(COUNT);
+    nested.rect->SetParent(row, false);
+    nested.rect->SetAnchoredPosition({});
+    ManuallyOptimizedLayoutItem* item = MakeItem(nested);
+    MakeGroup();
+    ASSERT_EQ(item->spatialGridKey, COUNT);
+    struct Case {
+        float y;
+        bool shown;
+    };
+    for (const Case& c : {Case{0.0f, false}, Case{1800.0f, true}, Case{600.0f, false}, Case{1900.0f, true}}) {
+        SCOPED_TRACE(c.y);
+        Glide(c.y);
+        EXPECT_EQ(item->IsVisible(), c.shown);
+        EXPECT_EQ(nested.image->enabled(), c.shown);
+    }
+}
+
 TEST_F(ManuallyOptimizedLayoutGroupTest, ScrollPassesAllocateNothing) {
     MakeGroup();
     ScrollTo(10.0f);

@@ -94,6 +94,18 @@ TEST_F(StateMachineTest, EveryExitHandlerRunsBeforeAnyEnterHandler) {
     EXPECT_EQ(journal, (std::vector<std::string>{"A.exit", "A.exit.second", "B.enter"}));
 }
 
+TEST_F(StateMachineTest, AnExitHandlerKnowsWhichStateIsBeingEntered) {
+    std::vector<ExitableState*> seen;
+    a->OnExit.Subscribe([this, &seen] { seen.push_back(machine->enteringState()); });
+    EXPECT_EQ(machine->enteringState(), nullptr);
+    a->Enter();
+    b->Enter();
+    a->Enter();
+    updatable->Enter();
+    EXPECT_EQ(seen, (std::vector<ExitableState*>{b, updatable}));
+    EXPECT_EQ(machine->enteringState(), nullptr) << "only while the exit runs";
+}
+
 TEST_F(StateMachineTest, UpdatableStateIsUpdatedAtTheEndOfEachFrameWhileCurrent) {
     int updates = 0;
     updatable->OnUpdate.Subscribe([&] { ++updates; });

@@ -143,7 +143,10 @@ TEST_F(BattlePassPopupTest, OpeningForASkinFocusesTheTierThatGivesItElseTheBound
         SnakeSkinConfig* skin;
         int tier;
     };
-    for (const Case& c : {Case{plum, 7}, Case{moss, -1}, Case{nullptr, -1}}) {
+    // Skins compare by their hash: another object with Plum's hash is Plum.
+    SnakeSkinConfig plumTwin;
+    plumTwin.SetHash(plum->Hash());
+    for (const Case& c : {Case{plum, 7}, Case{&plumTwin, 7}, Case{moss, -1}, Case{nullptr, -1}}) {
         passConfig->battlePassPopupEvent->Raise(BattlePassPopupData{c.skin});
         ASSERT_TRUE(StepUntil([this] { return popup->canvasGroup()->interactable(); }, 100));
         EXPECT_EQ(popup->focusedTier(), c.tier);

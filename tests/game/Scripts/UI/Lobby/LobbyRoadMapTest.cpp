@@ -150,14 +150,20 @@ TEST_F(LobbyRoadMapTest, BelowTheBossTheClaimButtonPaysTheReachedEntriesAndTheLo
     EXPECT_TRUE(screen->canvasGroup()->interactable());
 }
 
-TEST_F(LobbyRoadMapTest, AtTheBossWithEverythingClaimedNoPopupOpensAndTheLocationIsNotCompleted) {
+TEST_F(LobbyRoadMapTest, AtTheBossWithEverythingClaimedTheLocationCompletesWithoutAPopup) {
     screen->locationProgress->SetProgressionIndex(0, 4);
     config->bestScoreVariable->SetValue(meadow->bossConfig->nutritionScore + 10);
+    const int before = coins->Value().Coins;
     ShowThrough(config->mainMenuState, screen);
     StepSeconds(1.5f);
     EXPECT_FALSE(PopupOpen());
     EXPECT_TRUE(screen->canvasGroup()->interactable());
-    EXPECT_EQ(config->currentLocationIndex->Value(), 0);
+    EXPECT_EQ(coins->Value().Coins, before) << "nothing is paid twice";
+    EXPECT_EQ(config->currentLocationIndex->Value(), 1);
+    EXPECT_EQ(config->roundCounter->Value(), 1);
+    EXPECT_EQ(config->bestScoreVariable->Value(), 0);
+    EXPECT_EQ(screen->roadMap->locationNameText->text(), "2. " + config->locations->GetLocation(1)->locationName);
+    EXPECT_FALSE(screen->roadMap->CanOpen());
 }
 
 TEST_F(LobbyRoadMapTest, WithoutARewardingPopupTheLobbyStaysUsableAndSaysWhy) {

@@ -3,6 +3,8 @@
 #include "game/Components/Rewards/AssetTakeRewardEvent.h"
 #include "game/Components/Rewards/RewardsInstaller.h"
 #include "game/Components/Rewards/SkinReward.h"
+#include "game/Scripts/Core/Shop/ItemData.h"
+#include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Modules/UIModule/Scripts/Components/FakeAds.h"
 #include "game/Scripts/UI/GameScreensSetup.h"
 #include "game/Scripts/UI/RoadMap/ClaimRewardGroup.h"
@@ -249,26 +251,47 @@ TEST_F(RoadmapRewardingPopupTest, TheNextOpeningStartsFromEmptyGroups) {
     EXPECT_EQ(Totals(), (std::vector<std::pair<Currency*, int>>{{gems, 3}}));
 }
 
-TEST_F(RoadmapRewardingPopupTest, OtherRewardKindsShowOnlyWithATemplateAndAreNeverPaid) {
-    SkinReward skin;
-    skin.skinConfig = nullptr;
-    skin.title = "Ember";
-    LocationRewardConfig entry;
-    entry.level = 10;
-    entry.rewards = {&skin, &skin};
+TEST_F(RoadmapRewardingPopupTest, OtherRewardKindsShowOnlyWithATemplateAndArePaidOnceEach) {
+    auto* installer = engine::AssetRegistry::Load<RewardsInstaller>(std::string(RewardsInstaller::DEFAULT_PATH));
+    // Two skins of the shipped shop, matched by their hashes.
+    SnakeSkinConfig tiger;
+    tiger.SetHash("snake_tiger");
+    SnakeSkinConfig coral;
+    coral.SetHash("snake_coral");
+    SkinReward tigerReward;
+    tigerReward.skinConfig = &tiger;
+    tigerReward.title = "Tiger";
+    SkinReward coralReward;
+    coralReward.skinConfig = &coral;
+    coralReward.title = "Coral";
+    ItemData* tigerItem = installer->shopData->GetItemData(tigerReward.skinConfig);
+    ItemData* coralItem = installer->shopData->GetItemData(coralReward.skinConfig);
+    ASSERT_NE(tigerItem, nullptr);
+    ASSERT_NE(coralItem, nullptr);
+    ASSERT_FALSE(tigerItem->GetPurchased());
+    ASSERT_FALSE(coralItem->GetPurchased());
+    LocationRewardConfig shown;
+    shown.level = 10;
+    shown.rewards = {&tigerReward};
+    LocationRewardConfig unshown;
+    unshown.level = 20;
+    unshown.rewards = {&coralReward};
     TotalRewardsGroup* totals = popup->totalRewardsGroup.Get();
-    totals->AddReward(&entry);
+    totals->AddReward(&unshown);
     EXPECT_TRUE(totals->items().empty()) << "no template for skins";
     totals->rewardTemplates.push_back({RewardType::Skin, RoadMapSetup::CURRENCY_TOTAL_PREFAB});
-    totals->AddReward(&entry);
+    totals->AddReward(&shown);
     totals->AddReward(nullptr);
-    ASSERT_EQ(totals->items().size(), 2u) << "one total of 1 per skin reward";
+    ASSERT_EQ(totals->items().size(), 1u) << "a total of 1 for the skin with a template";
     EXPECT_EQ(totals->items()[0]->Amount(), 1);
     EXPECT_EQ(totals->items()[0]->Currency(), nullptr);
     int raised = 0;
     config->takeRewardEvent->Subscribe([&raised](const TakeRewardEventData&) { ++raised; });
     totals->ClaimRewards(2);
-    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(raised, 2) << "each skin once, the modifier multiplies no skin";
+    EXPECT_TRUE(tigerItem->GetPurchased());
+    EXPECT_TRUE(coralItem->GetPurchased()) << "paid although it had no total to show";
+    EXPECT_TRUE(tigerItem->IsEquipped()) << "the last skin granted is the one worn";
 }
 
 TEST_F(RoadmapRewardingPopupTest, WithoutItsEventThePopupSaysSoAndNeverOpens) {

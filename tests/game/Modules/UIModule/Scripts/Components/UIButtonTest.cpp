@@ -11,18 +11,20 @@ namespace {
 
 class UIButtonTest : public uimodule::UiModuleFixture {
 protected:
-    // A button whose "click" animation is a scale punch of `seconds`.
-    game::UIButton* MakeButton(const std::string& name, float seconds, bool animated = true) {
+    // A button whose animation `animationId` (none when null) is a scale punch of `seconds`.
+    game::UIButton* MakeButton(const std::string& name, float seconds, bool animated = true, const char* animationId = "click") {
         engine::GameObject* object = MakeUiObject(name);
-        engine::TweenAnimationSettings click;
-        click.id = "click";
-        click.kind = engine::TweenAnimationKind::PunchScale;
-        click.endValue = {-0.2f, -0.2f, 0.0f};
-        click.duration = seconds;
-        click.vibrato = 1;
-        click.elasticity = 0.0f;
-        click.autoPlay = false;
-        object->AddComponent<engine::TweenAnimationComponent>()->SetSettings(click);
+        if (animationId) {
+            engine::TweenAnimationSettings click;
+            click.id = animationId;
+            click.kind = engine::TweenAnimationKind::PunchScale;
+            click.endValue = {-0.2f, -0.2f, 0.0f};
+            click.duration = seconds;
+            click.vibrato = 1;
+            click.elasticity = 0.0f;
+            click.autoPlay = false;
+            object->AddComponent<engine::TweenAnimationComponent>()->SetSettings(click);
+        }
         auto* button = object->AddComponent<game::UIButton>();
         button->IsDefaultAnimationInteract = animated;
         Step(); // the animation components start (built, paused)
@@ -108,6 +110,28 @@ TEST_F(UIButtonTest, WithoutTheAnimationEveryTapIsDeliveredAtOnceAndNothingPlays
     Step();
     EXPECT_NEAR(button->transform()->localScale().x, 1.0f, 1e-4f);
     EXPECT_FALSE(button->gameObject()->GetComponent<engine::TweenAnimationComponent>()->IsPlaying());
+}
+
+TEST_F(UIButtonTest, WithDefaultSettingsButNoClickAnimationEveryTapIsDeliveredAtOnce) {
+    struct Case {
+        const char* name;
+        const char* animationId; // null: no animation component at all
+    };
+    for (const Case& c : {Case{"NoAnimation", nullptr}, Case{"OnlyAnotherAnimation", "idle"}}) {
+        SCOPED_TRACE(c.name);
+        game::UIButton* button = MakeButton(c.name, 0.2f, true, c.animationId);
+        Recorder record(button);
+        for (int i = 0; i < 2; ++i) {
+            auto tap = Tap(0.0f);
+            button->OnPointerClick(tap);
+            EXPECT_EQ(record.clicks, i + 1);
+        }
+        EXPECT_EQ(record.taps, 2);
+        EXPECT_FALSE(button->isClickAnimationPlaying());
+        EXPECT_EQ(button->pendingDeliveries(), 0);
+        Step(20);
+        EXPECT_EQ(record.clicks, 2);
+    }
 }
 
 TEST_F(UIButtonTest, ANonInteractableButtonIgnoresTheTapEntirely) {

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Boosters, BoosterEffectTest,
                                            EffectCase{"LevelRequest", BoosterType::Level, false, 15.0f, 1.0f, 1.0f, 10.0f, game::SoundClipType::Snake_LVL_UP}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A second start of a running booster: a pickup adds its 5 s, a request adds nothing.
+// A second start of a running booster: a pickup adds its 5 s, a request a full run of the booster.
 struct ExtensionCase {
     const char* name;
     BoosterType type;
@@ -152,7 +152,8 @@ TEST_P(BoosterExtensionTest, ARunningBoosterIsLengthenedOnlyByItsPickups) {
 INSTANTIATE_TEST_SUITE_P(Boosters, BoosterExtensionTest,
                          ::testing::Values(ExtensionCase{"SpeedPickupWithTwoSecondsLeft", BoosterType::Speed, 5.0f, 3.0f, 5.0f, 7.0f, 10.0f},
                                            ExtensionCase{"MagnetRequestThenPickup", BoosterType::Magnet, 0.0f, 4.0f, 5.0f, 11.0f, 15.0f},
-                                           ExtensionCase{"RequestDuringARun", BoosterType::Level, 0.0f, 1.0f, 0.0f, 14.0f, 15.0f}),
+                                           ExtensionCase{"RequestDuringARun", BoosterType::Level, 0.0f, 1.0f, 0.0f, 29.0f, 30.0f},
+                                           ExtensionCase{"SpeedRequestDuringAPickupRun", BoosterType::Speed, 5.0f, 2.0f, 0.0f, 13.0f, 15.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoostersTest, AfterAMagnetRunTheMouthIsTheBaseSizeEvenWithAMagnetUpgrade) {
