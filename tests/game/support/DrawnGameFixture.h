@@ -2,22 +2,21 @@
 
 #include "game/Scripts/UI/ScreensFixture.h"
 
+#include "engine/render/RenderTestSupport.h"
+
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 
 #include "engine/math/Color.h"
 #include "engine/render/ScreenImage.h"
 #include "engine/runtime/Engine.h"
-#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace testsupport {
@@ -26,22 +25,8 @@ namespace testsupport {
 // from the boot scene on; skipped where there is no OpenGL 3.3 core context.
 class DrawnGameFixture : public screenstest::ScreensFixture {
 protected:
-    using Pixel = std::array<int, 4>;
-
-    // A decoded screenshot; AtScreen counts pixels from the bottom-left, as the camera does.
-    struct Shot {
-        int width = 0;
-        int height = 0;
-        std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data{nullptr, &stbi_image_free};
-
-        Pixel At(int x, int y) const {
-            x = x < 0 ? 0 : (x >= width ? width - 1 : x);
-            y = y < 0 ? 0 : (y >= height ? height - 1 : y);
-            const stbi_uc* p = data.get() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-            return {p[0], p[1], p[2], p[3]};
-        }
-        Pixel AtScreen(float x, float y) const { return At(static_cast<int>(x), height - 1 - static_cast<int>(y)); }
-    };
+    using Pixel = rendertest::Pixel;
+    using Shot = rendertest::Screenshot;
 
     // A pixel of a surface in `colour` under some light: the colour scaled, channel for channel.
     static bool LitIn(const Pixel& p, const engine::Color& colour) {
@@ -75,15 +60,10 @@ protected:
         if (_started) ScreensFixture::TearDown();
     }
 
-    // Boots from the boot scene to the lobby and closes the start-up offer, as a new player does.
+    // Boots to the lobby and waits until the loading screen has gone from over it.
     void BootToLobby() {
-        ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
-        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }));
-        ASSERT_TRUE(StepUntil([this] {
-            lobby = FindRoot<game::LobbyScreen>();
-            return Shown(lobby);
-        }, 400));
-        CloseStartUpOffer();
+        lobby = BootToTheLobby();
+        ASSERT_NE(lobby, nullptr);
         ASSERT_TRUE(WaitForTheLoadingScreen());
     }
 
@@ -95,13 +75,6 @@ protected:
             clear = engine::ScreenImage::ActiveImages().empty() ? clear + 1 : 0;
             return clear >= 30;
         }, 600);
-    }
-
-    static engine::Button* FindButton(engine::GameObject* root, const std::string& name) {
-        for (engine::Button* button : root->GetComponentsInChildren<engine::Button>(true)) {
-            if (button->gameObject()->name() == name) return button;
-        }
-        return nullptr;
     }
 
     // The frame as it was presented; `name` names the file kept under COILFRAY_KEEP_SHOTS.

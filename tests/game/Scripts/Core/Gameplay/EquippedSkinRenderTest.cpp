@@ -1,10 +1,8 @@
 #include "game/support/DrawnGameFixture.h"
+#include "game/support/LevelRoadSteps.h"
 
 #include "game/Components/GameLoop/TimerGameLoop.h"
-#include "game/Components/GameLoop/TimerGameLoopConfig.h"
 #include "game/Scripts/Configs/FoodPieceConfig.h"
-#include "game/Scripts/Configs/Locations/LocationCollection.h"
-#include "game/Scripts/Configs/Locations/LocationConfig.h"
 #include "game/Scripts/Configs/SnakeSkinConfig.h"
 #include "game/Scripts/Core/Boss/BossFightBodyPart.h"
 #include "game/Scripts/Core/Boss/BossFightManager.h"
@@ -18,7 +16,6 @@
 #include "game/Scripts/Core/Gameplay/UI/SnakeUI.h"
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
-#include "game/Scripts/UI/BonusTime/BonusTimePopup.h"
 #include "game/Scripts/UI/Shop/Categories/ShopCategoriesView.h"
 #include "game/Scripts/UI/Shop/Categories/ShopCategoryItem.h"
 #include "game/Scripts/UI/Shop/Items/ShopItem.h"
@@ -31,7 +28,6 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/ui/EventData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,14 +60,6 @@ bool OneOf(const Color& colour, const std::vector<Color>& colours) {
 
 class EquippedSkinRenderTest : public testsupport::DrawnGameFixture {
 protected:
-    // The round is short, so that the duel follows soon.
-    void ShortenTheRound() {
-        auto* config = engine::AssetRegistry::Load<TimerGameLoopConfig>("Gameplay/GameLoop/TimerGameLoop");
-        config->levelStartDelay = 0.5f;
-        config->levelEndDelay = 0.5f;
-        config->locations->GetCurrentLocation()->timer = 3;
-    }
-
     // Opens the skin shop with the lobby's button, taps the cell of the category's item and buys
     // it with the manage button (enough coins given first); the purchase equips it. Then back.
     void BuyThroughTheShop(int category, int item) {
@@ -102,12 +90,7 @@ protected:
             return loop && loop->IsLevelStarted() && arena && arena->GetLocalSnake();
         }));
         player = arena->GetLocalSnake();
-        ASSERT_TRUE(StepUntil([this] {
-            for (const SnakeBodyPart* part : player->BodyParts()) {
-                if (part->EvolutionRenderers().empty()) return false;
-            }
-            return true;
-        }, 200)) << "the player's models never arrived";
+        ASSERT_TRUE(StepUntil([this] { return testsupport::LevelRoadSteps::ModelsShown(*player); }, 200)) << "the player's models never arrived";
         ASSERT_TRUE(WaitForTheLoadingScreen());
         // The label's white text lies over the body; the skin is what is looked at here.
         player->GetSnakeUI()->_uiObject->gameObject()->SetActive(false);
@@ -171,27 +154,15 @@ TEST_F(EquippedSkinRenderTest, TheSkinBoughtInTheShopIsWhatThePlayersSnakeWearsI
 TEST_F(EquippedSkinRenderTest, TheSkinBoughtInTheShopIsWhatThePlayersSnakeWearsInTheBossDuel) {
     BootToLobby();
     BuyThroughTheShop(0, 3);
-    ShortenTheRound();
+    testsupport::LevelRoadSteps::ShortenTheRound();
     Play();
-    // The round runs out: the bonus-time offer opens and the player closes it; the duel follows.
-    BonusTimePopup* offer = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        offer = FindRoot<BonusTimePopup>();
-        return offer && offer->isOpen() && offer->canvasGroup()->interactable();
-    }, 1500));
-    engine::BaseEventData submit;
-    offer->closeButton->OnSubmit(submit);
-    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BossLevelState"; }, 1500));
+    // The round runs out; the bonus-time offer is closed and the duel follows.
+    ASSERT_TRUE(testsupport::LevelRoadSteps::CloseTheOfferAndEnterTheDuel());
     BossFightManager* duel = FindRoot<BossFightManager>();
     ASSERT_NE(duel, nullptr);
     BossFightSnake* local = duel->LocalSnake();
     ASSERT_NE(local, nullptr);
-    ASSERT_TRUE(StepUntil([&] {
-        for (const BossFightBodyPart* part : local->bodyParts) {
-            if (part->GetEvolutionRenderers().empty()) return false;
-        }
-        return !local->bodyParts.empty();
-    }, 200)) << "the duel's models never arrived";
+    ASSERT_TRUE(StepUntil([&] { return testsupport::LevelRoadSteps::ModelsShown(*local); }, 200)) << "the duel's models never arrived";
     ASSERT_TRUE(WaitForTheLoadingScreen());
     ASSERT_NE(local->bodyParts.front()->SkinConfig(), nullptr);
     EXPECT_EQ(local->bodyParts.front()->SkinConfig()->Hash(), "snake_coral");

@@ -1,9 +1,7 @@
 #include "game/Scripts/UI/ScreensFixture.h"
+#include "game/support/LevelRoadSteps.h"
 
 #include "game/Components/GameLoop/TimerGameLoop.h"
-#include "game/Components/GameLoop/TimerGameLoopConfig.h"
-#include "game/Scripts/Configs/Locations/LocationCollection.h"
-#include "game/Scripts/Configs/Locations/LocationConfig.h"
 #include "game/Scripts/Configs/SnakeSkinConfig.h"
 #include "game/Scripts/Core/Boss/BossFightBodyPart.h"
 #include "game/Scripts/Core/Boss/BossFightManager.h"
@@ -16,8 +14,6 @@
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 
 #include "engine/assets/AssetRegistry.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventData.h"
 
 #include <set>
 #include <string>
@@ -37,17 +33,9 @@ struct StartCase {
 class LevelStartRoadTest : public screenstest::ScreensFixture, public ::testing::WithParamInterface<StartCase> {
 protected:
     void BootToLobby() {
-        ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
-        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }));
-        ASSERT_TRUE(StepUntil([this] {
-            lobby = FindRoot<LobbyScreen>();
-            return Shown(lobby);
-        }, 400));
-        CloseStartUpOffer();
-        auto* config = engine::AssetRegistry::Load<TimerGameLoopConfig>("Gameplay/GameLoop/TimerGameLoop");
-        config->levelStartDelay = 0.5f;
-        config->levelEndDelay = 0.5f;
-        config->locations->GetCurrentLocation()->timer = 3;
+        lobby = BootToTheLobby();
+        ASSERT_NE(lobby, nullptr);
+        testsupport::LevelRoadSteps::ShortenTheRound();
     }
 
     LobbyScreen* lobby = nullptr;
@@ -71,12 +59,7 @@ TEST_P(LevelStartRoadTest, NeitherTheLevelNorTheDuelLogsAWarningAtItsStart) {
         player = arena ? arena->GetLocalSnake() : nullptr;
         return loop && loop->IsLevelStarted() && player;
     }));
-    ASSERT_TRUE(StepUntil([&] {
-        for (const SnakeBodyPart* part : player->BodyParts()) {
-            if (part->EvolutionRenderers().empty()) return false;
-        }
-        return true;
-    }, 200)) << "the player's models never arrived";
+    ASSERT_TRUE(StepUntil([&] { return testsupport::LevelRoadSteps::ModelsShown(*player); }, 200)) << "the player's models never arrived";
     ASSERT_NE(player->SkinConfig(), nullptr);
     EXPECT_EQ(player->SkinConfig()->Hash(), hash);
     // Bots wear the skins of the shop's snake catalogue.
@@ -89,23 +72,13 @@ TEST_P(LevelStartRoadTest, NeitherTheLevelNorTheDuelLogsAWarningAtItsStart) {
     EXPECT_TRUE(log.lines.empty()) << "level start: " << log.lines.front();
     log.lines.clear();
 
-    BonusTimePopup* offer = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        offer = FindRoot<BonusTimePopup>();
-        return offer && offer->isOpen() && offer->canvasGroup()->interactable();
-    }, 1500));
+    // The round runs out; what the bonus-time offer logs belongs to the level's end.
+    ASSERT_TRUE(StepUntil([] { return testsupport::FindInActiveScene<BonusTimePopup>() != nullptr; }, 1500));
     log.lines.clear();
-    engine::BaseEventData submit;
-    offer->closeButton->OnSubmit(submit);
-    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BossLevelState"; }, 1500));
+    ASSERT_TRUE(testsupport::LevelRoadSteps::CloseTheOfferAndEnterTheDuel());
     BossFightSnake* local = FindRoot<BossFightManager>()->LocalSnake();
     ASSERT_NE(local, nullptr);
-    ASSERT_TRUE(StepUntil([&] {
-        for (const BossFightBodyPart* part : local->bodyParts) {
-            if (part->GetEvolutionRenderers().empty()) return false;
-        }
-        return !local->bodyParts.empty();
-    }, 200)) << "the duel's models never arrived";
+    ASSERT_TRUE(StepUntil([&] { return testsupport::LevelRoadSteps::ModelsShown(*local); }, 200)) << "the duel's models never arrived";
     ASSERT_NE(local->bodyParts.front()->SkinConfig(), nullptr);
     EXPECT_EQ(local->bodyParts.front()->SkinConfig()->Hash(), hash);
     EXPECT_TRUE(log.lines.empty()) << "duel start: " << log.lines.front();

@@ -28,13 +28,8 @@ namespace {
 class LobbySnakeSkinRoadTest : public screenstest::ScreensFixture {
 protected:
     void BootToLobby() {
-        ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
-        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }));
-        ASSERT_TRUE(StepUntil([this] {
-            lobby = FindRoot<LobbyScreen>();
-            return Shown(lobby);
-        }, 400));
-        CloseStartUpOffer();
+        lobby = BootToTheLobby();
+        ASSERT_NE(lobby, nullptr);
         auto* manager = FindRoot<LobbySnakeManager>();
         ASSERT_NE(manager, nullptr);
         snake = manager->GetLocalSnake();
@@ -50,13 +45,6 @@ protected:
             }
         }
         return true;
-    }
-
-    static engine::Button* FindButton(engine::GameObject* root, const std::string& name) {
-        for (engine::Button* button : root->GetComponentsInChildren<engine::Button>(true)) {
-            if (button->gameObject()->name() == name) return button;
-        }
-        return nullptr;
     }
 
     LobbyScreen* lobby = nullptr;
