@@ -2,9 +2,10 @@
 
 #include "game/Scripts/UI/ScreensFixture.h"
 
-#include "engine/render/RenderTestSupport.h"
+#include "game/support/LitColour.h"
 
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
+#include "game/Scripts/UI/Shop/ShopScreen.h"
 
 #include "engine/math/Color.h"
 #include "engine/render/ScreenImage.h"
@@ -13,8 +14,6 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -28,17 +27,7 @@ protected:
     using Pixel = rendertest::Pixel;
     using Shot = rendertest::Screenshot;
 
-    // A pixel of a surface in `colour` under some light: the colour scaled, channel for channel.
-    static bool LitIn(const Pixel& p, const engine::Color& colour) {
-        const float c[3] = {colour.r, colour.g, colour.b};
-        const float v[3] = {static_cast<float>(p[0]) / 255.0f, static_cast<float>(p[1]) / 255.0f, static_cast<float>(p[2]) / 255.0f};
-        const float k = (v[0] * c[0] + v[1] * c[1] + v[2] * c[2]) / (c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
-        if (k < 0.4f || k > 1.6f) return false;
-        for (int i = 0; i < 3; ++i) {
-            if (std::abs(v[i] - std::min(1.0f, k * c[i])) > 0.12f) return false;
-        }
-        return true;
-    }
+    static bool LitIn(const Pixel& p, const engine::Color& colour) { return testsupport::LitIn(p, colour); }
 
     virtual int Width() const { return 640; }
     virtual int Height() const { return 360; }
@@ -58,6 +47,17 @@ protected:
 
     void TearDown() override {
         if (_started) ScreensFixture::TearDown();
+    }
+
+    // Opens the skin shop with the lobby's button; the shop's screen once it shows, else null.
+    game::ShopScreen* OpenTheSkinShop() {
+        ClickOn(FindButton(lobby->gameObject(), "SkinShopButton"));
+        game::ShopScreen* screen = nullptr;
+        const bool shown = StepUntil([&] {
+            screen = FindRoot<game::ShopScreen>();
+            return Shown(screen);
+        }, 200);
+        return shown ? screen : nullptr;
     }
 
     // Boots to the lobby and waits until the loading screen has gone from over it.

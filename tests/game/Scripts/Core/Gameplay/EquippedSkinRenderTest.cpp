@@ -64,12 +64,8 @@ protected:
     // it with the manage button (enough coins given first); the purchase equips it. Then back.
     void BuyThroughTheShop(int category, int item) {
         engine::AssetRegistry::Load<Currency>("Currency/Coins")->AddToValue(5000, std::nullopt);
-        ClickOn(FindButton(lobby->gameObject(), "SkinShopButton"));
-        ShopScreen* screen = nullptr;
-        ASSERT_TRUE(StepUntil([&] {
-            screen = FindRoot<ShopScreen>();
-            return Shown(screen);
-        }, 200));
+        ShopScreen* screen = OpenTheSkinShop();
+        ASSERT_NE(screen, nullptr);
         if (category > 0) ClickOn(screen->categoriesView->Tabs().At(category));
         ShopItem* cell = screen->itemsView->Pages().at(0).Get()->Cells().at(static_cast<std::size_t>(item)).Get();
         ClickOn(cell);

@@ -37,11 +37,8 @@ class ShopScreenRenderTest : public testsupport::DrawnGameFixture {
 protected:
     void OpenShop() {
         BootToLobby();
-        ClickOn(FindButton(lobby->gameObject(), "SkinShopButton"));
-        ASSERT_TRUE(StepUntil([this] {
-            screen = FindRoot<ShopScreen>();
-            return Shown(screen);
-        }, 200));
+        screen = OpenTheSkinShop();
+        ASSERT_NE(screen, nullptr);
         preview = FindRoot<ShopPreviewManager>();
         ASSERT_NE(preview, nullptr);
         ASSERT_EQ(preview->shopPreviewDatas.size(), 2u);
