@@ -15,6 +15,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -27,6 +28,8 @@ struct StartCase {
     // The snake skin equipped before PLAY (an index into the shop's snake category).
     int equippedSkin;
 };
+
+void PrintTo(const StartCase& start, std::ostream* out) { *out << start.name; }
 
 // From the lobby's PLAY button into the level and on into the boss duel: neither start logs a
 // warning or an error, and the player's snake wears the equipped skin in both.
