@@ -99,6 +99,115 @@ bool InStar(float x, float y, float cx, float cy, float outer, float inner) {
     return inside;
 }
 
+
+// A snake seen from above, curled into an S: a thick band with bands of `band` every few steps,
+// a round head with two eyes at its upper end.
+Rgba SnakeIcon(float x, float y, Rgba body, Rgba band) {
+    constexpr int STEPS = 48;
+    constexpr float THICK = 7.5f;
+    float best = 1e9f;
+    float along = 0;
+    for (int i = 0; i <= STEPS; ++i) {
+        const float t = static_cast<float>(i) / STEPS;
+        // From the tail at the bottom left up to the head at the top right.
+        const float px = 32 + 18 * std::sin(t * 2.2f * PI) * (1.0f - 0.25f * t);
+        const float py = 54 - 38 * t;
+        const float d = std::hypot(x - px, y - py) - THICK * (0.55f + 0.45f * t);
+        if (d < best) {
+            best = d;
+            along = t;
+        }
+    }
+    const float hx = 32 + 18 * std::sin(2.2f * PI) * 0.75f, hy = 16;
+    const float head = Circle(x, y, hx, hy, 10);
+    if (head < 0) {
+        if (Circle(x, y, hx - 4, hy - 3, 2.6f) < 0 || Circle(x, y, hx + 4, hy - 3, 2.6f) < 0) return Rgba{1, 1, 1, 1};
+        return body;
+    }
+    if (best > 0) return Rgba{};
+    if (best > -1.2f) return Rgba{body.r * 0.6f, body.g * 0.6f, body.b * 0.6f, 1};
+    return static_cast<int>(along * 10) % 3 == 1 ? band : body;
+}
+
+// A round fruit with a highlight, a stem and a leaf.
+Rgba AppleIcon(float x, float y, Rgba skin) {
+    if (Segment(x, y, 32, 14, 35, 6) < 2.0f) return Rgba{0.45f, 0.3f, 0.15f, 1};
+    if (std::hypot((x - 42) / 9, (y - 10) / 4.5f) < 1) return Rgba{0.3f, 0.75f, 0.25f, 1};
+    const float d = std::min(Circle(x, y, 25, 36, 19), Circle(x, y, 39, 36, 19));
+    if (d > 0) return Rgba{};
+    if (Circle(x, y, 22, 30, 5) < 0) return Rgba{1, 1, 1, 0.8f};
+    return d > -2 ? Rgba{skin.r * 0.7f, skin.g * 0.7f, skin.b * 0.7f, 1} : skin;
+}
+
+// A cluster of small round berries with a leaf on top.
+Rgba BerryIcon(float x, float y, Rgba skin) {
+    if (std::hypot((x - 32) / 12, (y - 12) / 5) < 1) return Rgba{0.3f, 0.75f, 0.25f, 1};
+    const float centres[][2] = {{22, 28}, {42, 28}, {32, 26}, {26, 42}, {38, 42}, {32, 54}};
+    for (const auto& c : centres) {
+        const float d = Circle(x, y, c[0], c[1], 10);
+        if (d < 0) {
+            if (Circle(x, y, c[0] - 3, c[1] - 3, 2.5f) < 0) return Rgba{1, 1, 1, 0.8f};
+            return d > -1.5f ? Rgba{skin.r * 0.65f, skin.g * 0.65f, skin.b * 0.65f, 1} : skin;
+        }
+    }
+    return Rgba{};
+}
+
+// A wrapped sweet: a round middle with twisted wrapper ends and a white stripe.
+Rgba CandyIcon(float x, float y, Rgba skin) {
+    const float middle = Circle(x, y, 32, 32, 15);
+    if (middle < 0) {
+        const float stripe = std::fabs((x - 32) + (y - 32)) ;
+        if (stripe < 4) return Rgba{1, 1, 1, 1};
+        return middle > -1.5f ? Rgba{skin.r * 0.7f, skin.g * 0.7f, skin.b * 0.7f, 1} : skin;
+    }
+    // The two ends: triangles opening away from the middle.
+    const float ax = std::fabs(x - 32);
+    if (ax > 13 && ax < 30 && std::fabs(y - 32) < (ax - 13) * 0.75f + 3) return Rgba{skin.r * 0.85f + 0.15f, skin.g * 0.85f + 0.15f, skin.b * 0.85f + 0.15f, 1};
+    return Rgba{};
+}
+
+// The evolutions' card icons, white-outlined shapes in the evolution's colour.
+Rgba TwoHeadsIcon(float x, float y) {
+    const Rgba body{0.3f, 0.8f, 0.4f, 1};
+    if (Segment(x, y, 32, 58, 32, 36) < 7 || Segment(x, y, 32, 38, 18, 20) < 6 || Segment(x, y, 32, 38, 46, 20) < 6) return body;
+    for (const float cx : {16.0f, 48.0f}) {
+        if (Circle(x, y, cx, 16, 9) < 0) return Circle(x, y, cx, 13, 2.5f) < 0 ? Rgba{1, 1, 1, 1} : body;
+    }
+    return Rgba{};
+}
+
+Rgba LegsIcon(float x, float y) {
+    const Rgba body{0.95f, 0.6f, 0.15f, 1};
+    const Rgba leg{0.55f, 0.35f, 0.1f, 1};
+    if (Circle(x, y, 52, 26, 8) < 0) return Circle(x, y, 54, 23, 2.2f) < 0 ? Rgba{1, 1, 1, 1} : body;
+    if (Segment(x, y, 8, 30, 48, 28) < 6) return body;
+    for (const float lx : {14.0f, 28.0f, 42.0f}) {
+        if (Segment(x, y, lx, 32, lx - 5, 48) < 2.5f || Segment(x, y, lx, 32, lx + 5, 48) < 2.5f) return leg;
+    }
+    return Rgba{};
+}
+
+Rgba DroneIcon(float x, float y) {
+    const Rgba frame{0.6f, 0.7f, 0.85f, 1};
+    for (const float cx : {14.0f, 50.0f}) {
+        for (const float cy : {14.0f, 50.0f}) {
+            const float d = Circle(x, y, cx, cy, 10);
+            if (d < 0) return d > -3 ? frame : Rgba{0.85f, 0.9f, 1.0f, 0.6f};
+        }
+    }
+    if (Segment(x, y, 14, 14, 50, 50) < 3 || Segment(x, y, 50, 14, 14, 50) < 3) return frame;
+    if (RoundedBox(x, y, 64, 20, 6) < 0) return Circle(x, y, 32, 32, 4) < 0 ? Rgba{0.95f, 0.25f, 0.2f, 1} : Rgba{0.35f, 0.4f, 0.55f, 1};
+    return Rgba{};
+}
+
+Rgba AssistantIcon(float x, float y) {
+    // A big snake and a small one following it.
+    if (Segment(x, y, 10, 20, 44, 20) < 6 || Circle(x, y, 50, 20, 8) < 0) return Circle(x, y, 52, 17, 2.2f) < 0 ? Rgba{1, 1, 1, 1} : Rgba{0.3f, 0.68f, 1.0f, 1};
+    if (Segment(x, y, 20, 46, 42, 46) < 4 || Circle(x, y, 46, 46, 5.5f) < 0) return Circle(x, y, 47, 44, 1.6f) < 0 ? Rgba{1, 1, 1, 1} : Rgba{0.65f, 0.3f, 0.85f, 1};
+    return Rgba{};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -176,5 +285,26 @@ int main(int argc, char** argv) {
         const float d = RoundedBox(x, y, 48, 1, 14);
         return d <= 0 && d > -6 ? Rgba{1, 1, 1, 1} : Rgba{};
     });
+    // The shop's snake skins, each in its models' colours.
+    struct SnakeLook {
+        const char* file;
+        Rgba body;
+        Rgba band;
+    };
+    const SnakeLook snakes[] = {
+        {"SkinClassic.png", {0.3f, 0.68f, 1.0f, 1}, {0.95f, 0.95f, 1.0f, 1}},
+        {"SkinTiger.png", {1.0f, 0.6f, 0.1f, 1}, {0.3f, 0.17f, 0.06f, 1}},
+        {"SkinNeon.png", {0.3f, 1.0f, 0.45f, 1}, {0.95f, 0.2f, 0.9f, 1}},
+        {"SkinCoral.png", {1.0f, 0.52f, 0.5f, 1}, {1.0f, 0.9f, 0.82f, 1}},
+    };
+    for (const SnakeLook& look : snakes) ok &= Write(folder, look.file, 64, [&look](float x, float y) { return SnakeIcon(x, y, look.body, look.band); });
+    // The shop's food skins, in their pieces' colours.
+    ok &= Write(folder, "FoodApple.png", 64, [](float x, float y) { return AppleIcon(x, y, {0.92f, 0.16f, 0.14f, 1}); });
+    ok &= Write(folder, "FoodBerry.png", 64, [](float x, float y) { return BerryIcon(x, y, {0.55f, 0.22f, 0.9f, 1}); });
+    ok &= Write(folder, "FoodCandy.png", 64, [](float x, float y) { return CandyIcon(x, y, {1.0f, 0.5f, 0.8f, 1}); });
+    ok &= Write(folder, "EvolutionTwoHeads.png", 64, TwoHeadsIcon);
+    ok &= Write(folder, "EvolutionLegs.png", 64, LegsIcon);
+    ok &= Write(folder, "EvolutionDrone.png", 64, DroneIcon);
+    ok &= Write(folder, "EvolutionAssistant.png", 64, AssistantIcon);
     return ok ? 0 : 1;
 }

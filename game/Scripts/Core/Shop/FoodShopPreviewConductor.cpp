@@ -4,6 +4,7 @@
 #include "game/Scripts/Core/Shop/CategoryInstance.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/TweenAnimationComponent.h"
 
@@ -25,7 +26,12 @@ void FoodShopPreviewConductor::OnCategoryValueChanged(Skin* skin) {
     DestroyModel();
     auto* food = dynamic_cast<FoodPieceConfig*>(skin);
     if (!food || !food->shopPreviewTemplate.IsSet()) return;
-    _shownModel = engine::Prefab::Instantiate(food->shopPreviewTemplate.name, transform());
+    engine::GameObject* model = engine::Prefab::Instantiate(food->shopPreviewTemplate.name, transform());
+    _shownModel = model;
+    // One template serves every food: it takes the food's colour.
+    if (model) {
+        for (engine::MeshRenderer* renderer : model->GetComponentsInChildren<engine::MeshRenderer>(true)) renderer->SetColor("_BaseColor", food->color);
+    }
 }
 
 void FoodShopPreviewConductor::SetState(bool enabled) {

@@ -15,7 +15,7 @@ namespace game {
 class CategoryInstance;
 class Skin;
 
-// The food stage: the selected food piece's preview model, turning in place. The model follows
+// The food stage: the selected food piece's preview model in the food's colour, turning in place. The model follows
 // every change of the food category's selection, whether or not the stage is on.
 class FoodShopPreviewConductor : public ShopPreviewConductor {
 public:

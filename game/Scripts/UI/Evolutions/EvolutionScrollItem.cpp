@@ -27,6 +27,7 @@ void EvolutionScrollItem::Initialize(EvolutionProduct* evolution, float scrollVa
     SetScrollValue(scrollValue);
     if (engine::RectTransform* rect = _rectTransform.Get()) _originalSize = rect->sizeDelta();
     if (evolution && evolution->iconTemplate.IsSet() && _container) _container->InstantiatePrefab(evolution->iconTemplate.name, transform());
+    if (engine::Text* title = titleText.Get()) title->SetText(evolution ? evolution->title : std::string());
     Unbind();
     engine::Ref<EvolutionScrollItem> self(this);
     auto bind = [self](void (EvolutionScrollItem::*handler)()) {

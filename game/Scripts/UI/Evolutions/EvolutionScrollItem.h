@@ -36,6 +36,8 @@ public:
     engine::Ref<EventPassThrough> equippedButton;
     engine::Ref<EventPassThrough> equipButton;
     engine::Ref<engine::Text> priceText;
+    // The evolution's name on the card.
+    engine::Ref<engine::Text> titleText;
     std::string priceFormat = "{0}";
 
     void Initialize(EvolutionProduct* evolution, float scrollValue);

@@ -8,6 +8,7 @@
 #include "game/Modules/Tutorial/Runners/BuyEvolutionTutorialRunner.h"
 #include "game/Modules/Tutorial/TutorialTarget.h"
 #include "game/Scripts/Core/Shop/ShopPreviewManager.h"
+#include "game/Scripts/Core/Shop/ShopPreviewSetup.h"
 #include "game/Scripts/UI/Evolutions/EvolutionScrollItem.h"
 #include "game/Scripts/UI/Evolutions/ScrollItemSelector.h"
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
@@ -55,6 +56,9 @@ constexpr Color MUTED_COLOR = ScreenStyle::MUTED_COLOR;
 constexpr Color BADGE_COLOR{0.95f, 0.25f, 0.2f, 1.0f};
 constexpr float PAGE_WIDTH = 560.0f;
 constexpr float PAGE_HEIGHT = 330.0f;
+constexpr float SIDE_HEADER_HEIGHT = 84.0f;
+constexpr float SIDE_FOOTER_HEIGHT = 120.0f;
+constexpr const char* PREVIEW_WINDOW = "PreviewWindow";
 
 struct ButtonLook {
     ShopManageButtonType type;
@@ -125,6 +129,8 @@ Cell* FillCell(UiBuilder& root) {
     auto* cell = root.Add<Cell>();
     cell->playSoundEvent = ShopScreenSetup::Config() ? ShopScreenSetup::Config()->playSoundEvent : nullptr;
     cell->iconImage = root.Icon("Icon", UiSprites::Find("Star"), Color::white()).Size(90.0f, 90.0f).Get<engine::Image>();
+    cell->titleText = ScreenStyle::Caption(root, "Title", "", 22.0f, 160.0f, 26.0f);
+    root.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -2.0f);
     cell->selectedOutline = outline;
     cell->equippedObject = root.Icon("Equipped", UiSprites::Find("Check"), PRIMARY_COLOR).At(TextAnchor::UpperLeft, 8.0f, -8.0f).Size(32.0f, 32.0f).object();
     cell->purchasedObject = root.Child("Purchased").Stretch().object();
@@ -208,12 +214,35 @@ engine::GameObject* BuildEvolutionItem(engine::Transform* parent) {
     auto* item = root.Add<EvolutionScrollItem>();
     item->_canvasGroup = root.Add<engine::CanvasGroup>();
     item->_rectTransform = root.rect();
+    item->titleText = ScreenStyle::Caption(root, "Title", "", 24.0f, 190.0f, 30.0f);
+    root.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -6.0f);
     item->priceText = ScreenStyle::Caption(root, "Price", "", 24.0f, 180.0f, 34.0f);
     root.Find("Price").At(TextAnchor::LowerCenter, 0.0f, 60.0f);
     item->getButton = EvolutionButton(root, "Get", "Get", PRIMARY_COLOR);
     item->equipButton = EvolutionButton(root, "Equip", "Equip", SECONDARY_COLOR);
     item->equippedButton = EvolutionButton(root, "Equipped", "Equipped", MUTED_COLOR);
     if (const ShopScreenConfig* config = ShopScreenSetup::Config()) item->priceFormat = config->evolutionPriceFormat;
+    return root.object();
+}
+
+// The picture an evolution card shows above its price (the card instantiates it by name).
+struct EvolutionIcon {
+    const char* prefab;
+    const char* sprite;
+};
+
+const EvolutionIcon EVOLUTION_ICONS[] = {
+    {"UI/Evolutions/Icons/TwoHeads", "EvolutionTwoHeads"},
+    {"UI/Evolutions/Icons/Legs", "EvolutionLegs"},
+    {"UI/Evolutions/Icons/Drone", "EvolutionDrone"},
+    {"UI/Evolutions/Icons/Assistant", "EvolutionAssistant"},
+};
+
+engine::GameObject* BuildEvolutionIcon(const EvolutionIcon& icon, engine::Transform* parent) {
+    UiBuilder root(static_cast<engine::RectTransform*>(engine::GameObject::CreateWith<engine::RectTransform>("Icon", parent)->transform()));
+    root.At(TextAnchor::MiddleCenter, 0.0f, 30.0f).Size(64.0f, 64.0f);
+    root.Add<engine::Image>()->SetSprite(UiSprites::Find(icon.sprite));
+    root.Get<engine::Image>()->SetRaycastTarget(false);
     return root.object();
 }
 
@@ -241,6 +270,10 @@ ScrollItemSelector* ShopScreenSetup::BuildEvolutionSelector(engine::RectTransfor
 
 void ShopScreenSetup::Register() {
     engine::Prefab::Register(EVOLUTION_ITEM_PREFAB, &BuildEvolutionItem);
+    ShopPreviewSetup::Register();
+    for (const EvolutionIcon& icon : EVOLUTION_ICONS) {
+        engine::Prefab::Register(icon.prefab, [&icon](engine::Transform* parent) { return BuildEvolutionIcon(icon, parent); });
+    }
     engine::AssetRegistry::RegisterType<ShopScreenConfig>("ShopScreenConfig");
     engine::AssetRegistry::RegisterType<ShopInstaller>("ShopInstaller");
     engine::Prefab::Register(TAB_PREFAB, &BuildTab);
@@ -308,7 +341,12 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
     }
     screen->itemsView = itemsView;
 
-    UiBuilder side = root.Panel("Selected", UiSprites::Find("Panel"), PANEL_COLOR).At(TextAnchor::MiddleRight, -40.0f, -30.0f).Size(560.0f, 350.0f);
+    // The selected item's side: a header and a footer panel around an open window through which
+    // the preview camera's stage shows.
+    UiBuilder side = root.Child("Selected").At(TextAnchor::MiddleRight, -40.0f, -30.0f).Size(560.0f, 350.0f);
+    side.Panel("Header", UiSprites::Find("Panel"), PANEL_COLOR).At(TextAnchor::UpperCenter, 0.0f, 0.0f).Size(560.0f, SIDE_HEADER_HEIGHT);
+    side.Panel("Footer", UiSprites::Find("Panel"), PANEL_COLOR).At(TextAnchor::LowerCenter, 0.0f, 0.0f).Size(560.0f, SIDE_FOOTER_HEIGHT);
+    side.Child(PREVIEW_WINDOW).At(TextAnchor::LowerCenter, 0.0f, SIDE_FOOTER_HEIGHT).Size(560.0f, 350.0f - SIDE_HEADER_HEIGHT - SIDE_FOOTER_HEIGHT);
     auto* manage = side.Add<ShopManageButtonsView>();
     manage->skinNameText = ScreenStyle::Caption(side, "SkinName", "", 40.0f, 520.0f, 60.0f);
     side.Find("SkinName").At(TextAnchor::UpperCenter, 0.0f, -16.0f);
@@ -356,7 +394,9 @@ void ShopScreenSetup::AddToLobby(engine::GameObject* sceneContext) {
     engine::GameObject* preview = engine::GameObject::Create("ShopPreview");
     auto* manager = preview->AddComponent<ShopPreviewManager>();
     manager->shopState = config->shopState;
-    manager->shopScreen = BuildShopScreen(*config);
+    ShopScreen* screen = BuildShopScreen(*config);
+    manager->shopScreen = screen;
+    ShopPreviewSetup::Build(*manager, UiBuilder(static_cast<engine::RectTransform*>(screen->transform())).Find("Selected").Find(PREVIEW_WINDOW).rect());
 }
 
 } // namespace game

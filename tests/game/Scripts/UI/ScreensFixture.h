@@ -7,6 +7,7 @@
 #include "game/Scripts/Services/StateMachine/StateMachineService.h"
 #include "game/Scripts/Services/StateMachine/States/ExitableState.h"
 #include "game/Modules/UIModule/Scripts/Screens/BaseScreen.h"
+#include "game/Scripts/UI/Lobby/LobbyScreen.h"
 #include "game/WexoToolKit/Runtime/Core/RateUsManager.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 #include "game/WexoToolKit/UIElements/RateUs/RateUsScaleAnimation.h"
@@ -18,6 +19,7 @@
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputValue.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -46,6 +48,33 @@ protected:
 
     static bool Shown(const game::BaseScreen* screen) {
         return screen && screen->state() && screen->canvasGroup()->interactable() && screen->canvasGroup()->alpha() == 1.0f;
+    }
+
+    // Boots from the boot scene to the lobby as a new player does and closes the start-up offer;
+    // the lobby's screen, or null (a failure is added) when it never shows.
+    game::LobbyScreen* BootToTheLobby() {
+        if (!engine::SceneManager::LoadScene("Bootstrap")) {
+            ADD_FAILURE() << "no boot scene";
+            return nullptr;
+        }
+        game::LobbyScreen* lobby = nullptr;
+        if (!StepUntil([] { return CurrentStateName() == "MainMenuState"; }) || !StepUntil([&] {
+                lobby = FindRoot<game::LobbyScreen>();
+                return Shown(lobby);
+            }, 400)) {
+            ADD_FAILURE() << "the lobby never showed";
+            return nullptr;
+        }
+        CloseStartUpOffer();
+        return lobby;
+    }
+
+    // The first button under `root` (inactive ones included) whose object has that name.
+    static engine::Button* FindButton(const engine::GameObject* root, const std::string& name) {
+        for (engine::Button* button : root->GetComponentsInChildren<engine::Button>(true)) {
+            if (button->gameObject()->name() == name) return button;
+        }
+        return nullptr;
     }
 
     // A left click of the mouse at the middle of the control, as the player makes it.

@@ -61,6 +61,7 @@ void ShopItem::SetupPersistent(const ItemSkinImageData& imageData) {
         icon->rectTransform()->SetAnchoredPosition({imageData.position.x, imageData.position.y});
         icon->rectTransform()->SetSizeDelta(imageData.rectSize);
     }
+    if (engine::Text* title = titleText.Get()) title->SetText(_itemData->Title());
     const PurchaseRuleParams& rule = _itemData->GetPurchaseRuleParams();
     if (rule.purchaseRuleType != PurchaseRuleType::NonConsumable) return;
     PurchaseManager* purchases = WexoToolKit::Instance().PurchaseManager();

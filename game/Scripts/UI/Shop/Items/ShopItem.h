@@ -18,7 +18,7 @@ class PlaySoundEvent;
 class ShopItemPurchaseItem;
 struct ItemSkinImageData;
 
-// One cell of the shop's grid: the item's icon, its state (purchased, equipped, not purchased,
+// One cell of the shop's grid: the item's icon and name, its state (purchased, equipped, not purchased,
 // locked), a badge while it can be bought now and its price line. A click that was not a drag
 // (through the EventPassThrough on the same object) is reported with the button sound.
 class ShopItem : public engine::Component {
@@ -26,6 +26,7 @@ public:
     engine::Signal<ShopItem*> OnClicked;
     PlaySoundEvent* playSoundEvent = nullptr;
     engine::Ref<engine::Image> iconImage;
+    engine::Ref<engine::Text> titleText;
     engine::Ref<engine::GameObject> selectedOutline;
     engine::Ref<engine::GameObject> purchasedObject;
     engine::Ref<engine::GameObject> equippedObject;
@@ -39,7 +40,7 @@ public:
     virtual void Initialize(ItemData* item, const ItemSkinImageData& imageData);
     // The state objects and price line follow the item's current state.
     virtual void UpdateItem();
-    // The icon, its placement, and the store price of a store-product item on the locked text.
+    // The icon, its placement, the item's name, and the store price of a store-product item on the locked text.
     void SetupPersistent(const ItemSkinImageData& imageData);
     void SetSelected(bool selected);
 

@@ -232,8 +232,9 @@ TEST_F(SnakeControllerTest, ASpawnWithoutSkinWearsABotSkinAndAGivenSkinIsKept) {
     EXPECT_EQ(bot->SkinConfig(), moss);
     SnakeController* local = spawner->SpawnSnake(PlayerType::LocalPlayer, {}, "P", player, 180.0f, game::BotType::Unknown, 1);
     EXPECT_EQ(local->SkinConfig(), player);
-    auto* plain = engine::AssetRegistry::Load<game::Skin>("Shop/Skins/SnakeTiger");
-    SnakeController* other = spawner->SpawnSnake(PlayerType::Bot, {}, "B", plain, 0.0f, game::BotType::Light, 1);
+    // A shop skin of another kind (a food skin) gives no snake skin.
+    auto* food = engine::AssetRegistry::Load<game::Skin>("Shop/Skins/FoodApple");
+    SnakeController* other = spawner->SpawnSnake(PlayerType::Bot, {}, "B", food, 0.0f, game::BotType::Light, 1);
     EXPECT_EQ(other->SkinConfig(), nullptr);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/RenderTestSupport.h"
+#include "game/support/LitColour.h"
 #include "engine/support/TestFolders.h"
 
 #include "game/GameSetup.h"
@@ -33,17 +34,7 @@ using engine::Vector3;
 
 namespace {
 
-// A pixel of a surface in `colour` under some light: the colour scaled, channel for channel.
-bool LitIn(const rendertest::Pixel& p, const engine::Color& colour) {
-    const float c[3] = {colour.r, colour.g, colour.b};
-    const float v[3] = {static_cast<float>(p[0]) / 255.0f, static_cast<float>(p[1]) / 255.0f, static_cast<float>(p[2]) / 255.0f};
-    const float k = (v[0] * c[0] + v[1] * c[1] + v[2] * c[2]) / (c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
-    if (k < 0.45f || k > 1.6f) return false;
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(v[i] - std::min(1.0f, k * c[i])) > 0.12f) return false;
-    }
-    return true;
-}
+bool LitIn(const rendertest::Pixel& p, const engine::Color& colour) { return testsupport::LitIn(p, colour, 0.45f); }
 
 // The player's skin as it shows lit: clearly blue, brighter than the sky-blue background.
 bool LooksLikePlayerSkin(const rendertest::Pixel& p) { return p[2] > 170 && p[2] > p[0] + 60; }
