@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -20,6 +21,13 @@ std::uint64_t ChooseSeed(const engine::CommandLineOptions& options) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// Paces a real-time loop to the frame rate the game asks for (none: as fast as the display lets).
+void WaitForTargetFrameRate(std::chrono::steady_clock::time_point frameStarted) {
+    const int rate = engine::Application::targetFrameRate();
+    if (rate <= 0) return;
+    std::this_thread::sleep_until(frameStarted + std::chrono::microseconds(1'000'000 / rate));
+}
+
 int RunFrames(const engine::CommandLineOptions& options) {
     std::unique_ptr<engine::IClock> clock;
     if (options.UsesFixedDelta()) {
@@ -27,8 +35,11 @@ int RunFrames(const engine::CommandLineOptions& options) {
     } else {
         clock = std::make_unique<engine::SystemClock>();
     }
+    const bool realTime = !options.UsesFixedDelta();
     for (std::int64_t frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        const auto started = std::chrono::steady_clock::now();
         if (!engine::Engine::Step(clock->NextFrameDelta())) break;
+        if (realTime) WaitForTargetFrameRate(started);
     }
     if (!options.screenshot.empty() && !engine::Engine::SaveScreenshot(options.screenshot)) return 1;
     return 0;

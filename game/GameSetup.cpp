@@ -42,6 +42,7 @@
 #include "game/Components/Selector/SelectorSetup.h"
 #include "game/Scripts/Core/Boss/BossSetup.h"
 #include "game/Scripts/UI/GameScreensSetup.h"
+#include "game/Scripts/UI/Lobby/LobbyWidgetsSetup.h"
 #include "game/WexoToolKit/Runtime/Core/DebugConsole/DebugPanelOptions.h"
 #include "game/WexoToolKit/SDKImplementations/Mocks/MocksSetup.h"
 #include "game/WexoToolKit/SDKImplementations/Zelkin/ZelkinSetup.h"
@@ -111,6 +112,7 @@ void RegisterGame() {
     RegisterIapShop();
     RegisterSimpleUpgrades();
     GameScreensSetup::Register();
+    LobbyWidgetsSetup::Register();
     DebugPanelOptions::RegisterOnFirstScene();
     RegisterMockViews();
     RegisterZelkinViews();

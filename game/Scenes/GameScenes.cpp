@@ -24,6 +24,7 @@
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
 #include "game/Scripts/UI/GameScreensSetup.h"
+#include "game/Scripts/UI/Lobby/LobbyWidgetsSetup.h"
 #include "game/Scripts/UI/Shop/ShopScreenSetup.h"
 
 #include "engine/assets/Resources.h"
@@ -87,6 +88,7 @@ void BuildGameScene(engine::Scene&) {
     engine::GameObject* context = BuildSceneContext();
     AddArenaToGameScene(context);
     AddSnakesToGameScene(context);
+    AddAudioRunnerToGameScene(context);
     AddGameLoopToGameScene(context);
     AddNicknamesToScene(context);
     AddOnScreenPointerToGameScene(context);
@@ -97,7 +99,7 @@ void BuildBossScene(engine::Scene&) { AddBossFightToScene(BuildSceneContext()); 
 
 void BuildLobby(engine::Scene&) {
     engine::GameObject* context = BuildSceneContext();
-    AddSnakesToLobby(context);
+    LobbyWidgetsSetup::AddLevelLabel(AddSnakesToLobby(context));
     GameScreensSetup::AddToLobby(context);
     ShopScreenSetup::AddToLobby(context);
 }

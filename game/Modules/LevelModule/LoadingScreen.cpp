@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
 
+#include "engine/async/RoutineScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/core/Time.h"
@@ -31,6 +32,7 @@ void LoadingScreen::OnDestroy() {
 
 void LoadingScreen::ShowLoading(std::function<void()> onShown) {
     engine::Log::Info("ShowLoading");
+    StopHides();
     if (BackgroundImage) BackgroundImage->SetEnabled(true);
     _fadeRoutine = StartRoutine(Fade(_minShaderScaleValue, _maxShaderScaleValue, [this, onShown = std::move(onShown)] {
         if (onShown) onShown();
@@ -40,11 +42,20 @@ void LoadingScreen::ShowLoading(std::function<void()> onShown) {
 
 void LoadingScreen::HideLoading(std::function<void()> onHidden) {
     if (BackgroundImage) BackgroundImage->SetEnabled(true);
+    std::erase_if(_hideRoutines, [](const engine::RoutineHandle& hide) { return !engine::RoutineScheduler::IsRunning(hide); });
     _fadeRoutine = StartRoutine(Fade(_maxShaderScaleValue, _minShaderScaleValue, [this, onHidden = std::move(onHidden)] {
         if (onHidden) onHidden();
         if (BackgroundImage) BackgroundImage->SetEnabled(false);
         if (FadeImage) FadeImage->SetEnabled(false);
     }));
+    _hideRoutines.push_back(_fadeRoutine);
+}
+
+// A show wins over a hide still opening the screen: the hide would switch the images off (and
+// call its callback) while the show is closing the screen over the next switch.
+void LoadingScreen::StopHides() {
+    for (const engine::RoutineHandle& hide : _hideRoutines) StopRoutine(hide);
+    _hideRoutines.clear();
 }
 
 void LoadingScreen::ProgressChanged(float) {}

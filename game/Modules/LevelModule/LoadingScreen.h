@@ -8,6 +8,7 @@
 #include "engine/signals/Signal.h"
 
 #include <functional>
+#include <vector>
 
 namespace engine {
 class DiContainer;
@@ -20,7 +21,7 @@ namespace game {
 class AssetState;
 
 // A full-screen fade tied to the loading state: showing closes it and then enters the loading
-// state; leaving the loading state opens it again.
+// state; leaving the loading state opens it again. A show stops the hides still running.
 class LoadingScreen : public engine::Component, public ILoadingScreen {
 public:
     static constexpr const char* SCALE_PROPERTY = "_Scale";
@@ -49,8 +50,10 @@ private:
     engine::Routine Fade(float from, float to, std::function<void()> onEnd);
     void SetScale(float value);
     void OnStateExit();
+    void StopHides();
 
     engine::RoutineHandle _fadeRoutine;
+    std::vector<engine::RoutineHandle> _hideRoutines;
     float _minShaderScaleValue = 0.0f;
     float _maxShaderScaleValue = 0.5f;
     engine::SubscriptionToken _exitToken = 0;

@@ -1,10 +1,10 @@
 #include "game/Modules/Utils/CanvasMatchByDevice.h"
 
-#include "game/Modules/Utils/ICanvasScaler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,19 +32,14 @@ float CanvasMatchByDevice::MatchFor(int width, int height, float dpi) {
 }
 
 void CanvasMatchByDevice::Awake() {
-    for (const auto& component : gameObject()->components()) {
-        if (auto* scaler = dynamic_cast<ICanvasScaler*>(component.get())) {
-            _canvasScaler = scaler;
-            break;
-        }
-    }
-    if (!_canvasScaler) engine::Log::Warning("[CanvasMatchByDevice] {} has no canvas scaler; nothing to set", name());
+    _canvasScaler = gameObject()->GetComponent<engine::CanvasScaler>();
+    if (!_canvasScaler.IsAlive()) engine::Log::Warning("[CanvasMatchByDevice] {} has no canvas scaler; nothing to set", name());
 }
 
 void CanvasMatchByDevice::Start() {
     DeviceDiagonalSizeInInches();
     _weighting = MatchFor(engine::Screen::width(), engine::Screen::height(), engine::Screen::dpi());
-    if (_canvasScaler) _canvasScaler->SetMatchWidthOrHeight(_weighting);
+    if (engine::CanvasScaler* scaler = _canvasScaler.Get()) scaler->SetMatchWidthOrHeight(_weighting);
 }
 
 } // namespace game

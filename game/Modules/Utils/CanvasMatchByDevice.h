@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class CanvasScaler;
+}
 
 namespace game {
 
-class ICanvasScaler;
 
 // Makes its object's canvas scaler scale by height on large screens that are not elongated
 // (tablets, televisions: long side less than twice the short side, diagonal over 6.5 inches) and
@@ -34,7 +38,7 @@ protected:
 private:
     static float DiagonalInches(int width, int height, float dpi);
 
-    ICanvasScaler* _canvasScaler = nullptr;
+    engine::Ref<engine::CanvasScaler> _canvasScaler;
     float _weighting = 0.0f;
 };
 

@@ -1,6 +1,7 @@
 #include "game/Scripts/Configs/SnakeTemplateConfig.h"
 
 #include "game/Components/CurvedLerp/CurvedValue.h"
+#include "game/Components/SimpleUpgrades/UpgradeVariable.h"
 #include "game/Scripts/Configs/SpeedCalculatorConfigs.h"
 
 #include "engine/assets/AssetReader.h"

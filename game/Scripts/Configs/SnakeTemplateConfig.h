@@ -47,8 +47,8 @@ public:
     LevelStartedEvent* levelStartedEvent = nullptr;
     LerpBetweenCurvesValue* scoreModifierCurve = nullptr;
     engine::GameEvent<>* eatenEvent = nullptr;
-    engine::FloatVariable* speedUpgradeVariable = nullptr;
-    engine::FloatVariable* magnetUpgradeVariable = nullptr;
+    UpgradeVariable* speedUpgradeVariable = nullptr;
+    UpgradeVariable* magnetUpgradeVariable = nullptr;
 
     void Deserialize(const engine::AssetReader& reader) override;
 };

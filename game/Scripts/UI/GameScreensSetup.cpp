@@ -23,6 +23,7 @@
 #include "game/Scripts/UI/InGame/InGameHud.h"
 #include "game/Scripts/UI/InGame/InGameScreen.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
+#include "game/Scripts/UI/Lobby/LobbyWidgetsSetup.h"
 #include "game/Scripts/UI/Lobby/ShopButton.h"
 #include "game/Scripts/UI/Result/ResultScreen.h"
 #include "game/Scripts/UI/Revive/ReviveScreen.h"
@@ -121,9 +122,7 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
     UiBuilder wallet = root.Child("Wallet").At(TextAnchor::UpperLeft, 24.0f, -24.0f).Size(480.0f, 64.0f).HorizontalLayout(16.0f);
     for (Currency* currency : config.lobbyCurrencies) {
         engine::GameObject* item = BuildCurrencyItem(wallet.rect());
-        auto* component = item->GetComponent<CurrencyItem>();
-        component->currency = currency;
-        component->autoBind = true;
+        LobbyWidgetsSetup::AddCurrencyFeedback(*item->GetComponent<CurrencyItem>(), currency);
     }
     ScreenStyle::Caption(root, "Title", "COILFRAY", 96.0f)->rectTransform()->SetSizeDelta({900.0f, 140.0f});
     root.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -90.0f);
@@ -320,7 +319,9 @@ void GameScreensSetup::AddToLobby(engine::GameObject* sceneContext) {
     const GameScreensConfig* config = Config();
     if (!config || !sceneContext) return;
     sceneContext->AddComponent<LobbyScreensInstaller>()->locations = config->locations;
-    TutorialSetup::AddToLobby(sceneContext, BuildLobbyScreen(*config));
+    LobbyScreen* lobby = BuildLobbyScreen(*config);
+    LobbyWidgetsSetup::AddToLobbyScreen(*lobby);
+    TutorialSetup::AddToLobby(sceneContext, lobby);
     RoadMapSetup::BuildRewardingPopup();
 }
 

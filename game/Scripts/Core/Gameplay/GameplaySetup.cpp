@@ -108,8 +108,8 @@ void AddSnakesToGameScene(engine::GameObject* sceneContext) {
     AddCameraAndLight();
 }
 
-void AddSnakesToLobby(engine::GameObject* sceneContext) {
-    if (!sceneContext) return;
+engine::GameObject* AddSnakesToLobby(engine::GameObject* sceneContext) {
+    if (!sceneContext) return nullptr;
     SnakeLayers::Apply();
     auto* snakeInstaller = sceneContext->AddComponent<LobbySnakeInstaller>();
     if (auto* installerConfig = LoadAsset<SnakeInstallerConfig>("Gameplay/Snake/SnakeInstaller")) snakeInstaller->aiMovingParameters = installerConfig->aiMovingParameters;
@@ -123,6 +123,7 @@ void AddSnakesToLobby(engine::GameObject* sceneContext) {
         if (!spawnerConfig->fallbackBotSkins.empty()) manager->fallbackSkin = spawnerConfig->fallbackBotSkins.front();
     }
     AddCameraAndLight();
+    return snake;
 }
 
 } // namespace game

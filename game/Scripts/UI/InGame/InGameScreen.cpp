@@ -7,6 +7,7 @@
 #include "game/Scripts/Core/Boss/BossConfig.h"
 #include "game/Scripts/UI/InGame/BoostersView.h"
 
+#include "engine/core/Application.h"
 #include "engine/signals/Variable.h"
 #include "engine/ui/Text.h"
 
@@ -41,6 +42,7 @@ void InGameScreen::OnStartedShowing() {
     BaseScreen::OnStartedShowing();
     if (_wasShown) return;
     _wasShown = true;
+    engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
     OnKillCountChanged(0);
     const LocationConfig* location = _locations ? _locations->GetCurrentLocation() : nullptr;
     const int bossScore = location && location->bossConfig ? location->bossConfig->nutritionScore : 0;

@@ -25,6 +25,9 @@ class InGameScreen : public BaseScreen {
 public:
     ENGINE_INJECT_CONSTRUCT(BaseScreen)
 
+    // The frame rate the game runs at while the screen shows.
+    static constexpr int TARGET_FRAME_RATE = 60;
+
     TimerVariable* timerVariable = nullptr;
     engine::IntVariable* killCountVariable = nullptr;
     engine::IntVariable* roundCounterVariable = nullptr;

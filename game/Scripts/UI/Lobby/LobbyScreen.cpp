@@ -1,6 +1,7 @@
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 
 #include "game/Components/BattlePass/IPassComponent.h"
+#include "game/Components/SimpleUpgrades/UpgradesGroup.h"
 #include "game/Scripts/UI/BattlePass/BattlePassPopupEvent.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/UIModule/Scripts/Screens/AdPlacementIDs.h"
@@ -14,6 +15,7 @@
 #include "game/WexoToolKit/Runtime/Core/AdManager.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/signals/Variable.h"
@@ -82,6 +84,8 @@ void LobbyScreen::UnsubscribeFromStateEvents() {
 
 void LobbyScreen::OnStartedShowing() {
     BaseScreen::OnStartedShowing();
+    engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
+    if (UpgradesGroup* upgrades = upgradesGroup.Get()) upgrades->Initialize();
     InitializeRoadMap();
     StartRoutine(TryPlayChangingLocationRoutine());
     if (ScrollItemSelector* selector = scrollItemSelector.Get()) selector->Initialize();

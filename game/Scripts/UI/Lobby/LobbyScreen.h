@@ -25,6 +25,7 @@ class IGetLocationConfig;
 class BattlePassPopupEvent;
 class IPassComponent;
 class ScrollItemSelector;
+class UpgradesGroup;
 class LevelController;
 class LocationConfig;
 class LocationRewardsProgressionVariable;
@@ -43,6 +44,8 @@ public:
     static constexpr const char* TUTORIAL_EXIT_KEYWORD = "-1";
     // The round after which the lobby highlights its tutorial target.
     static constexpr int TUTORIAL_ROUND = 2;
+    // The frame rate the game runs at while the screen shows.
+    static constexpr int TARGET_FRAME_RATE = 60;
 
     engine::VoidEvent* roadmapPopupClosedEvent = nullptr;
     engine::VoidEvent* battlePassPopupClosedEvent = nullptr;
@@ -62,6 +65,8 @@ public:
     engine::Ref<engine::GameObject> battlePassButtonNotifier;
     // The evolution carousel, rebuilt at every showing.
     engine::Ref<ScrollItemSelector> scrollItemSelector;
+    // The upgrade rows, made afresh each time the screen starts showing.
+    engine::Ref<UpgradesGroup> upgradesGroup;
     // Switched on (never off) at the tutorial round.
     engine::Ref<engine::GameObject> tutorialHighlight;
     // The current location's road map; optional.

@@ -5,6 +5,7 @@
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRegistration.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRunner.h"
 #include "game/Components/CurvedLerp/CurvedValue.h"
+#include "game/Components/GameLoop/Events/DeathData.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioClip.h"
@@ -24,6 +25,7 @@ TEST(ShippedAudioPack, ConfiguresEveryKindWithSmallMonoClips) {
     engine::RegisterSignalAssetTypes();
     RegisterAudio();
     engine::AssetRegistry::RegisterType<CurvedValue>("CurvedValue");
+    engine::AssetRegistry::RegisterType<AssetDeathEvent>("AssetDeathEvent");
     engine::AssetRegistry::SetRoot(COILFRAY_ASSETS_DIR);
     testsupport::LogCapture log(engine::LogLevel::Warning);
     auto* installer = engine::AssetRegistry::Load<AudioComponentInstaller>(AUDIO_INSTALLER_PATH);

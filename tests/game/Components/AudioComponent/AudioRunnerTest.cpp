@@ -6,6 +6,7 @@
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioComponentInstaller.h"
 #include "game/Components/AudioComponent/Implementations/Coilfray/AudioRunner.h"
 #include "game/Components/CurvedLerp/CurvedValue.h"
+#include "game/Components/GameLoop/Events/DeathData.h"
 #include "game/Components/Updater/IUpdater.h"
 #include "game/Components/Updater/UpdaterType.h"
 
@@ -17,6 +18,9 @@
 #include "engine/support/TestFolders.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 using namespace game;
 
@@ -67,7 +71,7 @@ protected:
     RecordingPlayer player;
     ManualUpdater updater;
     engine::IntVariable kills;
-    engine::VoidEvent death;
+    AssetDeathEvent death;
     engine::VoidEvent eaten;
     CurvedValue curve;
     AudioRunner runner;
@@ -111,7 +115,7 @@ TEST_F(AudioRunnerTest, KillsAndTheDeathPlayTheirSounds) {
     kills.SetValue(1);
     kills.SetValue(2);
     kills.SetValue(2); // no change, no sound
-    death.Raise();
+    death.Raise(DeathData{});
     ASSERT_EQ(player.played.size(), 3u);
     EXPECT_EQ(player.played[0].soundClipType, SoundClipType::Eat_Enemy);
     EXPECT_EQ(player.played[2].soundClipType, SoundClipType::Lose);
@@ -120,7 +124,7 @@ TEST_F(AudioRunnerTest, KillsAndTheDeathPlayTheirSounds) {
 TEST_F(AudioRunnerTest, DisposeRemovesEverySubscription) {
     runner.Dispose();
     kills.SetValue(3);
-    death.Raise();
+    death.Raise(DeathData{});
     eaten.Raise();
     EXPECT_TRUE(player.played.empty());
     EXPECT_FALSE(updater.ticks.HasTicks());
@@ -148,18 +152,26 @@ TEST(BindSoundOnClick, PlaysItsKindThroughThePlayerOrTheEvent) {
     engine::World::Reset();
 }
 
-TEST(AudioComponentInstaller, BindsBothAssetsConstructsThemAndDisposesThemWithTheContainer) {
+// A sound player over an empty pack and a runner that hears one event, with the game's installer.
+struct InstalledAudio {
+    InstalledAudio() {
+        component.audioPackConfig = &pack;
+        component.playSoundEvent = &event;
+        runner.eatenEvent = &eaten;
+        installer.audioComponent = &component;
+        installer.audioRunner = &runner;
+    }
     AudioPackConfig pack;
     PlaySoundEvent event;
     AudioComponent component;
-    component.audioPackConfig = &pack;
-    component.playSoundEvent = &event;
     engine::VoidEvent eaten;
     AudioRunner runner;
-    runner.eatenEvent = &eaten;
     AudioComponentInstaller installer;
-    installer.audioComponent = &component;
-    installer.audioRunner = &runner;
+};
+
+TEST(AudioComponentInstaller, BindsBothAssetsConstructsThemAndDisposesThemWithTheContainer) {
+    InstalledAudio audio;
+    auto& [pack, event, component, eaten, runner, installer] = audio;
     {
         testsupport::LogCapture log(engine::LogLevel::Info);
         engine::DiContainer container;
@@ -181,6 +193,39 @@ TEST(AudioComponentInstaller, BindsBothAssetsConstructsThemAndDisposesThemWithTh
         EXPECT_EQ(event.SubscriberCount(), 0u);
         EXPECT_EQ(eaten.SubscriberCount(), 0u);
         EXPECT_FALSE(updater.ticks.HasTicks());
+    }
+    engine::World::Reset();
+}
+
+// The level scene's installer sits under the project context, which made the sound player for
+// the whole run: the scene keeps that player and adds only the runner.
+TEST(AudioComponentInstaller, UnderAContextWithASoundPlayerBindsOnlyTheRunner) {
+    InstalledAudio audio;
+    auto& [pack, event, component, eaten, runner, installer] = audio;
+    BaseAudioComponentInstaller base;
+    base.audioComponent = &component;
+    {
+        testsupport::LogCapture log(engine::LogLevel::Info);
+        engine::DiContainer project;
+        project.Install(base);
+        project.ResolveNonLazy();
+        std::unique_ptr<engine::DiContainer> scene = project.CreateChild();
+        ManualUpdater updater;
+        scene->Bind<IUpdater>().WithId(UpdaterType::OnlyRound).FromInstance(&updater);
+        scene->Install(installer);
+        scene->ResolveNonLazy();
+        int constructed = 0;
+        for (const std::string& line : log.lines) constructed += line.find("[AudioComponent] Constructed") != std::string::npos;
+        EXPECT_EQ(constructed, 1);
+        EXPECT_EQ(event.SubscriberCount(), 1u);
+        EXPECT_EQ(scene->Resolve<IAudioPlayer>(), &component);
+        EXPECT_EQ(scene->Resolve<AudioRunner>(), &runner);
+        EXPECT_FALSE(project.HasBinding<AudioRunner>());
+        EXPECT_TRUE(updater.ticks.HasTicks());
+        scene->Dispose();
+        EXPECT_EQ(eaten.SubscriberCount(), 0u);
+        EXPECT_EQ(event.SubscriberCount(), 1u) << "the run's player outlives the scene";
+        project.Dispose();
     }
     engine::World::Reset();
 }

@@ -103,4 +103,28 @@ TEST_F(LoadingScreenTest, LeavingTheLoadingStateOpensTheScreenAndSwitchesItsImag
     EXPECT_FALSE(screen->FadeImage->enabled());
 }
 
+// PLAY pressed while the screen still opens: the show closes the screen, and the stopped hides
+// (one from the lobby's arrival, one from leaving the loading state) never switch the images off
+// or call back.
+TEST_F(LoadingScreenTest, AShowStopsEveryHideStillRunning) {
+    screen->FadeDuration = 1.0f;
+    int hidden = 0;
+    screen->HideLoading([&hidden] { ++hidden; });
+    screen->HideLoading([&hidden] { ++hidden; });
+    Step(30);
+    bool shown = false;
+    screen->ShowLoading([&shown] { shown = true; });
+    for (int i = 0; i < 200 && !shown; ++i) {
+        Step();
+        ASSERT_TRUE(screen->BackgroundImage->enabled()) << "frame " << i;
+        ASSERT_TRUE(screen->FadeImage->enabled()) << "frame " << i;
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_FLOAT_EQ(Scale(), 0.5f);
+    Step(100);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_TRUE(screen->BackgroundImage->enabled());
+    EXPECT_FLOAT_EQ(Scale(), 0.5f);
+}
+
 } // namespace

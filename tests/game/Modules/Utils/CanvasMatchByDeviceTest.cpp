@@ -1,24 +1,17 @@
 #include "game/Components/Helpers/HeadlessGameFixture.h"
 
 #include "game/Modules/Utils/CanvasMatchByDevice.h"
-#include "game/Modules/Utils/ICanvasScaler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
-
-class FakeScaler : public Component, public ICanvasScaler {
-public:
-    float matchWidthOrHeight() const override { return _match; }
-    void SetMatchWidthOrHeight(float weighting) override { _match = weighting; }
-
-private:
-    float _match = -1.0f;
-};
 
 TEST(CanvasMatchTest, TabletsAndTelevisionsScaleByHeightPhonesByWidth) {
     struct Case {
@@ -55,8 +48,10 @@ protected:
 TEST_F(CanvasMatchByDeviceTest, SetsItsScalerOnceAtStartAndLogsTheDiagonal) {
     Screen::SetSize(2560, 1600);
     Screen::SetDpi(320);
-    GameObject* canvas = GameObject::Create("Canvas");
-    auto* scaler = canvas->AddComponent<FakeScaler>();
+    GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->SetMatchWidthOrHeight(0.5f);
     auto* match = canvas->AddComponent<CanvasMatchByDevice>();
     Step();
     EXPECT_EQ(scaler->matchWidthOrHeight(), 1.0f);

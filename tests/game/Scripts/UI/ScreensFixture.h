@@ -90,6 +90,17 @@ protected:
         Step();
     }
 
+    // Boots from "Bootstrap" until the main-menu state shows its screen S, then closes the
+    // start-up offer; null when the screen never shows.
+    template <typename S>
+    S* BootToMainMenu() {
+        if (!engine::SceneManager::LoadScene("Bootstrap")) return nullptr;
+        S* screen = nullptr;
+        if (!StepUntil([&] { return CurrentStateName() == "MainMenuState" && Shown(screen = FindRoot<S>()); }, 600)) return nullptr;
+        CloseStartUpOffer();
+        return screen;
+    }
+
     // The rate-us prompt that the toolkit opens after the first level of every run, closed with its
     // close button as the player does; false when no prompt opened.
     bool CloseRateUsPrompt() {

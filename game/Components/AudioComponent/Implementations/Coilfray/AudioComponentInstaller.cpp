@@ -11,7 +11,8 @@
 namespace game {
 
 void AudioComponentInstaller::InstallBindings(engine::DiContainer& container) {
-    BaseAudioComponentInstaller::InstallBindings(container);
+    // The sound player is made once per run: a scene's installer keeps the one a parent binds.
+    if (!container.HasBinding<IAudioPlayer>()) BaseAudioComponentInstaller::InstallBindings(container);
     if (!audioRunner) {
         engine::Log::Error("[AudioComponentInstaller] No audio runner to bind");
         return;

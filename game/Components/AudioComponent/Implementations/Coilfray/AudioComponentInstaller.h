@@ -6,8 +6,10 @@ namespace game {
 
 class AudioRunner;
 
-// The game's audio installer: the audio component, then the sound runner (one instance each,
-// constructed when the container starts, disposed with it). Fields: "audioComponent", "audioRunner".
+// The game's audio installer: the audio component, unless a parent context already binds a sound
+// player, then the sound runner (one instance each, constructed when the container starts,
+// disposed with it). The level scene hosts it beside its round updater, which the runner needs.
+// Fields: "audioComponent", "audioRunner".
 class AudioComponentInstaller : public BaseAudioComponentInstaller {
 public:
     AudioRunner* audioRunner = nullptr;

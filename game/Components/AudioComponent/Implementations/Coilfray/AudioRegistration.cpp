@@ -29,13 +29,22 @@ void RegisterAudio() {
 }
 
 void AddAudioToProjectContext(engine::GameObject* projectContext) {
-    auto* installer = engine::AssetRegistry::Load<AudioComponentInstaller>(AUDIO_INSTALLER_PATH);
+    auto* installer = engine::AssetRegistry::Load<BaseAudioComponentInstaller>(BASE_AUDIO_INSTALLER_PATH);
     if (!installer) {
-        engine::Log::Error("[AudioRegistration] No audio installer at {}: the game runs without sound", AUDIO_INSTALLER_PATH);
+        engine::Log::Error("[AudioRegistration] No audio installer at {}: the game runs without sound", BASE_AUDIO_INSTALLER_PATH);
         return;
     }
     projectContext->AddComponent<AudioInstallerHost>()->installer = installer;
     projectContext->AddComponent<PlaySoundOnEnable>()->sounds = {SoundClipType::Music};
+}
+
+void AddAudioRunnerToGameScene(engine::GameObject* sceneContext) {
+    auto* installer = engine::AssetRegistry::Load<AudioComponentInstaller>(AUDIO_INSTALLER_PATH);
+    if (!installer) {
+        engine::Log::Error("[AudioRegistration] No audio installer at {}: levels play no kill, lose or eating sound", AUDIO_INSTALLER_PATH);
+        return;
+    }
+    sceneContext->AddComponent<AudioInstallerHost>()->installer = installer;
 }
 
 } // namespace game

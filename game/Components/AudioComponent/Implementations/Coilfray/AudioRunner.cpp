@@ -2,6 +2,7 @@
 
 #include "game/Components/AudioComponent/Core/IAudioPlayer.h"
 #include "game/Components/CurvedLerp/CurvedValue.h"
+#include "game/Components/GameLoop/Events/DeathData.h"
 #include "game/Components/Updater/IUpdater.h"
 
 #include "engine/assets/AssetReader.h"
@@ -26,13 +27,17 @@ void AudioRunner::Construct(IAudioPlayer* audioPlayer, engine::Optional<IUpdater
     Dispose();
     _audioPlayer = audioPlayer;
     _updater = updater.Get();
+    // A scene's updater can be destroyed before the scene's container disposes the runner.
+    auto* updaterObject = dynamic_cast<engine::Object*>(_updater);
+    _updaterIsSceneObject = updaterObject != nullptr;
+    _updaterLifetime = engine::Ref<engine::Object>(updaterObject);
     if (killCountVariable) {
         _killToken = killCountVariable->OnValueChanged.Subscribe([this](const int&) {
             if (_audioPlayer) _audioPlayer->PlaySound(SoundPlaybackData(SoundClipType::Eat_Enemy));
         });
     }
     if (localPlayerDeathEvent) {
-        _deathToken = localPlayerDeathEvent->Subscribe([this] {
+        _deathToken = localPlayerDeathEvent->Subscribe([this](const DeathData&) {
             if (_audioPlayer) _audioPlayer->PlaySound(SoundPlaybackData(SoundClipType::Lose));
         });
     }
@@ -45,10 +50,13 @@ void AudioRunner::Dispose() {
     if (killCountVariable && _killToken) killCountVariable->OnValueChanged.Unsubscribe(_killToken);
     if (localPlayerDeathEvent && _deathToken) localPlayerDeathEvent->Unsubscribe(_deathToken);
     if (eatenEvent && _eatenToken) eatenEvent->Unsubscribe(_eatenToken);
-    if (_updater && _frameToken) _updater->OnUpdate().Remove(_frameToken);
+    const bool updaterGone = _updaterIsSceneObject && !_updaterLifetime.IsAlive();
+    if (_updater && _frameToken && !updaterGone) _updater->OnUpdate().Remove(_frameToken);
     _killToken = _deathToken = _eatenToken = 0;
     _frameToken = 0;
     _updater = nullptr;
+    _updaterLifetime = {};
+    _updaterIsSceneObject = false;
 }
 
 void AudioRunner::OnEaten() {

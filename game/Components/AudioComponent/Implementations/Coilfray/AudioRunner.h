@@ -5,6 +5,7 @@
 #include "game/Components/Updater/UpdaterType.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Object.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/InjectArgs.h"
 #include "engine/signals/GameEvent.h"
@@ -14,6 +15,7 @@
 
 namespace game {
 
+class AssetDeathEvent;
 class CurvedValue;
 class IAudioPlayer;
 class IUpdater;
@@ -27,7 +29,7 @@ class IUpdater;
 class AudioRunner : public engine::Asset, public engine::IDisposable {
 public:
     engine::IntVariable* killCountVariable = nullptr;
-    engine::VoidEvent* localPlayerDeathEvent = nullptr;
+    AssetDeathEvent* localPlayerDeathEvent = nullptr;
     engine::VoidEvent* eatenEvent = nullptr;
     SoundClipType eatSoundClipType = SoundClipType::Eat;
     float eatPieceCountDecreaseDelay = 0.1f;
@@ -53,6 +55,8 @@ private:
     double _lastEatenTime = 0.0;
     IAudioPlayer* _audioPlayer = nullptr;
     IUpdater* _updater = nullptr;
+    engine::Ref<engine::Object> _updaterLifetime;
+    bool _updaterIsSceneObject = false;
     engine::SubscriptionToken _killToken = 0;
     engine::SubscriptionToken _deathToken = 0;
     engine::SubscriptionToken _eatenToken = 0;

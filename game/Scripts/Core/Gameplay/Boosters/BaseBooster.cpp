@@ -69,7 +69,10 @@ void MagnetBooster::ApplyEffect(bool active) {
     SnakeHeadMovement* movement = _snakeController ? _snakeController->HeadMovement() : nullptr;
     if (!movement) return;
     const auto* config = ConfigAs<MagnetSnakeBoosterConfig>();
-    movement->SetEatingTriggerSize(active && config ? config->modifier : 1.0f);
+    // The booster's factor replaces the player's magnet upgrade while it runs; afterwards the
+    // upgrade applies again, as it would at the next spawn.
+    if (active) movement->SetEatingTriggerSize(config ? config->modifier : 1.0f);
+    else movement->ResetEatingTriggerSize();
 }
 
 void LevelBooster::ApplyEffect(bool active) {

@@ -1,5 +1,6 @@
 #include "game/Scripts/Core/Gameplay/Growth/SnakeBodyEvolution.h"
 
+#include "game/Components/AudioComponent/Core/PlaySoundEvent.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyController.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
 
@@ -10,6 +11,7 @@ namespace game {
 
 void SnakeBodyEvolutionSettings::Deserialize(const engine::AssetReader& reader) {
     reader.Read("evolutionDatas", evolutionDatas);
+    reader.ReadRef("playSoundEvent", playSoundEvent);
     reader.Read("enableLogs", enableLogs);
 }
 
@@ -42,14 +44,16 @@ void SnakeBodyEvolution::OnNutritionChanged(const NutritionChangeData& data) {
     GrowCurrent(data.nutritionScore);
 }
 
-void SnakeBodyEvolution::Evolve(bool) {
+void SnakeBodyEvolution::Evolve(bool immediate) {
     ++_currentEvolutionIndex;
     _targetBlendShapeWeight = 0.0f;
-    if (!_bodyController) return;
-    const std::vector<SnakeBodyPart*>& parts = _bodyController->BodyParts();
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        parts[k]->SetEvolutionRenderer(_currentEvolutionIndex, static_cast<float>(k) * STAGE_DELAY_PER_PART);
+    if (_bodyController) {
+        const std::vector<SnakeBodyPart*>& parts = _bodyController->BodyParts();
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            parts[k]->SetEvolutionRenderer(_currentEvolutionIndex, static_cast<float>(k) * STAGE_DELAY_PER_PART);
+        }
     }
+    if (!immediate && _settings && _settings->playSoundEvent) _settings->playSoundEvent->Play(SoundClipType::Snake_LVL_UP);
 }
 
 void SnakeBodyEvolution::GrowCurrent(float score) {

@@ -10,12 +10,15 @@ class AssetReader;
 
 namespace game {
 
+class PlaySoundEvent;
 class SnakeBodyController;
 class SnakeBodyPart;
 
-// The stages of a body's look: each stage's upper threshold as a share of the boss score.
+// The stages of a body's look: each stage's upper threshold as a share of the boss score, and the
+// event that plays the stage-up sound (none: silent).
 struct SnakeBodyEvolutionSettings {
     std::vector<float> evolutionDatas{0.2f, 0.5f, 1.0f};
+    PlaySoundEvent* playSoundEvent = nullptr;
     bool enableLogs = false;
 
     void Deserialize(const engine::AssetReader& reader);

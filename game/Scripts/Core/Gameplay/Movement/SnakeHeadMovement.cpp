@@ -1,5 +1,8 @@
 #include "game/Scripts/Core/Gameplay/Movement/SnakeHeadMovement.h"
 
+#include "game/Components/SimpleUpgrades/UpgradeVariable.h"
+#include "game/Scripts/Helpers/FxManager/FXManager.h"
+
 #include "game/Components/Helpers/CameraHelper.h"
 #include "game/Scripts/Configs/SpeedCalculatorConfigs.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
@@ -63,8 +66,8 @@ void SnakeHeadMovement::InitializeHead(float customSpeed) {
         engine::Log::Info("[SnakeHeadMovement]: InitializeHead: customSpeed: {0}", customSpeed);
     }
     if (isPlayer) {
-        SetEatingTriggerSize(magnetUpgradeVariable ? magnetUpgradeVariable->Value() : 1.0f);
-        upgradedSpeed = (speedUpgradeVariable ? speedUpgradeVariable->Value() : 1.0f) * settings.baseSpeed;
+        ResetEatingTriggerSize();
+        upgradedSpeed = (speedUpgradeVariable ? speedUpgradeVariable->GetCurrentValue() : 1.0f) * settings.baseSpeed;
     } else {
         upgradedSpeed = settings.baseSpeed;
     }
@@ -77,6 +80,11 @@ void SnakeHeadMovement::SetState(bool state) {
 
 void SnakeHeadMovement::SetEatingTriggerSize(float modifier) {
     if (_snakeHead) _snakeHead->SetEatingColliderSize(modifier);
+}
+
+void SnakeHeadMovement::ResetEatingTriggerSize() {
+    const bool isPlayer = _snakeController && _snakeController->GetPlayerType() == PlayerType::LocalPlayer;
+    SetEatingTriggerSize(isPlayer && magnetUpgradeVariable ? magnetUpgradeVariable->GetCurrentValue() : 1.0f);
 }
 
 float SnakeHeadMovement::HeadScale() const { return _snakeHead ? _snakeHead->Scale() : 1.0f; }
@@ -176,6 +184,10 @@ void SnakeHeadMovement::Bounce() {
     }
     _movingDirection = direction;
     OnBounced.Invoke(direction);
+    // The spark where the head hit: the single hit, or the first of several.
+    if (hitCount > 0) {
+        if (FXManager* fx = FXManager::Instance()) fx->SpawnFX(FxEnum::HitVFX, hits[0].point, HeadScale());
+    }
 }
 
 void SnakeHeadMovement::EndBounce() {

@@ -21,6 +21,8 @@ class Transform;
 
 namespace game {
 
+class UpgradeVariable;
+
 class IGetMovingDirection;
 class SnakeController;
 class SnakeHead;
@@ -55,10 +57,10 @@ public:
     SnakeEvent<const engine::Vector3&> OnBounced;
 
     Settings settings;
-    // The shop upgrades of the player's snake (their value multiplies the base speed and sizes
-    // the eating trigger); absent means 1.
-    engine::FloatVariable* speedUpgradeVariable = nullptr;
-    engine::FloatVariable* magnetUpgradeVariable = nullptr;
+    // The shop upgrades of the player's snake (their current value multiplies the base speed and
+    // sizes the eating trigger); absent means 1.
+    UpgradeVariable* speedUpgradeVariable = nullptr;
+    UpgradeVariable* magnetUpgradeVariable = nullptr;
 
     void Construct(SnakeSpeedAggregator* snakeSpeedAggregator);
     // Every spawn: the head, the steering source, the snake, and a custom speed (> 0 replaces
@@ -67,6 +69,9 @@ public:
     void InitializeHead(float customSpeed);
     void SetState(bool state) override;
     void SetEatingTriggerSize(float modifier);
+    // Sizes the eating trigger as a spawn does: the magnet upgrade's value for the player's snake,
+    // 1 for every other; a magnet booster that ends goes back to it.
+    void ResetEatingTriggerSize();
     // The obstacle contact of the head's body trigger.
     void OnHitSomething(engine::Collider* collider);
     // The body trigger still touches the collider: an obstacle that keeps the head out (a wall

@@ -3,6 +3,7 @@
 #include "game/Components/GameLoop/Events/LevelEndedEvent.h"
 #include "game/Components/GameLoop/Events/LevelStartedEvent.h"
 #include "game/Components/Helpers/MathHelper.h"
+#include "game/Components/SimpleUpgrades/UpgradeVariable.h"
 #include "game/Components/Updater/IUpdater.h"
 #include "game/Scripts/Configs/Locations/IGetLocationConfig.h"
 #include "game/Scripts/Configs/Locations/LocationCollection.h"
@@ -70,7 +71,7 @@ void SnakesManager::Initialize() {
         engine::Log::Error("[SnakesManager] No spawner or configuration; no snake is spawned");
         return;
     }
-    const float upgrade = config->levelUpgradeVariable ? config->levelUpgradeVariable->Value() : static_cast<float>(config->playerInitialScore);
+    const float upgrade = config->levelUpgradeVariable ? config->levelUpgradeVariable->GetCurrentValue() : static_cast<float>(config->playerInitialScore);
     const int initialScore = static_cast<int>(engine::Mathf::RoundToEven(upgrade));
     Skin* skin = config->skinCategory ? config->skinCategory->Value() : nullptr;
     if (!skin) skin = config->playerSkin;

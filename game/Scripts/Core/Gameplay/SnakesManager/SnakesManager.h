@@ -31,6 +31,7 @@ class SnakeController;
 class SnakeSkinConfig;
 class SnakeSpawner;
 class SnakesManagerProcessor;
+class UpgradeVariable;
 
 using SnakesManagerProcessorFactory = IAbstractFactory<SnakesManagerProcessor, SnakesManagerProcessorType>;
 
@@ -44,8 +45,8 @@ public:
     LevelEndedEvent* _levelEndedEvent = nullptr;
     // Marks the round as running (IsRoundRunning).
     LevelStartedEvent* levelStartedEvent = nullptr;
-    // Its value is the player's initial score (rounded half to even); playerInitialScore without it.
-    engine::FloatVariable* levelUpgradeVariable = nullptr;
+    // Its current value is the player's initial score (rounded half to even); playerInitialScore without it.
+    UpgradeVariable* levelUpgradeVariable = nullptr;
     int playerInitialScore = 1;
     // The player's selected skin; playerSkin while it holds none.
     CategoryInstance* skinCategory = nullptr;

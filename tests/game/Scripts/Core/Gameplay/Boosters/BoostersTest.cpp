@@ -1,6 +1,7 @@
 #include "game/Scripts/Core/Gameplay/SnakeFixture.h"
 
 #include "game/Components/AudioComponent/Core/IAudioPlayer.h"
+#include "game/Components/SimpleUpgrades/UpgradeVariable.h"
 #include "game/Components/Updater/SceneUpdater.h"
 #include "game/Scripts/Core/Gameplay/Boosters/BaseBooster.h"
 #include "game/Scripts/Core/Gameplay/Boosters/BoostersProcessor.h"
@@ -12,11 +13,13 @@
 #include "game/Scripts/Core/Gameplay/Pickups/BoosterCollectable.h"
 #include "game/Scripts/Core/Gameplay/Speed/SnakeSpeedCalculator.h"
 
+#include "engine/assets/AssetReader.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Prefab.h"
 #include "engine/signals/Variable.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 using game::BoosterType;
@@ -156,18 +159,21 @@ INSTANTIATE_TEST_SUITE_P(Boosters, BoosterExtensionTest,
                                            ExtensionCase{"SpeedRequestDuringAPickupRun", BoosterType::Speed, 5.0f, 2.0f, 0.0f, 13.0f, 15.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BoostersTest, AfterAMagnetRunTheMouthIsTheBaseSizeEvenWithAMagnetUpgrade) {
+// The booster's factor replaces the magnet upgrade while it runs; when it ends the mouth is the
+// upgraded size again, not the base size.
+TEST_F(BoostersTest, AfterAMagnetRunTheMouthIsTheUpgradedSizeAgain) {
     SnakeController* player = Spawn(PlayerType::LocalPlayer);
     const float baseRadius = EatingRadius(player);
-    engine::FloatVariable upgrade;
-    upgrade.SetValue(1.5f);
+    game::UpgradeVariable upgrade;
+    upgrade.Deserialize(engine::AssetReader(nlohmann::json::parse(R"({"valueSettings": {"baseValue": 1, "factor": 0.1}})"), "MagnetUpgrade"));
+    upgrade.SetValue(std::make_shared<game::UpgradeData>(game::UpgradeData{6}));
     player->HeadMovement()->magnetUpgradeVariable = &upgrade;
     player->HeadMovement()->InitializeHead(0.0f);
     ASSERT_FLOAT_EQ(EatingRadius(player), baseRadius * 1.5f);
     Boosters(player)->TryActivateBooster(BoosterType::Magnet, 1.0f);
     EXPECT_FLOAT_EQ(EatingRadius(player), baseRadius * 2.5f);
     Step(static_cast<int>(1.0f / FRAME) + 2);
-    EXPECT_FLOAT_EQ(EatingRadius(player), baseRadius);
+    EXPECT_FLOAT_EQ(EatingRadius(player), baseRadius * 1.5f);
     player->HeadMovement()->magnetUpgradeVariable = nullptr;
 }
 

@@ -1,8 +1,12 @@
 #include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManagerFixture.h"
 
 #include "game/Components/GameLoop/Events/LevelEndedEvent.h"
+#include "game/Components/SimpleUpgrades/UpgradeVariable.h"
 
+#include "engine/assets/AssetReader.h"
 #include "engine/signals/Variable.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace snaketest;
 
@@ -102,8 +106,9 @@ TEST_F(SnakesManagerTest, RemovingNearbySnakesKillsOnlyThoseStrictlyInside) {
 }
 
 TEST_F(SnakesManagerTest, ThePlayerSpawnsOnceAtTheOriginWithTheLocationsSoftCap) {
-    engine::FloatVariable upgrade;
-    upgrade.SetValue(6.5f); // half to even: 6
+    game::UpgradeVariable upgrade;
+    upgrade.Deserialize(engine::AssetReader(nlohmann::json::parse(R"({"valueSettings": {"baseValue": 6.5, "factor": 1}})"), "LevelUpgrade"));
+    // Level 1 is worth 6.5, half to even: 6.
     config.levelUpgradeVariable = &upgrade;
     config.playerInitialScore = 99;
     game::LocationConfig location;
