@@ -46,6 +46,18 @@ protected:
         int clicks = 0;
         int taps = 0;
     };
+
+    // Taps `count` times: each click reaches the listeners during its own tap, and no animation runs.
+    static void ExpectEachTapDeliveredAtOnce(game::UIButton* button, int count) {
+        Recorder record(button);
+        for (int i = 0; i < count; ++i) {
+            auto tap = Tap(0.0f);
+            button->OnPointerClick(tap);
+            EXPECT_EQ(record.clicks, i + 1);
+        }
+        EXPECT_EQ(record.taps, count);
+        EXPECT_FALSE(button->isClickAnimationPlaying());
+    }
 };
 
 TEST_F(UIButtonTest, TapsDuringOneAnimationRaiseEachTapButDeliverOneClickWhenItCompletes) {
@@ -99,14 +111,7 @@ TEST_F(UIButtonTest, TheDeliveredClickCarriesTheLastTapOfTheAnimation) {
 
 TEST_F(UIButtonTest, WithoutTheAnimationEveryTapIsDeliveredAtOnceAndNothingPlays) {
     game::UIButton* button = MakeButton("Play", 0.2f, false);
-    Recorder record(button);
-    for (int i = 0; i < 3; ++i) {
-        auto tap = Tap(0.0f);
-        button->OnPointerClick(tap);
-        EXPECT_EQ(record.clicks, i + 1);
-    }
-    EXPECT_EQ(record.taps, 3);
-    EXPECT_FALSE(button->isClickAnimationPlaying());
+    ExpectEachTapDeliveredAtOnce(button, 3);
     Step();
     EXPECT_NEAR(button->transform()->localScale().x, 1.0f, 1e-4f);
     EXPECT_FALSE(button->gameObject()->GetComponent<engine::TweenAnimationComponent>()->IsPlaying());
@@ -121,16 +126,10 @@ TEST_F(UIButtonTest, WithDefaultSettingsButNoClickAnimationEveryTapIsDeliveredAt
         SCOPED_TRACE(c.name);
         game::UIButton* button = MakeButton(c.name, 0.2f, true, c.animationId);
         Recorder record(button);
-        for (int i = 0; i < 2; ++i) {
-            auto tap = Tap(0.0f);
-            button->OnPointerClick(tap);
-            EXPECT_EQ(record.clicks, i + 1);
-        }
-        EXPECT_EQ(record.taps, 2);
-        EXPECT_FALSE(button->isClickAnimationPlaying());
+        ExpectEachTapDeliveredAtOnce(button, 2);
         EXPECT_EQ(button->pendingDeliveries(), 0);
         Step(20);
-        EXPECT_EQ(record.clicks, 2);
+        EXPECT_EQ(record.clicks, 2) << "nothing arrives later";
     }
 }
 
