@@ -218,7 +218,7 @@ TEST_F(DeclinedReviveRoadTest, TheBattlePassAndResultScreensGrantTheRoundThatWas
 // Two levels in one run of different sizes (together below the first tier): each grants its own
 // round, never the previous one's. The second level of a run needs the snakes that the pool made
 // but never woke to stop hearing the level-start event once their scene is gone.
-TEST_F(DeclinedReviveRoadTest, DISABLED_TwoLevelsInOneRunEachGrantTheirOwnRound) {
+TEST_F(DeclinedReviveRoadTest, TwoLevelsInOneRunEachGrantTheirOwnRound) {
     BootToLobby();
     testsupport::LogCapture errors(engine::LogLevel::Error);
     PlayAndDecline(2.0f, true);
