@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -240,7 +242,14 @@ bool Platform::SaveScreenshot(const std::string& path) const {
         std::memcpy(top, bottom, rowBytes);
         std::memcpy(bottom, row.data(), rowBytes);
     }
-    if (!stbi_write_png(path.c_str(), _width, _height, 4, pixels.data(), static_cast<int>(rowBytes))) {
+    // Encoded in memory and written atomically: a full disk or a bad folder fails the call and
+    // leaves no truncated image behind (writing through stb's own file calls checks nothing).
+    std::string png;
+    const auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, _width, _height, 4, pixels.data(), static_cast<int>(rowBytes)) ||
+        !AtomicFile::WriteAtomically(path, png)) {
         Log::Error("[Platform] the screenshot could not be written to '{}'", path);
         return false;
     }

@@ -17,6 +17,10 @@ void SceneLoadManager::InitializeModule(engine::DiContainer& container) {
 }
 
 void SceneLoadManager::LoadPersistantScene(Callback loaded) {
+    if (!_loadingScreen) {
+        engine::Log::Error("[SceneLoadManager] No loading screen (its asset failed to load); the persistent scene is not loaded");
+        return;
+    }
     _loadingScreen->ShowLoading([this, loaded = std::move(loaded)] {
         LoadSceneAsync(SceneName(MainScenesEnum::PersistentScene), SceneType::Persistent, true, nullptr, loaded,
                        engine::LoadSceneMode::Single);

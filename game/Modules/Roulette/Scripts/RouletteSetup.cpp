@@ -42,11 +42,13 @@ const Color SLOT_COLORS[] = {{0.25f, 0.55f, 0.95f, 1.0f}, {0.55f, 0.35f, 0.9f, 1
 } // namespace
 
 RouletteManager* RouletteSetup::BuildSimpleRoulette(engine::RectTransform* parent) {
-    if (!engine::AssetRegistry::Exists(RouletteConfig::PATH)) {
-        engine::Log::Error("[RouletteSetup] The asset '{0}' is missing; no reward wheel", RouletteConfig::PATH);
+    // A missing asset is reported by the registry like a damaged one.
+    const auto* config = engine::AssetRegistry::Load<RouletteConfig>(RouletteConfig::PATH);
+    if (!config || config->boosts.empty()) {
+        engine::Log::Error("[RouletteSetup] The asset '{0}' is {1}; no reward wheel", RouletteConfig::PATH,
+                           config ? "without boosts" : "missing or damaged");
         return nullptr;
     }
-    const auto* config = engine::AssetRegistry::Load<RouletteConfig>(RouletteConfig::PATH);
     UiBuilder root = UiBuilder(parent).Child("RewardWheel").Size(config->rectSize.x, config->rectSize.y + 110.0f);
     auto* manager = root.Add<RouletteManager>();
     UiBuilder bar = root.Child("Bar").At(TextAnchor::UpperCenter, 0.0f, 0.0f).Size(config->rectSize.x, config->rectSize.y);

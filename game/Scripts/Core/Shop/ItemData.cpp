@@ -7,6 +7,10 @@
 
 #include "engine/core/Application.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace game {
 
 namespace {
@@ -108,7 +112,9 @@ void ItemData::SetAlreadyPayed(int count, bool save) {
 }
 
 void ItemData::AddAlreadyPayed(int count, bool save) {
-    _alreadyPayed += count;
+    // Summed wide and brought back into range: a count near INT_MAX must not wrap negative.
+    _alreadyPayed = static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(_alreadyPayed) + count, 0,
+                                                              std::numeric_limits<int>::max()));
     if (_alreadyPayed >= _purchaseRuleParams.price) {
         _isPurchased = true;
         ShopSaver::TrySetValueByHash(*this);

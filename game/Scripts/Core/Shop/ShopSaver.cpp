@@ -4,6 +4,7 @@
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 
 #include "engine/log/Log.h"
+#include "engine/storage/StoredSettings.h"
 
 #include <algorithm>
 
@@ -11,12 +12,26 @@ namespace game {
 
 void ShopSaver::Load(std::vector<ShopData::CategoryData>& categories) {
     if (!_tempData) {
-        _tempData = JsonSaver::Load<ShopSaverData>(_shopDataFileName);
+        ReadFile();
         FillData(categories);
+        FinishPendingGrants(categories);
     }
     WexoToolKit& toolkit = WexoToolKit::Instance();
     if (_initializedToken) toolkit.Initialized.Unsubscribe(_initializedToken);
     _initializedToken = toolkit.Initialized.Subscribe([&categories] { CheckSubscription(categories); });
+}
+
+void ShopSaver::ReadFile() {
+    std::optional<nlohmann::ordered_json> json = JsonSaver::LoadJson(_shopDataFileName);
+    if (!json) return;
+    std::vector<std::string> problems;
+    _tempData = ShopSaverData::Recover(*json, problems);
+    if (problems.empty()) return;
+    for (const std::string& problem : problems) engine::Log::Warning("[ShopSaver] {}: {}", _shopDataFileName, problem);
+    // The damaged file is kept for a look; what was recovered is written in its place.
+    JsonSaver::SetAside(_shopDataFileName, std::to_string(problems.size()) + " damaged value(s); " +
+                                               std::to_string(_tempData->_saveModelsList.size()) + " record(s) kept");
+    _rewriteAfterFill = true;
 }
 
 void ShopSaver::FillData(std::vector<ShopData::CategoryData>& categories) {
@@ -25,6 +40,8 @@ void ShopSaver::FillData(std::vector<ShopData::CategoryData>& categories) {
     } else {
         ActualizeData(categories);
     }
+    if (_rewriteAfterFill) WriteFile();
+    _rewriteAfterFill = false;
 }
 
 void ShopSaver::CreateFile(std::vector<ShopData::CategoryData>& categories) {
@@ -34,8 +51,10 @@ void ShopSaver::CreateFile(std::vector<ShopData::CategoryData>& categories) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             const bool first = i == 0;
             items[i].ApplySavedState(first, 0, items[i].IsEquipped());
+            // Equipping writes the category, which gives its items without a record one; every
+            // item ends with exactly one record, in catalogue order.
+            if (!_tempData->GetSaveModelByHash(items[i].Hash())) _tempData->AddSaveModelItem(items[i].Hash(), first, first);
             items[i].SetEquip(first, true);
-            _tempData->AddSaveModelItem(items[i].Hash(), first, first);
         }
     }
     WriteFile();
@@ -48,6 +67,11 @@ void ShopSaver::ActualizeData(std::vector<ShopData::CategoryData>& categories) {
         for (ItemData& item : items) {
             if (const SaveModel* model = _tempData->GetSaveModelByHash(item.Hash())) {
                 item.ApplySavedState(model->isPurchased, model->alreadyPayed, model->isEquipped);
+            } else {
+                // An item new to the catalogue starts from its defaults, with a record of its own so
+                // that buying it is saved; the records already there keep their order.
+                _tempData->UpdateData(item);
+                _rewriteAfterFill = true;
             }
         }
         // Chosen from the file as read: equipping rewrites the category's records.
@@ -131,8 +155,67 @@ void ShopSaver::WriteFile() {
     if (_tempData) JsonSaver::Save(_shopDataFileName, *_tempData);
 }
 
+void ShopSaver::RecordPendingGrant(const ItemData& item, const std::string& currencyKey, int coinsBefore) {
+    if (!_tempData) return;
+    DropPendingGrant(item.Hash());
+    _tempData->_pendingGrants.push_back({item.Hash(), currencyKey, coinsBefore, item.GetPurchaseRuleParams().price});
+    WriteFile();
+}
+
+void ShopSaver::Grant(ItemData& item) {
+    // The payment reaches the disk before the grant: a stop between the two then finds it paid.
+    engine::StoredSettings::Flush();
+    item.SetPurchased(true, false);
+    if (!_tempData) return;
+    DropPendingGrant(item.Hash());
+    _tempData->UpdateData(item);
+    WriteFile();
+}
+
+void ShopSaver::CancelPendingGrant(const ItemData& item) {
+    if (_tempData && DropPendingGrant(item.Hash())) WriteFile();
+}
+
+bool ShopSaver::DropPendingGrant(const std::string& hash) {
+    return std::erase_if(_tempData->_pendingGrants, [&hash](const PendingGrant& grant) { return grant.hash == hash; }) > 0;
+}
+
+void ShopSaver::FinishPendingGrants(std::vector<ShopData::CategoryData>& categories) {
+    if (!_tempData || _tempData->_pendingGrants.empty()) return;
+    const std::vector<PendingGrant> pending = _tempData->_pendingGrants;
+    for (const PendingGrant& grant : pending) {
+        ItemData* item = FindItem(categories, grant.hash);
+        const int coins = engine::StoredSettings::GetInt(grant.currencyKey, grant.coinsBefore);
+        // Nothing else spends between the payment and the grant, so the stored coins tell whether
+        // the payment was saved.
+        const bool paid = grant.price > 0 && coins != grant.coinsBefore;
+        if (paid && item) {
+            engine::Log::Warning("[ShopSaver] The purchase of {} stopped after its payment; it is granted now", grant.hash);
+            Grant(*item);
+        } else {
+            if (paid) {
+                engine::Log::Error("[ShopSaver] The purchase of {} was paid but the item is no longer in the shop", grant.hash);
+            } else {
+                engine::Log::Warning("[ShopSaver] The purchase of {} stopped before its payment; nothing was paid or granted", grant.hash);
+            }
+            DropPendingGrant(grant.hash);
+            WriteFile();
+        }
+    }
+}
+
+ItemData* ShopSaver::FindItem(std::vector<ShopData::CategoryData>& categories, const std::string& hash) {
+    for (ShopData::CategoryData& category : categories) {
+        for (ItemData& item : category.Items()) {
+            if (item.Hash() == hash) return &item;
+        }
+    }
+    return nullptr;
+}
+
 void ShopSaver::ResetForTests() {
     _tempData.reset();
+    _rewriteAfterFill = false;
     _initializedToken = 0;
 }
 

@@ -29,11 +29,23 @@ public:
     // Unequips lapsed subscription and unclaimed battle-pass items, then repairs the categories.
     static void CheckSubscription(std::vector<ShopData::CategoryData>& categories);
 
+    // A coin purchase of `item`: recorded (with the coins held before paying) before the payment, then
+    // either granted (purchased, and the record dropped, in one write) or cancelled (payment refused).
+    static void RecordPendingGrant(const ItemData& item, const std::string& currencyKey, int coinsBefore);
+    static void Grant(ItemData& item);
+    static void CancelPendingGrant(const ItemData& item);
+
     // Forgets the held data (tests; a run holds it to the end).
     static void ResetForTests();
 
 private:
+    // Reads the file record by record: a damaged file is set aside and what it held that reads is kept.
+    static void ReadFile();
     static void FillData(std::vector<ShopData::CategoryData>& categories);
+    // Completes the coin purchases that a stop left between their payment and their grant.
+    static void FinishPendingGrants(std::vector<ShopData::CategoryData>& categories);
+    static bool DropPendingGrant(const std::string& hash);
+    static ItemData* FindItem(std::vector<ShopData::CategoryData>& categories, const std::string& hash);
     static void CreateFile(std::vector<ShopData::CategoryData>& categories);
     static void ActualizeData(std::vector<ShopData::CategoryData>& categories);
     // True when it had to repair the category.
@@ -43,6 +55,8 @@ private:
 
     static inline std::optional<ShopSaverData> _tempData;
     static inline engine::SubscriptionToken _initializedToken = 0;
+    // Set when the records read need writing back (recovered from damage, or records added).
+    static inline bool _rewriteAfterFill = false;
 };
 
 } // namespace game

@@ -136,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         PurchaseCase{"currency_spends_exactly_the_balance", Rule(PurchaseRuleType::Currency, 300), true, 300, Nothing, Nothing, {"success"}, 0},
         PurchaseCase{"currency_short_by_one_opens_the_coin_shop", Rule(PurchaseRuleType::Currency, 300), true, 299, Nothing, Nothing,
                      {"focus on coins", "shop opened", "fail"}, 299},
+        PurchaseCase{"currency_with_a_negative_price_pays_out_nothing", Rule(PurchaseRuleType::Currency, -300), true, 1000, Nothing, Nothing,
+                     {"fail"}, 1000},
         PurchaseCase{"currency_rule_without_a_currency_is_refused", Rule(PurchaseRuleType::Currency, 300), false, 1000, Nothing, Nothing,
                      {"focus elsewhere", "shop opened", "fail"}, 1000},
         PurchaseCase{"rewarded_ad_watched_to_the_end_then_closed", Rule(PurchaseRuleType::RewardedAd, 3, "skin"), false, 0, Nothing,

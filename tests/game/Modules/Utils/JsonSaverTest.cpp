@@ -60,4 +60,28 @@ TEST_F(JsonSaverTest, MissingAndDamagedFilesReadAsNoneAndDamagedOnesAreKept) {
     EXPECT_EQ(keptAside, 2);
 }
 
+TEST_F(JsonSaverTest, ANameThatIsNotAPlainFileNameIsRefusedWithAnError) {
+    const std::vector<std::string> names = {"../escaped", "a/b", "/tmp/absolute", "..", ".", "", "back\\slash",
+                                            std::string("nul\0byte", 8)};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        testsupport::LogCapture log;
+        EXPECT_FALSE(JsonSaver::Save(name, Progress{1, "x"}));
+        EXPECT_TRUE(log.Has({"[Json Saver]", "not a plain file name"}));
+        EXPECT_FALSE(JsonSaver::Load<Progress>(name));
+        JsonSaver::Delete(name);
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.path().parent_path() / "escaped"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/absolute"));
+    EXPECT_TRUE(JsonSaver::Save("Progress.backup", Progress{2, "y"})) << "a dot inside a name is fine";
+}
+
+TEST_F(JsonSaverTest, AFileNestedTooDeepIsSetAsideInsteadOfParsed) {
+    data.Write("Progress", R"({"level":1,"name":"a","x":)" + std::string(200000, '[') + std::string(200000, ']') + "}");
+    testsupport::LogCapture log;
+    EXPECT_FALSE(JsonSaver::Load<Progress>("Progress"));
+    EXPECT_TRUE(log.Has({"nested deeper than"}));
+    EXPECT_FALSE(std::filesystem::exists(JsonSaver::PathOf("Progress")));
+}
+
 } // namespace
