@@ -4,12 +4,15 @@
 #include "engine/core/CommandLine.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/AssetFolder.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -49,9 +52,16 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetLevel(options.logLevel);
 
+    const std::optional<std::filesystem::path> assets =
+        engine::AssetFolder::Find(options.assetsDir, engine::AssetFolder::Executable(argv[0]), error);
+    if (!assets) {
+        std::fprintf(stderr, "coilfray: %s\n", error.c_str());
+        return 1;
+    }
+
     engine::EngineSettings settings;
     settings.headless = options.headless;
-    settings.assetsRoot = COILFRAY_ASSETS_DIR;
+    settings.assetsRoot = *assets;
     settings.dataFolder = options.dataDir;
     settings.seed = ChooseSeed(options);
     if (!engine::Engine::Initialize(settings)) {

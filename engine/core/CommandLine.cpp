@@ -36,6 +36,7 @@ struct OptionSpec {
 constexpr OptionSpec OPTIONS[] = {
     {"--headless", false}, {"--frames", true},     {"--fixed-dt", true},  {"--seed", true},
     {"--data-dir", true},  {"--screenshot", true}, {"--log-level", true}, {"--help", false},
+    {"--assets-dir", true},
 };
 
 const OptionSpec* FindOption(std::string_view name) {
@@ -70,6 +71,9 @@ std::optional<std::string> Apply(std::string_view name, std::string_view value, 
     } else if (name == "--data-dir") {
         if (value.empty()) return std::string("--data-dir expects a directory, got an empty path");
         options.dataDir = value;
+    } else if (name == "--assets-dir") {
+        if (value.empty()) return std::string("--assets-dir expects a directory, got an empty path");
+        options.assetsDir = value;
     } else if (name == "--screenshot") {
         if (value.empty()) return std::string("--screenshot expects a file path, got an empty path");
         options.screenshot = value;
@@ -144,6 +148,7 @@ std::string CommandLine::Usage(std::string_view program) {
         "  --fixed-dt S        advance every frame by S seconds instead of the wall clock\n"
         "  --seed N            seed the random numbers (a fixed seed and delta make runs repeatable)\n"
         "  --data-dir DIR      keep settings and saves in DIR (default $XDG_DATA_HOME/coilfray)\n"
+        "  --assets-dir DIR    read the game's assets from DIR (default: beside the executable)\n"
         "  --screenshot FILE   write the last frame to FILE as PNG at exit (needs a window)\n"
         "  --log-level LEVEL   debug, info, warning, error or none (default info)\n"
         "  --help              print this text and exit\n",

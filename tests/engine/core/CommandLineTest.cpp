@@ -29,6 +29,7 @@ void ExpectSameOptions(const CommandLineOptions& actual, const CommandLineOption
     EXPECT_EQ(actual.seed, expected.seed);
     EXPECT_EQ(actual.hasSeed, expected.hasSeed);
     EXPECT_EQ(actual.dataDir, expected.dataDir);
+    EXPECT_EQ(actual.assetsDir, expected.assetsDir);
     EXPECT_EQ(actual.screenshot, expected.screenshot);
     EXPECT_EQ(actual.logLevel, expected.logLevel);
     EXPECT_EQ(actual.help, expected.help);
@@ -49,6 +50,7 @@ TEST(CommandLineTest, AcceptsEveryOptionInBothForms) {
         {"seed zero is still a given seed", {"--seed=0"}, With([](CommandLineOptions& o) { o.hasSeed = true; })},
         {"data dir", {"--data-dir", "/tmp/a b"}, With([](CommandLineOptions& o) { o.dataDir = "/tmp/a b"; })},
         {"value may look like an option", {"--data-dir", "--odd"}, With([](CommandLineOptions& o) { o.dataDir = "--odd"; })},
+        {"assets dir", {"--assets-dir", "/opt/coilfray/assets"}, With([](CommandLineOptions& o) { o.assetsDir = "/opt/coilfray/assets"; })},
         {"screenshot", {"--screenshot=shot.png"}, With([](CommandLineOptions& o) { o.screenshot = "shot.png"; })},
         {"log level", {"--log-level", "warning"}, With([](CommandLineOptions& o) { o.logLevel = LogLevel::Warning; })},
         {"help", {"--help"}, With([](CommandLineOptions& o) { o.help = true; })},
@@ -104,6 +106,7 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingTheOption) {
         {{"--seed", "-3"}, "--seed"},
         {{"--seed", "1.5"}, "--seed"},
         {{"--data-dir="}, "--data-dir"},
+        {{"--assets-dir="}, "--assets-dir"},
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--log-level", "loud"}, "'loud'"},
         {{"--headless=yes"}, "--headless takes no value"},
@@ -132,8 +135,8 @@ TEST(CommandLineTest, ArgvFormSkipsTheProgramName) {
 
 TEST(CommandLineTest, UsageListsEveryAcceptedOption) {
     const std::string usage = CommandLine::Usage();
-    for (std::string_view option : {"--headless", "--frames", "--fixed-dt", "--seed", "--data-dir", "--screenshot",
-                                    "--log-level", "--help"}) {
+    for (std::string_view option : {"--headless", "--frames", "--fixed-dt", "--seed", "--data-dir", "--assets-dir",
+                                    "--screenshot", "--log-level", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
