@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/AssetFolder.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -114,9 +116,16 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetLevel(options.logLevel);
 
+    const std::optional<std::filesystem::path> assets =
+        engine::AssetFolder::Find(options.assetsDir, engine::AssetFolder::Executable(argv[0]), error);
+    if (!assets) {
+        std::fprintf(stderr, "coilfray: cannot start: %s\n", error.c_str());
+        return EXIT_BOOT_FAILED;
+    }
+
     engine::EngineSettings settings;
     settings.headless = options.headless;
-    settings.assetsRoot = options.assetsDir.empty() ? std::string(COILFRAY_ASSETS_DIR) : options.assetsDir;
+    settings.assetsRoot = *assets;
     std::error_code missing;
     if (!std::filesystem::is_regular_file(std::filesystem::path(settings.assetsRoot) / (std::string(BOOT_CONFIG) + ".json"), missing)) {
         std::fprintf(stderr, "coilfray: cannot start: no game assets in %s (%s.json is missing)\n",

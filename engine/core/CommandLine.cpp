@@ -148,7 +148,7 @@ std::string CommandLine::Usage(std::string_view program) {
         "  --fixed-dt S        advance every frame by S seconds instead of the wall clock\n"
         "  --seed N            seed the random numbers (a fixed seed and delta make runs repeatable)\n"
         "  --data-dir DIR      keep settings and saves in DIR (default $XDG_DATA_HOME/coilfray)\n"
-        "  --assets-dir DIR    read the game's assets from DIR (default: the folder it was built with)\n"
+        "  --assets-dir DIR    read the game's assets from DIR (default: beside the executable)\n"
         "  --screenshot FILE   write the last frame to FILE as PNG at exit (needs a window)\n"
         "  --log-level LEVEL   debug, info, warning, error or none (default info)\n"
         "  --help              print this text and exit\n",

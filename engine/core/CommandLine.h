@@ -17,7 +17,7 @@ struct CommandLineOptions {
     std::uint64_t seed = 0;             // --seed N: the engine's random seed
     bool hasSeed = false;               // true when --seed was given (else the app picks one)
     std::string dataDir;                // --data-dir DIR: empty means $XDG_DATA_HOME/coilfray
-    std::string assetsDir;              // --assets-dir DIR: empty means the built-in assets folder
+    std::string assetsDir;              // --assets-dir DIR: empty means $COILFRAY_ASSETS or beside the executable
     std::string screenshot;             // --screenshot FILE: a PNG of the last frame, written at exit
     LogLevel logLevel = LogLevel::Info; // --log-level LEVEL
     bool help = false;                  // --help: print Usage() and exit successfully

@@ -15,8 +15,10 @@ class DiContainer;
 // A piece of behaviour on a GameObject.
 //
 // Hook order over a hierarchy (fixed, relied on by the game):
-//   - Awake then OnEnable run per object, parents before children, components in the order they
-//     were added. Awake runs once, the first time the object is active in the hierarchy; OnEnable
+//   - When a tree becomes active (or a built tree is released), Awake runs for every component in
+//     it first and OnEnable for every one after that: each pass goes parents before children,
+//     components in the order they were added, so an OnEnable may rely on every Awake of the tree
+//     having run. Awake runs once, the first time the object is active in the hierarchy; OnEnable
 //     every time the component becomes enabled on an object active in the hierarchy.
 //   - Start runs once, at the update phase of the frame after the component was first enabled
 //     (for objects made before the first frame: in the first frame), before its first Update.

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -15,7 +16,7 @@ struct PendingOperation {
     bool isLoad = true;
     std::string name;
     LoadSceneMode mode = LoadSceneMode::Additive;
-    Scene* scene = nullptr;
+    int sceneHandle = 0; // of the scene to unload, found again when its turn comes
     AsyncOperationPtr operation;
     int framesDone = 0;
 };
@@ -26,8 +27,13 @@ struct SceneState {
     std::vector<std::function<void()>> beforeFirstScene;
     bool beforeFirstSceneRan = false;
     std::vector<std::unique_ptr<Scene>> loaded;
-    // Unloaded scenes stay allocated: their objects may still point at them until freed.
-    std::vector<std::unique_ptr<Scene>> unloaded;
+    // An unloaded scene stays allocated for one more whole frame: its objects point at it until the
+    // end-of-frame flush frees them, and an unload between frames is flushed at the end of the next.
+    struct Unloaded {
+        std::unique_ptr<Scene> scene;
+        std::int64_t frame = 0;
+    };
+    std::vector<Unloaded> unloaded;
     std::deque<PendingOperation> pending;
     int nextHandle = 1;
     Signal<Scene*, Scene*> activeSceneChanged;
@@ -54,10 +60,21 @@ void RemoveLoaded(Scene* scene) {
     scene->SetLoaded(false);
     auto it = std::find_if(state.loaded.begin(), state.loaded.end(), [scene](const auto& s) { return s.get() == scene; });
     if (it == state.loaded.end()) return;
-    state.unloaded.push_back(std::move(*it));
+    state.unloaded.push_back({std::move(*it), Time::frameCount()});
     state.loaded.erase(it);
     if (World::Instance().activeScene() == scene) ChangeActive(state.loaded.empty() ? nullptr : state.loaded.front().get());
     state.sceneUnloaded.Invoke(scene->name());
+}
+
+Scene* LoadedByHandle(int handle) {
+    for (const auto& scene : State().loaded) {
+        if (scene->handle() == handle) return scene.get();
+    }
+    return nullptr;
+}
+
+void FreeUnloadedOfEarlierFrames() {
+    std::erase_if(State().unloaded, [](const SceneState::Unloaded& entry) { return entry.frame + 1 < Time::frameCount(); });
 }
 
 Scene* Build(const std::string& name, LoadSceneMode mode) {
@@ -100,7 +117,8 @@ bool Advance(PendingOperation& pending) {
         Build(pending.name, pending.mode);
     } else {
         if (pending.framesDone < SceneManager::UNLOAD_FRAMES) return false;
-        RemoveLoaded(pending.scene);
+        // The scene may have gone already, with a single load made meanwhile.
+        if (Scene* scene = LoadedByHandle(pending.sceneHandle)) RemoveLoaded(scene);
     }
     pending.operation->Complete(false);
     return true;
@@ -138,7 +156,7 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadScen
         return FailedOperation();
     }
     auto operation = std::make_shared<AsyncOperation>();
-    State().pending.push_back({true, name, mode, nullptr, operation, 0});
+    State().pending.push_back({true, name, mode, 0, operation, 0});
     return operation;
 }
 
@@ -149,7 +167,7 @@ AsyncOperationPtr SceneManager::UnloadSceneAsync(const std::string& name) {
         return FailedOperation();
     }
     auto operation = std::make_shared<AsyncOperation>();
-    State().pending.push_back({false, name, LoadSceneMode::Additive, scene, operation, 0});
+    State().pending.push_back({false, name, LoadSceneMode::Additive, scene->handle(), operation, 0});
     return operation;
 }
 
@@ -173,6 +191,8 @@ Scene* SceneManager::GetSceneByName(const std::string& name) {
 
 int SceneManager::sceneCount() { return static_cast<int>(State().loaded.size()); }
 
+std::size_t SceneManager::HeldSceneCount() { return State().loaded.size() + State().unloaded.size(); }
+
 Scene* SceneManager::GetSceneAt(int index) {
     const auto& loaded = State().loaded;
     return index >= 0 && index < static_cast<int>(loaded.size()) ? loaded[static_cast<std::size_t>(index)].get() : nullptr;
@@ -184,6 +204,7 @@ Signal<const std::string&>& SceneManager::sceneUnloaded() { return State().scene
 
 void SceneManager::Update() {
     SceneState& state = State();
+    FreeUnloadedOfEarlierFrames();
     // One operation at a time, in the order they were asked for.
     if (state.pending.empty()) return;
     PendingOperation pending = state.pending.front();

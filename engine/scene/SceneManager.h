@@ -46,6 +46,9 @@ public:
     static bool SetActiveScene(Scene* scene);
     static Scene* GetSceneByName(const std::string& name);
     static int sceneCount();
+    // Scenes in memory: the loaded ones and those unloaded in this frame or the one before, whose
+    // objects may still be waiting for the end-of-frame flush.
+    static std::size_t HeldSceneCount();
     static Scene* GetSceneAt(int index);
 
     // Raised with the old and the new active scene.

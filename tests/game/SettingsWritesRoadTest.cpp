@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Infrastructure/StateMachineNames.h"
 #include "game/Scripts/Services/StateMachine/StateMachineService.h"
+#include "game/Scripts/Services/StateMachine/States/ExitableState.h"
 
 #include "engine/di/SceneContext.h"
 #include "engine/storage/StoredSettings.h"

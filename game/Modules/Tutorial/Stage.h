@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/signals/GameEvent.h"
 #include "engine/signals/Signal.h"
+#include "engine/signals/SignalField.h"
 
 #include <memory>
 #include <string>
@@ -24,8 +25,8 @@ class TutorialPopupEvent;
 
 // Hooks that scene objects attach to a stage's start and end.
 struct StageEngineEvents {
-    engine::Signal<> OnStageEnter;
-    engine::Signal<> OnStageExit;
+    engine::SignalField<> OnStageEnter;
+    engine::SignalField<> OnStageExit;
 };
 
 // One step of a tutorial: the pointer plays its actions in order (once, ending the stage, with
@@ -44,8 +45,8 @@ public:
     bool EnablePopup = false;
     PopupStageAction popupStageAction;
     StageEngineEvents EngineEvents;
-    // Raised when the stage ends; the tutorial moves on with it.
-    engine::Signal<> OnStageEnd;
+    // Raised when the stage ends; the tutorial moves on with it. A copied stage has no subscribers.
+    engine::SignalField<> OnStageEnd;
 
     // Takes what the manager shares; the popup keeps its own events when it has them.
     void Init(Pointer* pointer, engine::StringEvent* stageExitEvent, TutorialPopupEvent* showPopupEvent, engine::VoidEvent* closePopupEvent,

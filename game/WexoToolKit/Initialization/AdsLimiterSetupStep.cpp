@@ -3,14 +3,17 @@
 #include "game/WexoToolKit/Runtime/Core/Ads/AdsLimiterProvider.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
 
-#include "engine/async/NextFrame.h"
+#include "engine/async/WaitUntil.h"
+#include "engine/log/Log.h"
 
 namespace game {
 
 engine::Task<bool> AdsLimiterSetupStep::Execute() {
     WexoToolKitContext& context = *_context;
     context.AdoptLimiter(AdsLimiterProvider::DefaultLimiter());
-    while (!context.PurchaseManager->IsInitFinished()) co_await engine::NextFrame();
+    if (!co_await engine::WaitUntil([&context] { return context.PurchaseManager->IsInitFinished(); }, WAIT_TIMEOUT_MS)) {
+        engine::Log::Warning("[AdsLimiterSetupStep] The store did not finish starting in time; going on without it");
+    }
     class AdsLimiter* limiter = context.AdoptLimiter(AdsLimiterProvider::GetLimiterDependOnActiveSubscription(context.subscriptionManager.get()));
     context.adManager->SetAdsLimiter(limiter);
     co_return true;

@@ -21,6 +21,9 @@ public:
 
     std::unique_ptr<BaseInitializationStep> NextStep;
 
+    // How long a step waits for a manager to finish starting before it goes on without it.
+    static constexpr int WAIT_TIMEOUT_MS = 30000;
+
 protected:
     WexoToolKitContext* _context = nullptr;
 };

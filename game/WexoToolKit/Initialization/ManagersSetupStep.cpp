@@ -8,7 +8,8 @@
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
 #include "game/WexoToolKit/Runtime/Data/AnalyticsSettings.h"
 
-#include "engine/async/NextFrame.h"
+#include "engine/async/WaitUntil.h"
+#include "engine/log/Log.h"
 
 namespace game {
 
@@ -37,8 +38,11 @@ engine::Task<bool> ManagersSetupStep::Execute() {
         if (ApplicationStatus::IsInternetReachable()) consent->TryAutoShowConsent();
     });
 
-    while (!context.remoteConfigManager->IsConfigUpdated()) co_await engine::NextFrame();
-    WexoGamesLoger::DebugLog("[WexoToolKit init] RemoteConfigManager ConfigUpdated");
+    if (!co_await engine::WaitUntil([&context] { return context.remoteConfigManager->IsConfigUpdated(); }, WAIT_TIMEOUT_MS)) {
+        engine::Log::Warning("[ManagersSetupStep] The remote configuration did not finish starting in time; going on without it");
+    } else {
+        WexoGamesLoger::DebugLog("[WexoToolKit init] RemoteConfigManager ConfigUpdated");
+    }
     co_return true;
 }
 

@@ -3,7 +3,8 @@
 #include "game/WexoToolKit/Runtime/Core/ImplementationsFactory.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
 
-#include "engine/async/NextFrame.h"
+#include "engine/async/WaitUntil.h"
+#include "engine/log/Log.h"
 
 namespace game {
 
@@ -11,7 +12,9 @@ engine::Task<bool> SubscriptionSetupStep::Execute() {
     WexoToolKitContext& context = *_context;
     co_await context._remoteSubInit->InitializeAsync();
     co_await context._remoteSubInit->DownloadAsync();
-    while (!context.PurchaseManager->IsInitFinished()) co_await engine::NextFrame();
+    if (!co_await engine::WaitUntil([&context] { return context.PurchaseManager->IsInitFinished(); }, WAIT_TIMEOUT_MS)) {
+        engine::Log::Warning("[SubscriptionSetupStep] The store did not finish starting in time; going on without it");
+    }
     context.adManager->ShowBanner();
     if (context.PurchaseManager->IsReady()) {
         context.analyticsManager->SendConfigVersionEvent();

@@ -98,3 +98,27 @@ TEST_F(SceneManagerTest, UnknownScenesFailAtOnceWithAnError) {
 }
 
 } // namespace
+
+// Scenes come and go all run long; one unloaded stays in memory only until its objects are freed
+// at the end of its frame. An unload asked for a scene that a single load removes meanwhile does
+// nothing and still completes.
+TEST_F(SceneManagerTest, UnloadedScenesAreFreedAfterTheirFrameAndAStaleUnloadIsHarmless) {
+    ASSERT_TRUE(SceneManager::LoadScene("Boot"));
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_TRUE(SceneManager::LoadScene(round % 2 == 0 ? "Lobby" : "Game"));
+        Ref<GameObject> root = SceneManager::GetActiveScene()->GetRootGameObjects().front();
+        EXPECT_EQ(SceneManager::HeldSceneCount(), 2u) << "round " << round;
+        Frame();
+        Frame();
+        EXPECT_EQ(SceneManager::HeldSceneCount(), 1u) << "round " << round;
+        EXPECT_TRUE(root.IsAlive());
+    }
+
+    AsyncOperationPtr unload = SceneManager::UnloadSceneAsync("Lobby");
+    ASSERT_TRUE(SceneManager::LoadScene("Game"));
+    Frame();
+    Frame();
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"Game"}));
+    EXPECT_EQ(SceneManager::HeldSceneCount(), 1u);
+}

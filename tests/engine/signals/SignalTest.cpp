@@ -1,4 +1,5 @@
 #include "engine/signals/Signal.h"
+#include "engine/signals/SignalField.h"
 
 #include "support/AllocationCounter.h"
 
@@ -70,6 +71,30 @@ TEST(SignalTest, RaisingAllocatesNothing) {
     for (int i = 0; i < 100; ++i) signal.Invoke(1);
     EXPECT_EQ(counter.Count(), 0u);
     EXPECT_EQ(sum, 800);
+}
+
+// A record copied from its configuration gets a signal of its own: the original's handlers are
+// neither run by the copy nor shared with it.
+TEST(SignalTest, ACopiedSignalFieldStartsEmptyAndAssignmentKeepsTheTargetsHandlers) {
+    struct Record {
+        SignalField<int> changed;
+    };
+    Record original;
+    int heardByOriginal = 0;
+    original.changed.Subscribe([&](int value) { heardByOriginal += value; });
+
+    Record copy = original;
+    EXPECT_EQ(copy.changed.HandlerCount(), 0u);
+    copy.changed.Invoke(5);
+    EXPECT_EQ(heardByOriginal, 0);
+
+    int heardByCopy = 0;
+    copy.changed.Subscribe([&](int value) { heardByCopy += value; });
+    copy = original;
+    copy.changed.Invoke(2);
+    original.changed.Invoke(1);
+    EXPECT_EQ(heardByCopy, 2);
+    EXPECT_EQ(heardByOriginal, 1);
 }
 
 } // namespace

@@ -58,7 +58,6 @@ int GameStatistic::TotalPlayTimeSeconds() {
 void GameStatistic::SetLaunchCount(int value) {
     _launchCount = value;
     StoredSettings::SetInt(LAUNCH_COUNT_KEY, value);
-    StoredSettings::Flush();
 }
 
 int GameStatistic::TimeSpendOnLevel() const { return WholeSeconds(_levelStartTime, _levelEndTime); }

@@ -79,7 +79,6 @@ void RemoteSubWeel::LoadWheelIndex() {
 
 void RemoteSubWeel::Save() const {
     engine::StoredSettings::SetString(WHEEL_INDEX_KEY, nlohmann::json(_wheelIndex).dump());
-    engine::StoredSettings::Flush();
 }
 
 } // namespace game
