@@ -22,12 +22,6 @@ public:
     using Handler = typename HandlerList<Args...>::Handler;
     using Token = SubscriptionToken;
 
-    Signal() = default;
-    // A copy (of a configuration object that carries the signal) starts with no handlers: the
-    // handlers, and the tokens that remove them, belong to the original.
-    Signal(const Signal&) {}
-    Signal& operator=(const Signal&) { return *this; }
-
     // Adds a handler; returns the token Unsubscribe takes. An empty handler is refused with 0.
     SubscriptionToken Subscribe(Handler handler) { return _handlers.Add(std::move(handler)); }
     // Removes the handler with this token; false when no handler has it.
