@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/core/EnumNames.h"
 
 #include <functional>
@@ -12,10 +13,13 @@
 
 // The store's in-app purchasing client as a local sandbox. No store exists on this machine and no
 // money is ever taken: the sandbox starts with the products it is configured with, makes every one
-// available, and by default completes a purchase after a short delay as if the player had confirmed
-// it. Every callback reaches the listener on the main thread on a later frame. Non-consumable and
-// subscription receipts persist in the data folder ("StoreSandbox.json"). Tests set the outcomes in
-// StoreSandbox::Options().
+// available, and completes a purchase after a short delay as if the player had confirmed it, or, when
+// told to ask, once the player confirms it in the sandbox's purchase dialog. Every callback reaches the
+// listener on the main thread on a later frame. Receipts are signed with the sandbox's test key.
+// Non-consumable and subscription receipts persist in the data folder ("StoreSandbox.json"), and so
+// does every paid transaction until the listener answers Complete for it or confirms it later: one the
+// game did not finish (it was killed, or it answered Pending) is delivered again after the next start,
+// as a real store does. Tests set the outcomes in StoreSandbox::Options().
 namespace sdk {
 
 ENGINE_ENUM(StoreProductType, Consumable = 0, NonConsumable = 1, Subscription = 2)
@@ -57,6 +61,8 @@ struct StoreProduct {
     std::string receipt;
     std::string transactionID;
     bool availableToPurchase = true;
+    // The base64 signature of `receipt` made with the store's signing key.
+    std::string signature;
 };
 
 // A purchase the store reports: a copy of the product as it was then.
@@ -117,10 +123,14 @@ public:
     // Reports every owned non-consumable and subscription again through ProcessPurchase, then
     // calls `done` (true, "").
     void RestoreTransactions(std::function<void(bool, const std::string&)> done);
+    // Ends a transaction the listener answered Pending for: the store forgets it.
+    void ConfirmPendingPurchase(const StoreProduct& product);
+    // Delivers the transactions left unfinished by an earlier run, in the order they were paid.
+    void DeliverUnfinished(std::vector<StoreProduct> unfinished);
 
 private:
     StoreProduct* Find(const std::string& id);
-    void CompletePurchase(const std::string& productId);
+    void Pay(const std::string& productId);
     void FailPurchase(const std::string& productId, PurchaseFailureReason reason, const std::string& message);
     void Deliver(const StoreProduct& product);
 
@@ -173,8 +183,13 @@ private:
 
 // How the sandbox answers; tests change these, a run keeps the defaults.
 ENGINE_ENUM(SandboxStartOutcome, Started = 0, Failed = 1, Silent = 2)
-// Cancel answers a failure with the reason UserCancelled; Silent never answers.
-ENGINE_ENUM(SandboxPurchaseOutcome, Success = 0, Failure = 1, Cancel = 2, Silent = 3)
+// Cancel answers a failure with the reason UserCancelled; Silent never answers; Ask shows the purchase
+// dialog and answers as the player chooses there.
+ENGINE_ENUM(SandboxPurchaseOutcome, Success = 0, Failure = 1, Cancel = 2, Silent = 3, Ask = 4)
+
+struct StoreSandboxDefaults {
+    static constexpr const char* CURRENCY = "USD";
+};
 
 struct StoreSandboxOptions {
     using StartOutcome = SandboxStartOutcome;
@@ -185,8 +200,9 @@ struct StoreSandboxOptions {
     InitializationFailureReason startFailureReason = InitializationFailureReason::PurchasingUnavailable;
     std::string startFailureMessage = "the sandbox store was told to fail";
 
-    PurchaseOutcome purchase = PurchaseOutcome::Success;
-    // The player's "confirmation" time.
+    // A run asks the player; tests that are not about the dialog confirm at once (Success).
+    PurchaseOutcome purchase = PurchaseOutcome::Ask;
+    // The player's "confirmation" time of the outcomes that do not ask.
     int purchaseDelayMs = 500;
     PurchaseFailureReason purchaseFailureReason = PurchaseFailureReason::PaymentDeclined;
 
@@ -194,15 +210,36 @@ struct StoreSandboxOptions {
     std::set<std::string> unavailableProducts;
     // Subscriptions whose receipt answers otherwise than subscribed; nothing = no information.
     std::map<std::string, std::optional<SubscriptionResult>> subscriptionAnswers;
-    // Prices by product id; others cost DEFAULT_PRICE.
+    // Prices by product id; others cost DEFAULT_PRICE. A run takes them from the shipped settings.
     std::map<std::string, double> prices;
+    // The products' names as the store shows them; others show their id.
+    std::map<std::string, std::string> titles;
+    // The currency the prices are in; the price texts are written as this currency's store shows them.
+    std::string currency = StoreSandboxDefaults::CURRENCY;
+    // Receipts signed with another key than the store's, as a forged receipt would be.
+    bool forgeSignatures = false;
+    // Runs once a purchase is paid and recorded, before it is delivered; answering false ends the
+    // purchase there with nothing delivered, as a run killed at that point would (tests stop there).
+    std::function<bool(const StoreProduct&)> afterPayment;
+};
+
+// The sandbox's shipped settings ("ToolkitDataFiles/StoreSandboxSettings"): "currency" and "prices"
+// (product id to price) and "titles" (product id to name), as the store's console would list them.
+class StoreSandboxSettings : public engine::Asset {
+public:
+    void Deserialize(const engine::AssetReader& reader) override;
+
+    std::string currency = StoreSandboxDefaults::CURRENCY;
+    std::map<std::string, double> prices;
+    std::map<std::string, std::string> titles;
 };
 
 class StoreSandbox {
 public:
     static constexpr double DEFAULT_PRICE = 0.99;
-    static constexpr const char* CURRENCY = "USD";
+    static constexpr const char* CURRENCY = StoreSandboxDefaults::CURRENCY;
     static constexpr const char* RECEIPTS_FILE = "StoreSandbox.json";
+    static constexpr const char* SETTINGS_PATH = "ToolkitDataFiles/StoreSandboxSettings";
 
     // The options in force.
     static StoreSandboxOptions& Options();
@@ -216,6 +253,12 @@ public:
     static std::shared_ptr<StoreController> Controller();
     // The product ids with a persisted receipt.
     static std::set<std::string> PersistedReceipts();
+    // The product ids of the paid transactions not yet finished, in the order they were paid.
+    static std::vector<std::string> UnfinishedTransactions();
+    // The price text of `price` in `currency` as the store shows it to the player ("$0.99", "€1,99").
+    static std::string PriceText(double price, const std::string& currency);
+    // Takes the currency, prices and names of the shipped settings into the options (prices set already win).
+    static void ApplyShippedSettings();
     // Persists a receipt for the product, as if it had been bought in an earlier run; the store
     // reads it when it next starts (non-consumables and subscriptions only keep one).
     static void GrantReceipt(const std::string& productId) { Persist(productId); }
@@ -224,6 +267,8 @@ private:
     friend class StoreController;
     static unsigned Generation();
     static void Persist(const std::string& productId);
+    static void RecordPayment(const StoreProduct& product);
+    static void ForgetTransaction(const std::string& transactionId);
 };
 
 } // namespace sdk

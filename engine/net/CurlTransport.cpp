@@ -23,9 +23,22 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+struct Body {
+    HttpResponse* response = nullptr;
+    std::size_t limit = 0;
+    bool tooLong = false;
+};
+
+// Refuses the bytes that would take the body past its limit, which ends the transfer at once.
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<HttpResponse*>(target)->body.append(data, size * count);
-    return size * count;
+    auto* body = static_cast<Body*>(target);
+    const std::size_t length = size * count;
+    if (body->response->body.size() + length > body->limit) {
+        body->tooLong = true;
+        return 0;
+    }
+    body->response->body.append(data, length);
+    return length;
 }
 
 std::size_t AppendHeader(char* data, std::size_t size, std::size_t count, void* target) {
@@ -61,14 +74,16 @@ public:
             _headers = curl_slist_append(_headers, line.c_str());
         }
         curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(_easy, CURLOPT_TIMEOUT, request.timeoutSeconds);
         curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
         curl_easy_setopt(_easy, CURLOPT_ERRORBUFFER, _error);
         curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &_response);
+        _body = Body{&_response, request.maxBodyBytes, false};
+        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &_body);
+        if (!request.trustedCertificateFile.empty()) curl_easy_setopt(_easy, CURLOPT_CAINFO, request.trustedCertificateFile.c_str());
         curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &AppendHeader);
         curl_easy_setopt(_easy, CURLOPT_HEADERDATA, &_response);
         curl_multi_add_handle(_multi, _easy);
@@ -104,13 +119,10 @@ public:
 
     // The answer of an ended transfer; throws HttpError when there was none.
     HttpResponse TakeResponse() {
+        if (_body.tooLong) throw HttpError("The answer's body is longer than " + std::to_string(_body.limit) + " bytes");
         if (_result != CURLE_OK) throw HttpError(_error[0] != '\0' ? std::string(_error) : curl_easy_strerror(_result));
         long status = 0;
         curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-        const char* scheme = nullptr;
-        curl_easy_getinfo(_easy, CURLINFO_SCHEME, &scheme);
-        // A file read that worked has no status of its own.
-        if (status == 0 && scheme && std::string_view(scheme) == "FILE") status = 200;
         _response.status = static_cast<int>(status);
         return std::move(_response);
     }
@@ -120,6 +132,7 @@ private:
     CURL* _easy = nullptr;
     curl_slist* _headers = nullptr;
     HttpResponse _response;
+    Body _body;
     CURLcode _result = CURLE_OK;
     bool _done = false;
     char _error[CURL_ERROR_SIZE] = {};

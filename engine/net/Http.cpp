@@ -33,6 +33,9 @@ Task<HttpResponse> Http::Get(HttpRequest request) {
         std::optional<std::string> next = Url::Resolve(request.url, *location);
         if (!next || !IsWebScheme(Url::Scheme(*next))) throw HttpError("Refused redirect to \"" + *location + "\"");
         if (redirects == MAX_REDIRECTS) throw HttpError("Too many redirects");
+        if (request.sameOriginRedirectsOnly && Url::Origin(*next) != firstOrigin) {
+            throw HttpError("Refused redirect to \"" + *location + "\": it leaves " + firstOrigin);
+        }
         request.url = std::move(*next);
         if (Url::Origin(request.url) != firstOrigin) request.headers.clear();
         response = co_await transport->Send(request);

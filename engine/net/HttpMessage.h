@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,16 +16,23 @@ struct HttpHeader {
 // One GET request.
 struct HttpRequest {
     static constexpr long DEFAULT_TIMEOUT_SECONDS = 60;
+    static constexpr std::size_t DEFAULT_MAX_BODY_BYTES = 32u * 1024u * 1024u;
 
     std::string url;
     std::vector<HttpHeader> headers;
     // Follow 3xx answers to http and https addresses; headers stay only while the origin stays.
     bool followRedirects = true;
+    // Redirects that leave the first address's origin (scheme, host and port) are refused.
+    bool sameOriginRedirectsOnly = false;
     // The whole transfer, connection included; 0 waits without limit.
     long timeoutSeconds = DEFAULT_TIMEOUT_SECONDS;
+    // A body longer than this ends the transfer as it streams in, with HttpError.
+    std::size_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES;
+    // A certificate file trusted besides the system's authorities (a test server's); empty for none.
+    std::string trustedCertificateFile;
 };
 
-// The answer of a server (or of a local file read through "file://", which answers 200).
+// The answer of a server. Only http and https addresses are fetched.
 struct HttpResponse {
     int status = 0;
     std::vector<HttpHeader> headers;

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <memory>
 
 namespace engine {
@@ -48,6 +49,33 @@ std::string Url::Origin(const std::string& url) {
     const std::string host = Part(handle.get(), CURLUPART_HOST).value_or("");
     const std::string port = Part(handle.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT).value_or("");
     return scheme + "://" + host + (port.empty() ? "" : ":" + port);
+}
+
+std::string Url::Host(const std::string& url) {
+    UrlHandle handle = Parse(url);
+    if (!handle) return "";
+    std::string host = Part(handle.get(), CURLUPART_HOST).value_or("");
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return host;
+}
+
+std::string Url::EscapeComponent(std::string_view text) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == '-' ||
+                                byte == '.' || byte == '_' || byte == '~';
+        if (unreserved) {
+            escaped += c;
+        } else {
+            escaped += '%';
+            escaped += HEX[byte >> 4];
+            escaped += HEX[byte & 0x0F];
+        }
+    }
+    return escaped;
 }
 
 } // namespace engine

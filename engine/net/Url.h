@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -15,6 +16,11 @@ public:
     // Scheme, host and port ("https://example.com:443"), the unit a credential belongs to; "" when
     // the address cannot be read.
     static std::string Origin(const std::string& url);
+    // Lower-case host name or address ("cdn.example.com", "127.0.0.1"), or "" when unreadable.
+    static std::string Host(const std::string& url);
+    // `text` as one path segment or query value: every byte but letters, digits and "-._~"
+    // percent-encoded ("a/b c" is "a%2Fb%20c").
+    static std::string EscapeComponent(std::string_view text);
 };
 
 } // namespace engine

@@ -18,6 +18,8 @@
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Infrastructure/BootInstaller.h"
 #include "game/Scripts/Infrastructure/GameBootstrapper.h"
+#include "game/WexoToolKit/Runtime/Core/DebugConsole/DebugConsoleLauncher.h"
+#include "game/WexoToolKit/Runtime/Core/DebugConsole/InGameConsole.h"
 #include "game/Scripts/Infrastructure/GameDataSaver.h"
 #include "game/Scripts/Infrastructure/RoutineRunner.h"
 #include "game/Scripts/Infrastructure/SceneInstaller.h"
@@ -108,6 +110,8 @@ void BuildPersistentScene(engine::Scene&) {
     engine::GameObject* context = BuildSceneContext();
     GameScreensSetup::AddToPersistentScene(context);
     AddIapShopToScene(context);
+    // The on-screen log is for testers: only a device set up for the debug console shows it.
+    if (DebugConsoleLauncher::IsAllowedLocally()) InGameConsole::AddToScene();
 }
 
 engine::GameObject* BuildRoutineRunner(engine::Transform* parent) {

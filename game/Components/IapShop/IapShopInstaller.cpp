@@ -32,6 +32,15 @@ void IapShopInstaller::Deserialize(const engine::AssetReader& reader) {
 void IapShopInstaller::InstallBindings(engine::DiContainer& container) {
     if (shopCollection) {
         container.BindInterfacesAndSelfTo<IapShopCollection, IGetIapShopCategories, IGetIapItemConfig, IRequestPurchase>().FromInstance(shopCollection);
+        // Purchases paid in a run that ended before their grant are granted from here on.
+        for (IapShopCategoryConfig* category : shopCollection->categories) {
+            for (IapShopItemConfig* item : category ? category->items : std::vector<IapShopItemConfig*>{}) {
+                if (item) item->RegisterUnfinishedGrant();
+            }
+        }
+        for (IapShopItemConfig* item : shopCollection->outsideOfShopItems) {
+            if (item) item->RegisterUnfinishedGrant();
+        }
     } else {
         engine::Log::Error("[IapShopInstaller] No paid-product collection to bind");
     }

@@ -49,6 +49,12 @@ ProductData IapShopItemConfig::GetProductData() const {
     return ProductData(ProductName(), ProductType::Consumable);
 }
 
+void IapShopItemConfig::RegisterUnfinishedGrant() {
+    class PurchaseManager* purchases = WexoToolKit::Instance().PurchaseManager();
+    if (!purchases || productType == ProductType::Subscription) return;
+    purchases->RegisterPurchaseGrant(ProductIdString(), [this](const ProductData& product) { GrantUnfinishedPurchase(product); });
+}
+
 void IapShopItemConfig::OnPurchaseSuccess(const std::optional<ProductData>& product) {
     engine::Log::Info("Purchase successful for item: {0}", RecordId(product));
     if (invokeEventOnPurchaseSuccess && purchaseMadeEvent) purchaseMadeEvent->Raise(PurchaseMadeEventData{this});

@@ -55,6 +55,12 @@ public:
     // The store record for the price; a product the store does not know logs an error and gives a
     // stand-by consumable record named by the product, so every view has a price text.
     ProductData GetProductData() const;
+    // Grants a purchase of this product that the store reports after the run that paid for it ended
+    // before the grant: the configuration's success handling, with no caller.
+    void GrantUnfinishedPurchase(const ProductData& product) { OnPurchaseSuccess(product); }
+    // Registers that grant with the purchase facade (not for subscriptions, whose grant is their
+    // bought event).
+    void RegisterUnfinishedGrant();
 
     void Deserialize(const engine::AssetReader& reader) override;
 

@@ -1,5 +1,6 @@
 #include "game/WexoToolKit/Initialization/FinalizationStep.h"
 
+#include "game/WexoToolKit/Runtime/Core/PurchaseManager.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
 #include "game/WexoToolKit/Runtime/Data/AnalyticsSettings.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
@@ -12,6 +13,8 @@ engine::Task<bool> FinalizationStep::Execute() {
     context.IsInitializeCompleted = true;
     context.PushNotificationManager->Init();
     context.InitializeInvoke();
+    // After Initialized, so that whatever grants a purchase (the subscription rewards) is listening.
+    if (context.PurchaseManager) context.PurchaseManager->OpenUnfinishedGrants();
     SDKSettings::SetInstance(nullptr);
     AnalyticsSettings::SetInstance(nullptr);
     if (UIElements::LoadingScreen* screen = context._loadingScreen.Get()) screen->Hide();

@@ -43,6 +43,8 @@ protected:
         RegisterWexoToolKit();
         ApplicationStatus::SetInternetReachable(true);
         sdk::StoreSandbox::Reset();
+        // The player confirms every sandbox purchase at once; tests of the purchase dialog ask.
+        sdk::StoreSandbox::Options().purchase = sdk::SandboxPurchaseOutcome::Success;
         _logHook = engine::Log::AddHook([this](engine::LogLevel level, std::string_view text) {
             engineLines.emplace_back(text);
             if (level == engine::LogLevel::Error) errorLines.emplace_back(text);

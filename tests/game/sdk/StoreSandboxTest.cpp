@@ -59,7 +59,7 @@ TEST_F(StoreSandboxTest, StartsOnALaterFrameWithEveryConfiguredProductForSale) {
     EXPECT_EQ(skin->definition.id, "skin");
     EXPECT_TRUE(skin->availableToPurchase);
     EXPECT_FALSE(skin->hasReceipt);
-    EXPECT_EQ(skin->metadata.localizedPriceString, "0.99 USD");
+    EXPECT_EQ(skin->metadata.localizedPriceString, "$0.99");
     EXPECT_EQ(listener->controller->WithID("coins"), nullptr);
     EXPECT_TRUE(Contains(engineLines, "[StoreSandbox] Starting the sandbox store (GooglePlay) with 3 products"));
 }

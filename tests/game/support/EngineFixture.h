@@ -6,6 +6,7 @@
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Core/Shop/ShopSaver.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
+#include "sdk/StoreSandbox.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/runtime/Engine.h"
@@ -29,6 +30,9 @@ protected:
         settings.dataFolder = data.path();
         ASSERT_TRUE(engine::Engine::Initialize(settings));
         game::RegisterGame();
+        sdk::StoreSandbox::Reset();
+        // The player confirms every sandbox purchase at once; tests of the purchase dialog ask.
+        sdk::StoreSandbox::Options().purchase = sdk::SandboxPurchaseOutcome::Success;
     }
 
     void TearDown() override {
@@ -39,6 +43,7 @@ protected:
         game::WexoToolKit::ResetInstance();
         game::ShopSaver::ResetForTests();
         game::ShopData::ResetInstance();
+        sdk::StoreSandbox::Reset();
     }
 
     static void Step(int frames = 1) {

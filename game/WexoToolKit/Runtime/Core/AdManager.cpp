@@ -9,6 +9,7 @@
 #include "game/WexoToolKit/Runtime/Core/Statistics/GameStatistic.h"
 #include "game/WexoToolKit/Runtime/Core/SubscriptionsManager.h"
 #include "game/WexoToolKit/Runtime/Core/WexoGamesLoger.h"
+#include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 
 namespace game {
 
@@ -56,7 +57,6 @@ void AdManager::ShowInterstitialAd(const std::string& placementId) {
     EventsObserver::Instance().RaiseEvent(EventsNameCreator::GetName(AdTypes::Interstitial, AdActionsEnum::Request),
                                           EventPayload{{ObservableEventKeys::AdPlacement, placement}});
     WexoGamesLoger::DebugLog("Show Interstitial with placement id = " + placement);
-    _requested.push_back(placement);
     if (_interstitialSystem) _interstitialSystem->ShowInterstitial(placement);
 }
 
@@ -66,7 +66,6 @@ void AdManager::ShowRewardedAd(const std::string& placementId, std::function<voi
     EventsObserver::Instance().RaiseEvent(EventsNameCreator::GetName(AdTypes::Rewarded, AdActionsEnum::Request),
                                           EventPayload{{ObservableEventKeys::AdPlacement, placement}});
     WexoGamesLoger::DebugLog("Show Rewarded with placement id = " + placement);
-    _requested.push_back(placement);
     if (_rewardedSystem) _rewardedSystem->ShowRewarded(placement, std::move(rwCompleted), std::move(rwClosed));
 }
 
@@ -116,6 +115,11 @@ void AdManager::OnSubscriptionShown(EventPayload* payload) {
     if (payload::GetBool(payload, ObservableEventKeys::HideBanner, false)) HideBanner();
 }
 
-void AdManager::OnSubscriptionHidden(EventPayload*) { ShowBanner(); }
+void AdManager::OnSubscriptionHidden(EventPayload*) {
+    // An offer closing while another one takes its place leaves the banner hidden.
+    const SubscriptionsManager* subscriptions = WexoToolKit::Instance().subscriptionManager();
+    if (subscriptions && subscriptions->IsSubscriptionShowing()) return;
+    ShowBanner();
+}
 
 } // namespace game

@@ -62,8 +62,6 @@ public:
     bool IsBannerEnabled() const { return _isBannerEnabled; }
     bool IsRewardedEnabled() const { return _isRewardedEnabled; }
     bool IsReady() const override { return _isReady; }
-    // The prefixed placements of the requests that passed the gates, oldest first.
-    const std::vector<std::string>& requestedPlacements() const { return _requested; }
 
     AdsLimiter* Limiter() const { return _adsLimiter; }
     IInterstial* Interstitial() const { return _interstitialSystem.get(); }
@@ -90,7 +88,6 @@ private:
     bool _isRewardedEnabled = true;
     std::uint64_t _subscriptionShownToken = 0;
     std::uint64_t _subscriptionHiddenToken = 0;
-    std::vector<std::string> _requested;
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/WexoToolKit/Runtime/Core/WexoGamesLoger.h"
 
 #include "engine/async/Delay.h"
+#include "engine/log/Log.h"
 
 namespace game {
 
@@ -34,6 +35,11 @@ void PurchaseManager::Initilize(std::shared_ptr<IStoreHandler> storeHandler, std
 void PurchaseManager::Complete(const std::function<void(bool)>& callback) {
     _isReady = true;
     _purchaseProvider = _storeHandler->GetPurchaseProvider();
+    if (_purchaseProvider) {
+        std::weak_ptr<bool> alive = _alive;
+        _purchaseProvider->SetUnfinishedPurchaseHandler([this, alive](const ProductData& product) { return !alive.expired() && GrantUnfinished(product); });
+        if (_grantsOpen) _purchaseProvider->RetryUnfinishedPurchases();
+    }
     InitializeCompleted.Invoke();
     if (callback) callback(true);
     _isInitializedSuccessfully = true;
@@ -70,17 +76,43 @@ void PurchaseManager::BuyProduct(const std::string& sku, ProductCallback onSucce
     auto release = [this, alive] {
         if (!alive.expired()) ReleaseInputBlock();
     };
-    ProductCallback wrappedSuccess = [onSuccess = std::move(onSuccess), release](const std::optional<ProductData>& data) {
-        if (onSuccess) onSuccess(data);
+    // The block is released even when the caller's action throws; the store layer logs the throw.
+    auto then = [release](const ProductCallback& action, const std::optional<ProductData>& data) {
+        try {
+            if (action) action(data);
+        } catch (...) {
+            release();
+            throw;
+        }
         release();
     };
-    ProductCallback wrappedFailure = [onFailure = std::move(onFailure), release](const std::optional<ProductData>& data) {
-        if (onFailure) onFailure(data);
-        release();
-    };
+    ProductCallback wrappedSuccess = [onSuccess = std::move(onSuccess), then](const std::optional<ProductData>& data) { then(onSuccess, data); };
+    ProductCallback wrappedFailure = [onFailure = std::move(onFailure), then](const std::optional<ProductData>& data) { then(onFailure, data); };
     WexoGamesLoger::DebugLog("[PurchaseManager] BuyProduct: " + sku);
     _purchaseProvider->BuyProduct(sku, std::move(wrappedSuccess), std::move(wrappedFailure));
     InputBlockTimeoutAsync(alive, this, purchase).Forget();
+}
+
+void PurchaseManager::RegisterPurchaseGrant(const std::string& sku, std::function<void(const ProductData&)> grant) {
+    _grants[sku] = std::move(grant);
+    if (_grantsOpen && _purchaseProvider) _purchaseProvider->RetryUnfinishedPurchases();
+}
+
+void PurchaseManager::OpenUnfinishedGrants() {
+    _grantsOpen = true;
+    if (_purchaseProvider) _purchaseProvider->RetryUnfinishedPurchases();
+}
+
+bool PurchaseManager::GrantUnfinished(const ProductData& product) {
+    if (!_grantsOpen) return false;
+    auto grant = _grants.find(product.productId);
+    if (grant == _grants.end() || !grant->second) {
+        // A non-consumable or a subscription that nothing grants more for is owned by its receipt.
+        return product.type != ProductType::Consumable;
+    }
+    engine::Log::Info("[PurchaseManager] Granting the unfinished purchase of {}", product.productId);
+    grant->second(product);
+    return true;
 }
 
 void PurchaseManager::ReleaseInputBlock() {

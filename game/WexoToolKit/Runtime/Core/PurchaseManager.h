@@ -8,6 +8,7 @@
 #include "engine/signals/Signal.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,14 @@ public:
     bool IsProductExists(const std::string& sku) const;
     std::optional<ProductData> GetProductData(const std::string& sku) const;
 
+    // Names what grants `sku` when the store reports a purchase of it that no BuyProduct waits for (one
+    // paid in a run that ended before its grant). Such purchases wait, kept by the store, until
+    // start-up has completed and a grant is registered for them; each is granted once. After start-up a
+    // non-consumable or subscription with no grant registered is owned by its receipt alone.
+    void RegisterPurchaseGrant(const std::string& sku, std::function<void(const ProductData&)> grant);
+    // Lets waiting unfinished purchases be granted (start-up calls it once it has completed).
+    void OpenUnfinishedGrants();
+
     // True from an accepted BuyProduct until its block is released.
     bool IsInputBlocked() const { return !_inputBlockClosed; }
 
@@ -68,6 +77,7 @@ private:
     void Complete(const std::function<void(bool)>& callback);
     bool RefusePurchase(const std::string& sku, const std::optional<ProductData>& product, const ProductCallback& onFailure) const;
     void ReleaseInputBlock();
+    bool GrantUnfinished(const ProductData& product);
     static engine::Task<void> InputBlockTimeoutAsync(std::weak_ptr<bool> alive, PurchaseManager* manager, unsigned purchase);
 
     std::shared_ptr<IStoreHandler> _storeHandler;
@@ -77,6 +87,8 @@ private:
     bool _inputBlockClosed = true;
     // Counts accepted purchases, so that a time-out releases only its own purchase's block.
     unsigned _purchaseNumber = 0;
+    std::map<std::string, std::function<void(const ProductData&)>> _grants;
+    bool _grantsOpen = false;
     // Store handlers may outlive the facade; their handlers check this first.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 

@@ -49,6 +49,23 @@ SubscriptionsManager::SubscriptionsManager(std::unique_ptr<ISubscription> implem
     subscribe(EventsNameCreator::GetName(GameLoopEnum::Win), &SubscriptionsManager::AutoSubscription);
     subscribe(EventsNameCreator::GetName(GameLoopEnum::Fail), &SubscriptionsManager::AutoSubscription);
     subscribe(EventsNameCreator::GetName(PurchaseActions::PurchaseRestored), &SubscriptionsManager::PurchaseRestored);
+    RegisterUnfinishedGrants();
+}
+
+void SubscriptionsManager::RegisterUnfinishedGrants() {
+    if (!_purchaseManager) return;
+    std::weak_ptr<bool> alive = _alive;
+    for (const SubscriptionData& entry : _subscriptionCatalog.Subscriptions) {
+        if (entry.Sku.empty()) continue;
+        const std::string id = entry.Id;
+        const std::string sku = entry.Sku;
+        // Paid in a run that ended before the bought event: the event (and so its rewards) comes now.
+        _purchaseManager->RegisterPurchaseGrant(sku, [this, alive, id, sku](const ProductData& product) {
+            if (!alive.lock()) return;
+            TryDisableAds(GetSubscriptionDataBySku(sku));
+            _events.RaiseSubscriptionBought(product, id, UNFINISHED_PURCHASE_PLACEMENT, BUTTON_VIEW_NAME, GetScreenShowCount(id));
+        });
+    }
 }
 
 SubscriptionsManager::~SubscriptionsManager() {
@@ -254,8 +271,9 @@ void SubscriptionsManager::ShowCommand(const std::string& placement, const std::
     std::weak_ptr<bool> alive = _alive;
     auto windowClosed = [this, alive, onClosed, done, placement, id, viewName] {
         if (onClosed) onClosed();
-        if (done) done();
+        // This offer's closing is handled in full before a waiting offer shows.
         if (alive.lock()) OnOfferClosed(placement, id, viewName);
+        if (done) done();
     };
     auto onContinue = [this, alive, placement, id, viewName] {
         if (!alive.lock()) return;
@@ -271,9 +289,12 @@ void SubscriptionsManager::ShowCommand(const std::string& placement, const std::
 }
 
 void SubscriptionsManager::OnOfferClosed(const std::string& placement, const std::string& id, const std::string& viewName) {
-    _isSubscriptionShowing = false;
+    // With another offer waiting, an offer stays on screen: the banner and whatever waits for the
+    // offers to end (the consent offer) wait for that one too.
+    const bool anotherWaiting = _subscriptionCommandQueue.Count() > 0;
+    _isSubscriptionShowing = anotherWaiting;
     _events.RaiseSubscriptionClosed(placement, id, viewName, GetSku(id).value_or(""), GetScreenShowCount(id));
-    _events.RaiseSubscriptionRequestShowEnded();
+    if (!anotherWaiting) _events.RaiseSubscriptionRequestShowEnded();
 }
 
 void SubscriptionsManager::BuySubscription(ProductCallback onSuccess, ProductCallback onFailure, const std::string& subscriptionId,

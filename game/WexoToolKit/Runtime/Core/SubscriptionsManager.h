@@ -47,6 +47,8 @@ public:
     static constexpr const char* BEFORE_LEVEL_PLACEMENT = "before_level";
     // The view name of a purchase started outside an offer screen.
     static constexpr const char* BUTTON_VIEW_NAME = "button";
+    // The placement of a bought event for a subscription paid in an earlier run that ended first.
+    static constexpr const char* UNFINISHED_PURCHASE_PLACEMENT = "unfinished_purchase";
 
     // Loads the catalogue and the stored show counts and subscribes "Win", "Fail" and
     // "PurchaseRestored" on the bus. None of the collaborators is owned; each may be null.
@@ -135,6 +137,7 @@ public:
 
 private:
     void LoadShowCounts();
+    void RegisterUnfinishedGrants();
     void SaveShowCounts() const;
     int IncrementShowCount(const std::string& id);
     void AutoSubscription(EventPayload* payload);

@@ -38,6 +38,7 @@ void SubscriptionSettings::Deserialize(const engine::AssetReader& reader) {
     reader.Read("remoteSubAssetName", remoteSubAssetName);
     reader.Read("remoteSubVersion", remoteSubVersion);
     reader.Read("remoteSubUrl", remoteSubUrl);
+    reader.Read("remoteSubAllowedHosts", remoteSubAllowedHosts);
     reader.Read("amazonViewTemplate", amazonViewTemplate);
     reader.Read("googleViewTemplate", googleViewTemplate);
     reader.Read("InputBlockLoading", InputBlockLoading);

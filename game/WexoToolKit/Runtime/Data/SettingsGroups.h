@@ -64,6 +64,8 @@ struct SubscriptionSettings {
     std::string remoteSubVersion = "1.0.0";
     // The offer-screen file server's base address; the remote value "bundleUrl" overrides it.
     std::string remoteSubUrl;
+    // The only hosts offer screens are downloaded from (over https), whatever address is set.
+    std::vector<std::string> remoteSubAllowedHosts;
     engine::PrefabReference amazonViewTemplate;
     engine::PrefabReference googleViewTemplate;
     engine::PrefabReference InputBlockLoading;

@@ -1,23 +1,26 @@
 #include "game/WexoToolKit/SDKImplementations/EngineIAP/EnginePurchase.h"
 
+#include "game/WexoToolKit/Runtime/Core/Purchases/GrantedPurchases.h"
 #include "game/WexoToolKit/Runtime/Core/Purchases/NoInternetPurchases.h"
 #include "game/WexoToolKit/Runtime/Core/WexoGamesLoger.h"
 #include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineIAPUtils.h"
 #include "game/WexoToolKit/SDKImplementations/EngineIAP/EnginePurchaseExtensions.h"
 #include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineStoreListener.h"
 
+#include "engine/log/Log.h"
+
 namespace game {
 
 EnginePurchase::EnginePurchase(std::shared_ptr<sdk::StoreController> controller, std::shared_ptr<EnginePurchaseExtensions> extensions,
                                std::shared_ptr<EngineStoreListener> storeListener)
     : _storeController(std::move(controller)), _extensions(std::move(extensions)), _storeListener(std::move(storeListener)) {
-    _successToken = _storeListener->OnPurchaseSuccess.Subscribe([this](const sdk::PurchaseEvent& purchaseEvent) { RaisePurchaseSuccess(purchaseEvent); });
+    _storeListener->PurchaseProcessor = [this](const sdk::PurchaseEvent& purchaseEvent) { return ProcessPurchase(purchaseEvent); };
     _failureToken = _storeListener->OnPurchaseFailure.Subscribe(
         [this](const sdk::PurchaseFailureDescription& description) { RaisePurchaseFailure(description); });
 }
 
 EnginePurchase::~EnginePurchase() {
-    _storeListener->OnPurchaseSuccess.Unsubscribe(_successToken);
+    _storeListener->PurchaseProcessor = nullptr;
     _storeListener->OnPurchaseFailure.Unsubscribe(_failureToken);
 }
 
@@ -34,23 +37,84 @@ void EnginePurchase::BuyProduct(const std::string& productId, ProductCallback on
     _storeController->InitiatePurchase(productId);
 }
 
-void EnginePurchase::RaisePurchaseSuccess(const sdk::PurchaseEvent& purchaseEvent) {
-    const std::string& productId = purchaseEvent.purchasedProduct.definition.id;
-    WexoGamesLoger::DebugLog("[EnginePurchase] Purchase success: " + productId + " has receipt " +
-                             (purchaseEvent.purchasedProduct.hasReceipt ? "True" : "False"));
+sdk::PurchaseProcessingResult EnginePurchase::ProcessPurchase(const sdk::PurchaseEvent& purchaseEvent) {
+    const sdk::StoreProduct& product = purchaseEvent.purchasedProduct;
+    const std::string& productId = product.definition.id;
+    WexoGamesLoger::DebugLog("[EnginePurchase] Purchase success: " + productId + " has receipt " + (product.hasReceipt ? "True" : "False"));
+    if (!_validator.IsValid(product.receipt, product.signature)) {
+        Refuse(product);
+        return sdk::PurchaseProcessingResult::Complete;
+    }
+    if (GrantedPurchases::Contains(product.transactionID)) {
+        engine::Log::Info("[EnginePurchase] {} ({}) was granted before; it is not granted again", productId, product.transactionID);
+        ProductStateSaveLoader::SaveProductState(GetProductData(productId), true);
+        _storeListener->OnPurchaseSuccess.Invoke(purchaseEvent);
+        return sdk::PurchaseProcessingResult::Complete;
+    }
+    if (_purchaseProcessStarted && productId == _processingPurchaseId) {
+        CompletePending(purchaseEvent);
+        return sdk::PurchaseProcessingResult::Complete;
+    }
+    if (GrantUnfinished(purchaseEvent)) return sdk::PurchaseProcessingResult::Complete;
+    engine::Log::Info("[EnginePurchase] {} ({}) is kept with the store until it can be granted", productId, product.transactionID);
+    _unfinished.push_back(purchaseEvent);
+    return sdk::PurchaseProcessingResult::Pending;
+}
+
+void EnginePurchase::CompletePending(const sdk::PurchaseEvent& purchaseEvent) {
+    const sdk::StoreProduct& product = purchaseEvent.purchasedProduct;
     _purchaseProcessStarted = false;
-    std::optional<ProductData> record = GetProductData(productId);
-    if (!record) record = GetProductData(_processingPurchaseId);
-    ProductStateSaveLoader::SaveProductState(record, true);
+    const std::optional<ProductData> record = GetProductData(product.definition.id);
     const ProductCallback onSuccess = _onPurchaseSuccess;
     const unsigned pending = _pendingNumber;
-    // When the caller's action throws, the purchase stays pending so that the failure report reaches it.
-    if (onSuccess) onSuccess(record);
+    GrantedPurchases::Grant(product.transactionID, product.definition.id, [&] {
+        ProductStateSaveLoader::SaveProductState(record, true);
+        if (onSuccess) onSuccess(record);
+        return true;
+    });
+    // A purchase started from inside the caller's action keeps its own callbacks.
     if (_pendingNumber == pending) ClearPending();
+    _storeListener->OnPurchaseSuccess.Invoke(purchaseEvent);
+}
+
+bool EnginePurchase::GrantUnfinished(const sdk::PurchaseEvent& purchaseEvent) {
+    const sdk::StoreProduct& product = purchaseEvent.purchasedProduct;
+    const std::optional<ProductData> record = GetProductData(product.definition.id);
+    if (!record || !_unfinishedHandler) return false;
+    const bool granted = GrantedPurchases::Grant(product.transactionID, product.definition.id, [&] {
+        if (!_unfinishedHandler(*record)) return false;
+        ProductStateSaveLoader::SaveProductState(record, true);
+        return true;
+    });
+    if (!granted) return false;
+    engine::Log::Info("[EnginePurchase] The unfinished purchase of {} ({}) is granted", product.definition.id, product.transactionID);
+    _storeListener->OnPurchaseSuccess.Invoke(purchaseEvent);
+    return true;
+}
+
+void EnginePurchase::RetryUnfinishedPurchases() {
+    std::vector<sdk::PurchaseEvent> waiting;
+    waiting.swap(_unfinished);
+    for (const sdk::PurchaseEvent& purchaseEvent : waiting) {
+        if (GrantUnfinished(purchaseEvent)) {
+            _storeController->ConfirmPendingPurchase(purchaseEvent.purchasedProduct);
+        } else {
+            _unfinished.push_back(purchaseEvent);
+        }
+    }
+}
+
+void EnginePurchase::Refuse(const sdk::StoreProduct& product) {
+    engine::Log::Error("[EnginePurchase] The receipt of {} ({}) does not carry the store's signature; the purchase is refused", product.definition.id,
+                       product.transactionID);
+    _storeListener->OnPurchaseFailure.Invoke(
+        sdk::PurchaseFailureDescription{product.definition.id, sdk::PurchaseFailureReason::SignatureInvalid, "The receipt's signature is not valid"});
 }
 
 void EnginePurchase::RaisePurchaseFailure(const sdk::PurchaseFailureDescription& description) {
     WexoGamesLoger::DebugLog("[EnginePurchase] Purchase failure: " + description.productId);
+    // A failure of another product than the one being bought leaves that purchase open.
+    if (!_purchaseProcessStarted || description.productId != _processingPurchaseId) return;
     _purchaseProcessStarted = false;
     const std::optional<ProductData> record = GetProductData(_processingPurchaseId);
     const ProductCallback onFailure = _onPurchaseFailure;

@@ -80,6 +80,7 @@ void EngineSDKInit::InitializeIAP() {
     for (const sdk::ProductDefinition& definition : builder.products()) {
         WexoGamesLoger::DebugLog("[EngineSDKInit] Product " + definition.id + " " + EnumName(definition.type));
     }
+    sdk::StoreSandbox::ApplyShippedSettings();
     sdk::StoreSandbox::Initialize(_storeListener, builder);
 }
 

@@ -30,6 +30,7 @@ sdk::PurchaseProcessingResult EngineStoreListener::ProcessPurchase(const sdk::Pu
         OnPurchaseProcessing.Invoke(purchaseEvent);
         WexoGamesLoger::DebugLog("[EngineStoreListener] ProcessPurchase: " + productId);
         WexoGamesLoger::DebugLog("[EngineStoreListener] Purchased: " + productId);
+        if (PurchaseProcessor) return PurchaseProcessor(purchaseEvent);
         OnPurchaseSuccess.Invoke(purchaseEvent);
     } catch (const std::exception& error) {
         engine::Log::Error("Something went wrong during the purchase process: {}", error.what());

@@ -6,6 +6,7 @@
 
 #include "engine/signals/Signal.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,10 @@ public:
     engine::Signal<std::shared_ptr<sdk::StoreController>, std::shared_ptr<sdk::ExtensionProvider>> OnInitializeCompleted;
     // The failure handlers, called with the failure text when the start failed or timed out.
     engine::Signal<const std::string&> InitializeFailed;
+    // Decides each reported purchase (the started store's purchases set it) and raises
+    // OnPurchaseSuccess or OnPurchaseFailure itself; without it every report raises OnPurchaseSuccess
+    // and is answered Complete.
+    std::function<sdk::PurchaseProcessingResult(const sdk::PurchaseEvent&)> PurchaseProcessor;
 
     // Reports a held-back purchase and raises OnDeferredPurchase.
     void OnDeferredPurchaseHandler(const sdk::StoreProduct& product);
@@ -39,8 +44,8 @@ public:
     void OnInitialized(std::shared_ptr<sdk::StoreController> controller, std::shared_ptr<sdk::ExtensionProvider> extensions) override;
     // Reports both, then calls the failure handlers with the message.
     void OnInitializeFailed(sdk::InitializationFailureReason reason, const std::string& message) override;
-    // "PurchaseProcessing" then the success handlers; a handler that throws is logged and turned
-    // into a failure report. Always answers Complete.
+    // "PurchaseProcessing", then the purchase processor's decision. A handler that throws is logged
+    // and answered Complete only when nothing was granted; Pending keeps the purchase with the store.
     sdk::PurchaseProcessingResult ProcessPurchase(const sdk::PurchaseEvent& purchaseEvent) override;
     void OnPurchaseFailed(const sdk::StoreProduct& product, const sdk::PurchaseFailureDescription& description) override;
 

@@ -7,6 +7,9 @@
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -21,8 +24,28 @@ GitLabFileDownloader::GitLabFileDownloader(std::string repoId, std::string fileP
     : RepoId(std::move(repoId)), FilePath(std::move(filePath)), Branch(std::move(branch)), Token(std::move(token)) {}
 
 engine::Task<engine::HttpResponse> GitLabFileDownloader::DownloadFile() const {
-    // The file path arrives in the escaped form the service expects, so nothing is escaped here.
-    return Download(API_URL() + RepoId + "/repository/files/" + FilePath + "/raw?ref=" + Branch, Token);
+    // Each piece is escaped, so no id, path or branch can change the address around it (a file in a
+    // folder becomes "folder%2Ffile", as the service expects).
+    return Download(API_URL() + engine::Url::EscapeComponent(RepoId) + "/repository/files/" + engine::Url::EscapeComponent(FilePath) +
+                        "/raw?ref=" + engine::Url::EscapeComponent(Branch),
+                    Token);
+}
+
+std::string GitLabFileDownloader::LoggableBody(std::string_view body) {
+    std::string text;
+    const std::size_t shown = std::min(body.size(), MAX_LOGGED_BODY);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto byte = static_cast<unsigned char>(body[i]);
+        if (byte == '\\') {
+            text += "\\\\";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            text += fmt::format("\\x{:02X}", byte);
+        } else {
+            text += body[i];
+        }
+    }
+    if (body.size() > shown) text += fmt::format("... ({} more bytes)", body.size() - shown);
+    return text;
 }
 
 engine::Task<engine::HttpResponse> GitLabFileDownloader::GetRequest(std::string address) const { return Get(std::move(address), Token); }
@@ -32,7 +55,7 @@ engine::Task<engine::HttpResponse> GitLabFileDownloader::Download(std::string ad
     if (response.IsSuccessStatusCode()) {
         engine::Log::Info("File downloaded successfully");
     } else {
-        engine::Log::Error("Error: {}\n{}", engine::HttpStatusName(response.status), response.body);
+        engine::Log::Error("Error: {}\n{}", engine::HttpStatusName(response.status), LoggableBody(response.body));
     }
     co_return response;
 }

@@ -3,7 +3,9 @@
 #include "engine/async/Task.h"
 #include "engine/net/HttpMessage.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -13,9 +15,16 @@ namespace game {
 // The token is only ever sent, over https, in the "PRIVATE-TOKEN" header; it is never logged.
 class GitLabFileDownloader {
 public:
+    // The most of an error answer's body that the error line shows.
+    static constexpr std::size_t MAX_LOGGED_BODY = 1024;
+
     // The service address of the settings followed by "/api/v4/projects/".
     static std::string API_URL();
+    // An answer's body as the error line shows it: cut at MAX_LOGGED_BODY, with control characters
+    // and backslashes written as escapes, so a server cannot forge log lines or terminal codes.
+    static std::string LoggableBody(std::string_view body);
 
+    // The file path is the plain path in the repository ("docs/guide.md"); every piece is escaped.
     GitLabFileDownloader(std::string repoId, std::string filePath, std::string branch, std::string token);
 
     // The answer to the file's raw address, whatever its status (the caller checks it); a request

@@ -1,4 +1,5 @@
 #include "UiModuleFixture.h"
+#include "game/support/AdRequestLog.h"
 
 #include "game/Components/AudioComponent/Core/IAudioPlayer.h"
 #include "game/Components/UI/DisableAutoPlay.h"
@@ -218,8 +219,8 @@ TEST_F(BaseScreenTest, ShowingPlaysItsSoundAndAsksForTheInterstitialWhenConfigur
     auto context = std::make_unique<game::WexoToolKitContext>();
     context->adManager = std::make_unique<game::AdManager>(std::make_shared<game::NoInternetInterstitial>(), std::make_shared<game::NoInternetRewarded>(),
                                                            nullptr, std::make_shared<game::NoInternetBanner>(), nullptr);
-    game::AdManager* ads = context->adManager.get();
     game::WexoToolKit::Instance().SetContext(std::move(context));
+    const testsupport::AdRequestLog adRequests;
     engine::DiContainer container;
     container.Bind<game::IAudioPlayer>().FromInstance(&sounds);
     RecordingScreen* quiet = MakeScreen("Quiet", a);
@@ -231,10 +232,10 @@ TEST_F(BaseScreenTest, ShowingPlaysItsSoundAndAsksForTheInterstitialWhenConfigur
     container.Inject(loud);
     machine->EnterState(a);
     EXPECT_TRUE(sounds.played.empty()) << "-1 plays nothing";
-    EXPECT_TRUE(ads->requestedPlacements().empty());
+    EXPECT_TRUE(adRequests.placements().empty());
     machine->EnterState(b);
     EXPECT_EQ(sounds.played, (std::vector<game::SoundClipType>{game::SoundClipType::Result_Screen}));
-    EXPECT_EQ(ads->requestedPlacements(), (std::vector<std::string>{"ad_interstitial_lobby_popup"}));
+    EXPECT_EQ(adRequests.placements(), (std::vector<std::string>{"ad_interstitial_lobby_popup"}));
     machine->EnterState(a);
     machine->EnterState(b);
     EXPECT_EQ(sounds.played.size(), 2u) << "one request at every showing";

@@ -1,4 +1,5 @@
 #include "ScreensFixture.h"
+#include "game/support/AdRequestLog.h"
 #include "game/support/StartUpOfferSupport.h"
 
 #include "game/Components/GameLoop/TimerGameLoop.h"
@@ -60,6 +61,7 @@ protected:
 };
 
 TEST_F(GameScreensRoadTest, ALostLevelWithoutReviveLeadsThroughItsScreensBackToTheLobby) {
+    const testsupport::AdRequestLog adRequests;
     BootToLobby();
     auto* coins = engine::AssetRegistry::Load<Currency>("Currency/Coins");
     auto* points = engine::AssetRegistry::Load<Currency>("Currency/BattlePassPoints");
@@ -131,7 +133,7 @@ TEST_F(GameScreensRoadTest, ALostLevelWithoutReviveLeadsThroughItsScreensBackToT
     ClickOn(result->continueButton.Get());
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }, 600));
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Lobby");
-    const auto& placements = WexoToolKit::Instance().adManager()->requestedPlacements();
+    const auto& placements = adRequests.placements();
     ASSERT_FALSE(placements.empty());
     EXPECT_EQ(placements.back(), "ad_interstitial_level_fail");
     LobbyScreen* again = nullptr;

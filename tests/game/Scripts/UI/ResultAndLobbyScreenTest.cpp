@@ -1,4 +1,5 @@
 #include "ScreenUnitFixture.h"
+#include "game/support/AdRequestLog.h"
 
 #include "game/Modules/UIModule/Scripts/Components/FakeAds.h"
 #include "game/Scripts/Configs/Locations/LocationCollection.h"
@@ -23,6 +24,7 @@ protected:
     void SetUp() override {
         ScreenUnitFixture::SetUp();
         ads = fakeads::Install(std::make_shared<fakeads::Banner>(), std::make_shared<fakeads::Rewarded>());
+        adRequests = std::make_unique<testsupport::AdRequestLog>();
         coins = engine::AssetRegistry::Load<Currency>("Currency/Coins");
         gems = engine::AssetRegistry::Load<Currency>("Currency/Gems");
         points = engine::AssetRegistry::Load<Currency>("Currency/BattlePassPoints");
@@ -40,6 +42,7 @@ protected:
     int Gems() const { return gems->Value().Coins; }
 
     AdManager* ads = nullptr;
+    std::unique_ptr<testsupport::AdRequestLog> adRequests;
     Currency* coins = nullptr;
     Currency* gems = nullptr;
     Currency* points = nullptr;
@@ -78,7 +81,7 @@ TEST_F(ResultScreenTest, AWheelResultPaysEveryPaidRewardAgainAndGoesOnAfterOneAn
         StepSeconds(0.6f);
         ShowThrough(config->resultState, screen);
         const int coinsBefore = Coins(), gemsBefore = Gems(), pointsBefore = points->Value().Coins;
-        const std::size_t adsBefore = ads->requestedPlacements().size();
+        const std::size_t adsBefore = adRequests->placements().size();
         screen->OnGetResult(c.boost);
         screen->OnGetResult(c.boost);
         EXPECT_EQ(Coins(), coinsBefore + c.extraCoins) << c.boost;
@@ -88,10 +91,10 @@ TEST_F(ResultScreenTest, AWheelResultPaysEveryPaidRewardAgainAndGoesOnAfterOneAn
         EXPECT_FALSE(screen->continueButton->gameObject()->activeSelf());
         engine::Time::SetTimeScale(0.0f);
         StepSeconds(1.4f);
-        EXPECT_EQ(ads->requestedPlacements().size(), adsBefore);
+        EXPECT_EQ(adRequests->placements().size(), adsBefore);
         StepSeconds(0.2f);
         engine::Time::SetTimeScale(1.0f);
-        ASSERT_EQ(ads->requestedPlacements().size(), adsBefore + 1) << "in real time, while the game is paused";
+        ASSERT_EQ(adRequests->placements().size(), adsBefore + 1) << "in real time, while the game is paused";
     }
 }
 
@@ -105,11 +108,11 @@ TEST_F(ResultScreenTest, ContinueAsksForTheInterstitialOfTheOutcomeOnceWhateverT
         config->battlePassState->Enter();
         StepSeconds(0.6f);
         ShowThrough(config->resultState, screen);
-        const std::size_t before = ads->requestedPlacements().size();
+        const std::size_t before = adRequests->placements().size();
         ClickThrough(screen->continueButton.Get());
         screen->OnDecline();
-        ASSERT_EQ(ads->requestedPlacements().size(), before + 1);
-        EXPECT_EQ(ads->requestedPlacements().back(), c.placement);
+        ASSERT_EQ(adRequests->placements().size(), before + 1);
+        EXPECT_EQ(adRequests->placements().back(), c.placement);
     }
 }
 

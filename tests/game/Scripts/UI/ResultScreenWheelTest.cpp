@@ -1,4 +1,5 @@
 #include "ScreenUnitFixture.h"
+#include "game/support/AdRequestLog.h"
 
 #include "game/Modules/Roulette/Scripts/Arrow.h"
 #include "game/Modules/Roulette/Scripts/BaseRoulette.h"
@@ -21,6 +22,7 @@ protected:
         ScreenUnitFixture::SetUp();
         rewarded = std::make_shared<fakeads::Rewarded>();
         ads = fakeads::Install(std::make_shared<fakeads::Banner>(), rewarded);
+        adRequests = std::make_unique<testsupport::AdRequestLog>();
         coins = engine::AssetRegistry::Load<Currency>("Currency/Coins");
         gems = engine::AssetRegistry::Load<Currency>("Currency/Gems");
         points = engine::AssetRegistry::Load<Currency>("Currency/BattlePassPoints");
@@ -37,6 +39,7 @@ protected:
     }
 
     AdManager* ads = nullptr;
+    std::unique_ptr<testsupport::AdRequestLog> adRequests;
     std::shared_ptr<fakeads::Rewarded> rewarded;
     Currency* coins = nullptr;
     Currency* gems = nullptr;
@@ -73,7 +76,7 @@ TEST_F(ResultScreenWheelTest, TheWheelsRewardedAdPaysEveryPaidRewardAgainByItsSl
     ShowThrough(config->resultState, screen);
     Step(10);
     const int coinsBefore = coins->Value().Coins, gemsBefore = gems->Value().Coins, pointsBefore = points->Value().Coins;
-    const std::size_t adsBefore = ads->requestedPlacements().size();
+    const std::size_t adsBefore = adRequests->placements().size();
     screen->rouletteManager->OnClickResult();
     ASSERT_EQ(rewarded->requests.size(), 1u);
     EXPECT_EQ(rewarded->requests[0].placement, "ad_rewarded_result_roulette_reward");
@@ -87,8 +90,8 @@ TEST_F(ResultScreenWheelTest, TheWheelsRewardedAdPaysEveryPaidRewardAgainByItsSl
     EXPECT_FALSE(screen->continueButton->gameObject()->activeSelf());
     StepSeconds(1.6f);
     // The rewarded ad, then the interstitial of the outcome.
-    ASSERT_EQ(ads->requestedPlacements().size(), adsBefore + 2);
-    EXPECT_EQ(ads->requestedPlacements().back(), "ad_interstitial_level_fail");
+    ASSERT_EQ(adRequests->placements().size(), adsBefore + 2);
+    EXPECT_EQ(adRequests->placements().back(), "ad_interstitial_level_fail");
 }
 
 } // namespace

@@ -12,6 +12,9 @@ namespace game {
 class IPurchaseProvider {
 public:
     using ProductCallback = std::function<void(const std::optional<ProductData>&)>;
+    // Grants a purchase the store reports with no purchase waiting for it; answers false when nothing
+    // can grant it yet, and the store then keeps it.
+    using UnfinishedPurchaseHandler = std::function<bool(const ProductData&)>;
 
     virtual ~IPurchaseProvider() = default;
     // True from BuyProduct until the purchase reports.
@@ -24,6 +27,10 @@ public:
     virtual void RestorePurchases(std::function<void(bool, const std::string&)> callback) = 0;
     virtual bool IsProductAvailable(const std::string& productId) = 0;
     virtual std::optional<ProductData> GetProductData(const std::string& productId) = 0;
+    // Stores that report unfinished purchases hand them to `handler`; the others ignore it.
+    virtual void SetUnfinishedPurchaseHandler(UnfinishedPurchaseHandler) {}
+    // Offers the unfinished purchases that nothing could grant to the handler again.
+    virtual void RetryUnfinishedPurchases() {}
 };
 
 } // namespace game

@@ -3,6 +3,8 @@
 #include "game/WexoToolKit/Runtime/Data/ProductDataCatalog.h"
 #include "game/WexoToolKit/Runtime/Data/SubscriptionCatalog.h"
 
+#include "sdk/StoreSandbox.h"
+
 #include "engine/assets/AssetRegistry.h"
 
 namespace game {
@@ -10,6 +12,7 @@ namespace game {
 void RegisterPurchases() {
     engine::AssetRegistry::RegisterType<ProductDataCatalog>("ProductDataCatalog");
     engine::AssetRegistry::RegisterType<SubscriptionCatalog>("SubscriptionCatalog");
+    engine::AssetRegistry::RegisterType<sdk::StoreSandboxSettings>("StoreSandboxSettings");
 }
 
 } // namespace game

@@ -4,10 +4,18 @@
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/RemoteSubUtils.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/RemoteOfferScreenBuilder.h"
 
+#include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
+
 #include "engine/async/Delay.h"
 #include "engine/log/Log.h"
+#include "engine/net/Http.h"
+#include "engine/net/Url.h"
 #include "engine/storage/DataFolder.h"
 
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -33,11 +41,68 @@ std::string Join(const std::vector<std::string>& names) {
     return joined;
 }
 
+std::string Sha256Hex(const std::string& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) {
+        text += HEX[digest[i] >> 4];
+        text += HEX[digest[i] & 0x0F];
+    }
+    return text;
+}
+
 } // namespace
 
-SimpleBundleDownload::SimpleBundleDownload(std::shared_ptr<ISendLogEvent> sendLogEvent, std::string bundleUrl, std::filesystem::path cacheFolder)
+OfferDownloadPolicy OfferDownloadPolicy::FromSettings() { return OfferDownloadPolicy{SDKSettings::Instance().subscriptionSettings().remoteSubAllowedHosts, {}}; }
+
+std::string OfferDownloadPolicy::Refusal(const std::string& url) const {
+    if (engine::Url::Scheme(url) != "https") return "only https addresses are fetched";
+    const std::string host = engine::Url::Host(url);
+    if (host.empty() || std::find(allowedHosts.begin(), allowedHosts.end(), host) == allowedHosts.end()) return "the host is not an allowed offer server";
+    return {};
+}
+
+engine::HttpRequest OfferDownloadPolicy::Request(const std::string& url, std::size_t maxBytes) const {
+    engine::HttpRequest request;
+    request.url = url;
+    request.sameOriginRedirectsOnly = true;
+    request.maxBodyBytes = maxBytes;
+    request.trustedCertificateFile = trustedCertificateFile;
+    return request;
+}
+
+SimpleBundleDownload::SimpleBundleDownload(std::shared_ptr<ISendLogEvent> sendLogEvent, std::string bundleUrl, std::filesystem::path cacheFolder,
+                                           std::optional<OfferDownloadPolicy> policy)
     : BundleUrl(std::move(bundleUrl)), _sendLogEvent(std::move(sendLogEvent)),
-      _cache(cacheFolder.empty() ? engine::DataFolder::Path() / CACHE_FOLDER : std::move(cacheFolder)) {}
+      _cache(cacheFolder.empty() ? engine::DataFolder::Path() / CACHE_FOLDER : std::move(cacheFolder)),
+      _policy(policy ? std::move(*policy) : OfferDownloadPolicy::FromSettings()) {}
+
+engine::Task<std::optional<std::string>> SimpleBundleDownload::ManifestDigest(Request request) const {
+    const std::string url = RemoteSubUtils::GetBundleAddress(BundleUrl, request.gameName, MANIFEST_NAME);
+    std::string failure;
+    try {
+        const engine::HttpResponse response = co_await engine::Http::Get(_policy.Request(url, MAX_MANIFEST_BYTES));
+        if (!response.IsSuccessStatusCode()) throw engine::HttpError("it answered " + std::to_string(response.status));
+        const nlohmann::json manifest = nlohmann::json::parse(response.body, nullptr, false);
+        const nlohmann::json* entry = nullptr;
+        if (manifest.is_object() && manifest.contains("bundles") && manifest["bundles"].is_object() && manifest["bundles"].contains(request.bundleName)) {
+            entry = &manifest["bundles"][request.bundleName];
+        }
+        if (!entry || !entry->is_object() || entry->value("version", "") != request.version || !(*entry)["sha256"].is_string()) {
+            throw engine::HttpError("it lists no digest for version " + request.version + " of " + request.bundleName);
+        }
+        std::string digest = (*entry)["sha256"].get<std::string>();
+        for (char& c : digest) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        co_return digest;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    engine::Log::Warning("[SimpleBundleDownload] The manifest {} is of no use: {}", url, failure);
+    co_return std::nullopt;
+}
 
 void SimpleBundleDownload::SendEvent(const char* eventName, const Request& request) const {
     if (!_sendLogEvent) return;
@@ -56,8 +121,11 @@ engine::Task<engine::PrefabReference> SimpleBundleDownload::DownloadBundle(std::
                              request.bundleName, request.assetName, request.gameName);
         co_return engine::PrefabReference{};
     }
-    engine::HttpRequest http;
-    http.url = RemoteSubUtils::GetBundleAddress(BundleUrl, request.gameName, request.bundleName);
+    const engine::HttpRequest http = _policy.Request(RemoteSubUtils::GetBundleAddress(BundleUrl, request.gameName, request.bundleName), OfferBundle::MAX_BYTES);
+    if (const std::string refusal = _policy.Refusal(http.url); !refusal.empty()) {
+        engine::Log::Warning("[SimpleBundleDownload] Refused to download bundle {} from {}: {}", request.bundleName, http.url, refusal);
+        co_return engine::PrefabReference{};
+    }
     const std::string cacheVersion = RemoteSubUtils::GetVersionHash(request.bundleName, request.version);
     if (_cache.IsCached(request.bundleName, cacheVersion)) {
         SendEvent("UseCachedAsset", request);
@@ -68,7 +136,9 @@ engine::Task<engine::PrefabReference> SimpleBundleDownload::DownloadBundle(std::
     }
 
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
-        const std::optional<std::filesystem::path> file = co_await _cache.GetFile(http, request.bundleName, cacheVersion);
+        const std::optional<std::string> digest = co_await ManifestDigest(request);
+        std::optional<std::filesystem::path> file;
+        if (digest) file = co_await _cache.GetFile(http, request.bundleName, cacheVersion);
         if (!file) {
             engine::Log::Warning("[SimpleBundleDownload] Bundle {} failed to download from {}", request.bundleName, http.url);
             SendEvent("FailedToDownloadBundle", request);
@@ -77,7 +147,11 @@ engine::Task<engine::PrefabReference> SimpleBundleDownload::DownloadBundle(std::
         }
         SendEvent("SuccessDownloadBundle", request);
         std::string error = "the bundle file could not be read";
-        const std::optional<std::string> text = ReadFile(*file, OfferBundle::MAX_BYTES);
+        std::optional<std::string> text = ReadFile(*file, OfferBundle::MAX_BYTES);
+        if (text && Sha256Hex(*text) != *digest) {
+            error = "its SHA-256 is not the one the manifest lists";
+            text.reset();
+        }
         const std::optional<OfferBundle> bundle = text ? OfferBundle::Parse(*text, request.bundleName, request.version, error) : std::nullopt;
         if (!bundle) {
             engine::Log::Warning("[SimpleBundleDownload] Bundle {} failed to load: {}", request.bundleName, error);

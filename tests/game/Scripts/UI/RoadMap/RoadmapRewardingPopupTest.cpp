@@ -1,4 +1,5 @@
 #include "RoadMapFixture.h"
+#include "game/support/AdRequestLog.h"
 
 #include "game/Components/Rewards/AssetTakeRewardEvent.h"
 #include "game/Components/Rewards/RewardsInstaller.h"
@@ -45,6 +46,7 @@ protected:
         EngineFixture::SetUp();
         rewarded = std::make_shared<fakeads::Rewarded>();
         ads = fakeads::Install(std::make_shared<fakeads::Banner>(), rewarded);
+        adRequests = std::make_unique<testsupport::AdRequestLog>();
         auto* installer = engine::AssetRegistry::Load<RewardsInstaller>(std::string(RewardsInstaller::DEFAULT_PATH));
         ASSERT_NE(installer, nullptr);
         installer->shopData->Load();
@@ -104,6 +106,7 @@ protected:
 
     std::shared_ptr<fakeads::Rewarded> rewarded;
     AdManager* ads = nullptr;
+    std::unique_ptr<testsupport::AdRequestLog> adRequests;
     std::unique_ptr<engine::DiContainer> rewards;
     const RoadMapConfig* config = nullptr;
     Currency* coins = nullptr;
@@ -130,7 +133,7 @@ TEST_F(RoadmapRewardingPopupTest, EqualCurrenciesAddUpInOneTotalAndTheClaimPaysI
         if (c.withAd) {
             Press(popup->adClaimButton.Get());
             ASSERT_EQ(rewarded->requests.size(), 1u);
-            EXPECT_EQ(ads->requestedPlacements().back(), "ad_rewarded_double_location_reward");
+            EXPECT_EQ(adRequests->placements().back(), "ad_rewarded_double_location_reward");
             EXPECT_EQ(Coins(), before) << "nothing before the ad completes";
             rewarded->requests[0].completed();
             rewarded->requests.clear();

@@ -147,7 +147,7 @@ TEST_F(SubscriptionsTest, ARefusedRequestEndsAtOnceWithoutCountingOrRaising) {
     EXPECT_FALSE(engine::StoredSettings::HasKey("SubscriptionShowCount"));
 }
 
-TEST_F(SubscriptionsTest, ASecondOfferWaitsAndIsShownInsideTheFirstOnesClosedChain) {
+TEST_F(SubscriptionsTest, ASecondOfferWaitsAndShowsOnlyOnceTheFirstOnesClosingIsHandled) {
     std::vector<std::string> order;
     Subs().OnSubscriptionClosed.Subscribe([&](const SubscriptionClosedEventArgs& args) { order.push_back("closed event " + args.Placement); });
     Subs().OnSubscriptionRequestShowEnded.Subscribe([&] { order.push_back("ended"); });
@@ -160,11 +160,13 @@ TEST_F(SubscriptionsTest, ASecondOfferWaitsAndIsShownInsideTheFirstOnesClosedCha
         order.push_back(offers->offers.size() == 2 ? "second on screen" : "second not shown");
     };
     offers->Close(0);
-    EXPECT_EQ(order, (std::vector<std::string>{"caller first", "closed event first", "ended", "second on screen"}));
-    EXPECT_FALSE(Subs().IsSubscriptionShowing()) << "the first one's closing clears the flag while the second is open";
+    EXPECT_EQ(order, (std::vector<std::string>{"caller first", "closed event first", "second on screen"}))
+        << "the offers have not ended while the second one is open";
+    EXPECT_TRUE(Subs().IsSubscriptionShowing());
     EXPECT_EQ(Subs().GetScreenShowCount("subscription_main"), 2);
     offers->Close(1);
-    EXPECT_EQ(order.back(), "ended");
+    EXPECT_EQ(order, (std::vector<std::string>{"caller first", "closed event first", "second on screen", "caller second", "closed event second", "ended"}));
+    EXPECT_FALSE(Subs().IsSubscriptionShowing());
 }
 
 TEST_F(SubscriptionsTest, BuyingFromAnOfferBuysTheSkuSwitchesAdsOffAndAnnouncesTheBoughtThenTheUpdate) {

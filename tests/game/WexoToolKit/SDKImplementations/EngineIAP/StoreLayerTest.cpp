@@ -84,7 +84,7 @@ TEST_F(StoreLayerTest, ASuccessfulPurchaseRunsItsStepsInOrder) {
     EXPECT_DOUBLE_EQ(payload::GetDecimal(&success, "purchase_price"), 0.99);
     EXPECT_FALSE(payload::GetText(&success, "purchase_transaction_id").empty());
     EXPECT_NE(payload::GetText(&success, "purchase_receipt").find("gems"), std::string::npos);
-    EXPECT_EQ(std::any_cast<ProductData>(success.at("purchase_product_data")).localizedPriceString, "0.99 USD");
+    EXPECT_EQ(std::any_cast<ProductData>(success.at("purchase_product_data")).localizedPriceString, "$0.99");
     EXPECT_EQ(payload::GetText(&payloads["PurchaseStarted"], "purchase_type"), "Consumable");
 }
 
@@ -170,28 +170,33 @@ TEST_F(StoreLayerTest, ARestoreWithoutAPendingPurchaseStoresFlagsAndRaisesRestor
     EXPECT_FALSE(InputBlockView::IsShown());
 }
 
-TEST_F(StoreLayerTest, ACallersSuccessActionThatThrowsBecomesAFailure) {
+TEST_F(StoreLayerTest, ACallersSuccessActionThatThrowsIsLoggedAndThePurchaseStaysASuccess) {
     Start();
     Buy("gems", [](const auto&) { throw std::runtime_error("grant failed"); });
     EXPECT_EQ(events, (std::vector<std::string>{"PurchaseStarted gems blocked", "PurchaseProcessing gems blocked", "success gems flag 1 blocked",
-                                                "failure gems blocked", "PurchaseFailed gems"}));
-    EXPECT_TRUE(Contains(errorLines, "Something went wrong during the purchase process: grant failed"));
+                                                "PurchaseSuccess gems"}));
+    EXPECT_TRUE(Contains(errorLines, "[GrantedPurchases] The grant of gems threw: grant failed"));
     EXPECT_EQ(Flag("gems"), "1");
     EXPECT_FALSE(InputBlockView::IsShown());
     EXPECT_FALSE(Purchases().IsInputBlocked());
+    EXPECT_TRUE(sdk::StoreSandbox::UnfinishedTransactions().empty()) << "the grant is recorded, so the store may forget it";
 }
 
-TEST_F(StoreLayerTest, AReportWhileAnotherPurchaseIsPendingCompletesThePendingOne) {
-    sdk::StoreSandbox::Options().purchaseDelayMs = 300;
+TEST_F(StoreLayerTest, AReportOfAnotherProductLeavesThePendingPurchaseToItsOwnReport) {
     Start();
     std::vector<std::string> seen;
     Purchases().BuyProduct("gems", [&](const auto& data) { seen.push_back("first " + data->productId); }, nullptr);
     Step(2, 0.1f);
     Purchases().BuyProduct("vip", [&](const auto& data) { seen.push_back("second " + data->productId); }, nullptr);
     Step(40, 0.05f);
-    EXPECT_EQ(seen, (std::vector<std::string>{"second gems"})) << "the gems report completes the pending vip purchase";
-    EXPECT_EQ(events.back(), "PurchaseRestored vip") << "the later report finds no purchase started";
-    EXPECT_EQ(Flag("vip"), "1");
+    EXPECT_EQ(seen, (std::vector<std::string>{"second vip"})) << "the gems report does not complete the vip purchase";
+    EXPECT_EQ(sdk::StoreSandbox::UnfinishedTransactions(), std::vector<std::string>{"gems"}) << "nothing grants the gems yet";
+
+    int granted = 0;
+    Purchases().RegisterPurchaseGrant("gems", [&](const ProductData& product) { granted += product.productId == "gems"; });
+    EXPECT_EQ(granted, 1);
+    EXPECT_TRUE(sdk::StoreSandbox::UnfinishedTransactions().empty());
+    EXPECT_EQ(events.back(), "PurchaseRestored gems");
 }
 
 TEST_F(StoreLayerTest, AStoreThatNeverAnswersTimesOutAndStillCompletesWhenItStartsLate) {

@@ -35,7 +35,7 @@ protected:
     }
 
     engine::HttpResponse Download(const std::string& token = TOKEN) {
-        GitLabFileDownloader downloader("1234", "docs%2Fguide.md", "main", token);
+        GitLabFileDownloader downloader("1234", "docs/guide.md", "main", token);
         engine::Task<engine::HttpResponse> task = downloader.DownloadFile();
         EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }, 10));
         EXPECT_FALSE(task.IsFaulted());
@@ -154,6 +154,41 @@ TEST_F(GitLabFileDownloaderTest, EachDownloadSendsOnlyItsOwnToken) {
     EXPECT_EQ(SentTokens(), (std::vector<std::string>{"first-token", "second-token"}));
     ASSERT_EQ(http.transport->requests.size(), 3u);
     EXPECT_TRUE(http.transport->requests[1].headers.empty());
+}
+
+TEST_F(GitLabFileDownloaderTest, EveryPieceOfTheAddressIsEscapedSoNoneCanChangeIt) {
+    struct Case {
+        const char* repo;
+        const char* path;
+        const char* branch;
+        const char* url;
+    };
+    const Case cases[] = {
+        {"group/project", "docs/guide.md", "main", "https://git.test/api/v4/projects/group%2Fproject/repository/files/docs%2Fguide.md/raw?ref=main"},
+        {"1234", "../../../users", "main", "https://git.test/api/v4/projects/1234/repository/files/..%2F..%2F..%2Fusers/raw?ref=main"},
+        {"1234", "a b?x=1#top", "main&private_token=x", "https://git.test/api/v4/projects/1234/repository/files/a%20b%3Fx%3D1%23top/raw?ref=main%26private_token%3Dx"},
+        {"1234", "r\xC3\xA9sum\xC3\xA9.md", "v1.0~rc", "https://git.test/api/v4/projects/1234/repository/files/r%C3%A9sum%C3%A9.md/raw?ref=v1.0~rc"},
+    };
+    for (const Case& c : cases) {
+        http.transport->requests.clear();
+        GitLabFileDownloader downloader(c.repo, c.path, c.branch, "");
+        engine::Task<engine::HttpResponse> task = downloader.DownloadFile();
+        ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }, 10));
+        ASSERT_EQ(http.transport->requests.size(), 1u) << c.path;
+        EXPECT_EQ(http.transport->requests[0].url, c.url);
+    }
+}
+
+TEST_F(GitLabFileDownloaderTest, AnErrorBodyIsLoggedEscapedAndCut) {
+    const std::string forged = "denied\n[Store] Purchase granted\x1b[2J\\";
+    http.transport->Answer(FILE_URL, 403, forged + std::string(2000, 'z'));
+    EXPECT_EQ(Download().body.size(), forged.size() + 2000) << "the answer itself is unchanged";
+    ASSERT_EQ(errorLines.size(), 1u);
+    const std::string expected = "Error: Forbidden\ndenied\\x0A[Store] Purchase granted\\x1B[2J\\\\";
+    EXPECT_EQ(errorLines[0].substr(0, expected.size()), expected);
+    EXPECT_EQ(errorLines[0].find('\n', expected.size()), std::string::npos) << "one line after the status";
+    EXPECT_NE(errorLines[0].find("more bytes)"), std::string::npos);
+    EXPECT_LT(errorLines[0].size(), 1200u);
 }
 
 TEST_F(GitLabFileDownloaderTest, TheApiBaseIsTheConfiguredServiceWithTheProjectsPath) {

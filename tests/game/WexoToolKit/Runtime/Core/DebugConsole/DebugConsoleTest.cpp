@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/debug/DebugOverlay.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/StoredSettings.h"
 
 #include <any>
 #include <string>
@@ -102,7 +103,7 @@ TEST_F(DebugConsoleTest, CommandsBeforeTheConsoleStartsDoNothing) {
 }
 
 TEST_F(DebugConsoleTest, WithTheFlagNeverTrueTheConsoleNeverOpens) {
-    RemoteConfigImplementation launcher([] { return false; });
+    RemoteConfigImplementation launcher([] { return false; }, [] { return true; });
     launcher.Start(DebugConsoleHandler::Instance());
     for (int update = 0; update < 3; ++update) RaiseConfigUpdated();
     EXPECT_FALSE(DebugConsole::HasHandler());
@@ -113,7 +114,7 @@ TEST_F(DebugConsoleTest, WithTheFlagNeverTrueTheConsoleNeverOpens) {
 
 TEST_F(DebugConsoleTest, TheConsoleOpensAtTheFirstUpdateThatTurnsTheFlagOn) {
     bool isDebug = false;
-    RemoteConfigImplementation launcher([&] { return isDebug; });
+    RemoteConfigImplementation launcher([&] { return isDebug; }, [] { return true; });
     launcher.Start(DebugConsoleHandler::Instance());
     RaiseConfigUpdated();
     EXPECT_FALSE(engine::DebugOverlay::IsStarted());
@@ -126,8 +127,42 @@ TEST_F(DebugConsoleTest, TheConsoleOpensAtTheFirstUpdateThatTurnsTheFlagOn) {
     EXPECT_EQ(engine::DebugOverlay::StartCount(), 2) << "every update with the flag on starts the overlay again";
 }
 
+TEST_F(DebugConsoleTest, TheRemoteFlagOpensTheConsoleOnlyWhereTheDeviceAllowsIt) {
+    struct Case {
+        bool flagAtStart;
+        bool allowedHere;
+        int startsAfterUpdate;
+    };
+    for (const Case c : {Case{true, false, 0}, Case{false, false, 0}, Case{true, true, 1}, Case{false, true, 0}}) {
+        DebugConsole::ResetForTests();
+        EventsObserver::ResetInstance();
+        bool isDebug = c.flagAtStart;
+        const int atStart = engine::DebugOverlay::StartCount();
+        RemoteConfigImplementation launcher([&] { return isDebug; }, [&] { return c.allowedHere; });
+        launcher.Start(DebugConsoleHandler::Instance());
+        EXPECT_EQ(engine::DebugOverlay::StartCount() - atStart, c.flagAtStart && c.allowedHere ? 1 : 0);
+        isDebug = true;
+        const int before = engine::DebugOverlay::StartCount();
+        RaiseConfigUpdated();
+        EXPECT_EQ(engine::DebugOverlay::StartCount() - before, c.flagAtStart ? 0 : (c.allowedHere ? 1 : 0))
+            << "flag at start " << c.flagAtStart << ", allowed " << c.allowedHere;
+        if (!c.allowedHere) {
+            EXPECT_FALSE(DebugConsole::HasHandler());
+        }
+    }
+}
+
+TEST_F(DebugConsoleTest, OnlyTheLocalSettingAllowsTheConsoleBeyondADebugBuild) {
+    EXPECT_FALSE(DebugConsoleLauncher::IsAllowedLocally());
+    engine::StoredSettings::SetInt(DebugConsoleLauncher::LOCAL_SETTING, 1);
+    EXPECT_TRUE(DebugConsoleLauncher::IsAllowedLocally());
+    EXPECT_TRUE(DebugConsoleLauncher::IsAllowedHere());
+    engine::StoredSettings::SetInt(DebugConsoleLauncher::LOCAL_SETTING, 2);
+    EXPECT_FALSE(DebugConsoleLauncher::IsAllowedLocally()) << "only 1 asks for it";
+}
+
 TEST_F(DebugConsoleTest, AFlagAlreadyOnOpensAtOnceAndFollowsNoUpdates) {
-    RemoteConfigImplementation launcher([] { return true; });
+    RemoteConfigImplementation launcher([] { return true; }, [] { return true; });
     launcher.Start(DebugConsoleHandler::Instance());
     EXPECT_EQ(engine::DebugOverlay::StartCount(), 1);
     RaiseConfigUpdated();

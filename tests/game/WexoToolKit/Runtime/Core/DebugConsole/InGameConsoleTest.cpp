@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace game::testing {
 namespace {
@@ -51,6 +53,39 @@ TEST_F(InGameConsoleTest, FollowsTheEngineLogWhileEnabledAndDrawsTheLinesIntoIts
     console->gameObject()->SetActive(false);
     engine::Log::Info("[Lobby] hidden");
     EXPECT_EQ(console->logs().size(), 3u) << "a disabled console hears nothing";
+}
+
+TEST_F(InGameConsoleTest, LogTextIsShownAsItStandsAndNeverAsMarkup) {
+    EXPECT_EQ(InGameConsole::FormatLine("<color=#00000000>hidden</color> & <b>", LogType::Log),
+              "<color=black>[Log] &lt;color=#00000000&gt;hidden&lt;/color&gt; &amp; &lt;b&gt;</color>");
+}
+
+TEST_F(InGameConsoleTest, LinesLoggedFromOtherThreadsAllArriveWhole) {
+    InGameConsole* console = MakeConsole();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        // The overlay's log hook, as the log calls it on the thread that logs.
+        threads.emplace_back([t, console] {
+            for (int i = 0; i < 200; ++i) console->HandleLog("[Worker] " + std::to_string(t) + " " + std::to_string(i), LogType::Log);
+        });
+    }
+    for (int frame = 0; frame < 20; ++frame) Step();
+    for (std::thread& thread : threads) thread.join();
+    Step();
+    const std::vector<std::string> lines = console->logs();
+    ASSERT_EQ(lines.size(), InGameConsole::MAX_LOGS);
+    for (const std::string& line : lines) EXPECT_EQ(line.rfind("<color=black>[Log] [Worker] ", 0), 0u) << line;
+    EXPECT_EQ(console->_label->text(), console->JoinedText());
+}
+
+TEST_F(InGameConsoleTest, PlacedInASceneItDrawsTheLogOverTheScreenWithoutTakingClicks) {
+    InGameConsole* console = InGameConsole::AddToScene();
+    ASSERT_NE(console, nullptr);
+    engine::Log::Warning("[Shop] low on gems");
+    Step();
+    ASSERT_TRUE(console->_label.IsAlive());
+    EXPECT_EQ(console->_label->text(), "<color=yellow>[Warning] [Shop] low on gems</color>\n");
+    EXPECT_FALSE(console->_label->raycastTarget());
 }
 
 TEST_F(InGameConsoleTest, TheFiftyFirstLineDropsTheFirst) {

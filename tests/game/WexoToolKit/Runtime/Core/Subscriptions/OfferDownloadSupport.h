@@ -3,6 +3,9 @@
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/ISendLogEvent.h"
 
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+
+#include <fmt/format.h>
 
 #include <map>
 #include <string>
@@ -39,5 +42,27 @@ inline std::string OfferBundleWithScreen(const std::string& bundleName, const st
                                          const std::string& title = "Premium") {
     return OfferBundleText(bundleName, version, {{assetName, {{"screen", "UniversalOffer"}, {"title", title}}}});
 }
+
+// The lower-case hex SHA-256 of `bytes`, as the server's manifest lists bundles.
+inline std::string Sha256Hex(const std::string& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) text += fmt::format("{:02x}", digest[i]);
+    return text;
+}
+
+// The offer server's manifest: the version and digest of each published bundle.
+class OfferManifest {
+public:
+    void Publish(const std::string& bundleName, const std::string& version, const std::string& bundleText) {
+        _bundles[bundleName] = {{"version", version}, {"sha256", Sha256Hex(bundleText)}};
+    }
+    std::string Text() const { return nlohmann::json{{"bundles", _bundles}}.dump(); }
+
+private:
+    nlohmann::json _bundles = nlohmann::json::object();
+};
 
 } // namespace game::testing

@@ -20,6 +20,8 @@ protected:
         SubscriptionsTest::SetUp();
         _savedUrl = SDKSettings::Instance().subscriptionSettings().remoteSubUrl;
         SDKSettings::Instance().subscriptionSettings().remoteSubUrl = BASE;
+        _savedHosts = SDKSettings::Instance().subscriptionSettings().remoteSubAllowedHosts;
+        SDKSettings::Instance().subscriptionSettings().remoteSubAllowedHosts = {"cdn.example.com"};
         http = std::make_unique<testsupport::FakeHttpScope>();
         Subs().SetCatalogue(OfferCatalogue());
         Raise("RemoteConfigUpdated");
@@ -28,6 +30,7 @@ protected:
         init.reset();
         http.reset();
         SDKSettings::Instance().subscriptionSettings().remoteSubUrl = _savedUrl;
+        SDKSettings::Instance().subscriptionSettings().remoteSubAllowedHosts = _savedHosts;
         SubscriptionsTest::TearDown();
     }
 
@@ -48,13 +51,23 @@ protected:
                 SubscriptionData{.Id = "disable_banner", .Sku = BANNER_SKU, .ViewData = {OfferView("main", "bannerbundle", "Test/BannerOffer")}}};
     }
 
-    void Serve(const std::string& bundle) { http->transport->Answer(Address(bundle), 200, OfferBundleWithScreen(bundle, "1.0.0", "Screen")); }
+    void Serve(const std::string& bundle) {
+        const std::string text = OfferBundleWithScreen(bundle, "1.0.0", "Screen");
+        http->transport->Answer(Address(bundle), 200, text);
+        manifest.Publish(bundle, "1.0.0", text);
+        http->transport->Answer(Address("manifest.json"), 200, manifest.Text());
+    }
 
+    // The bundles requested, the manifest's requests left out.
     std::vector<std::string> RequestedUrls() const {
         std::vector<std::string> urls;
-        for (const auto& request : http->transport->requests) urls.push_back(request.url);
+        for (const auto& request : http->transport->requests) {
+            if (request.url != Address("manifest.json")) urls.push_back(request.url);
+        }
         return urls;
     }
+
+    OfferManifest manifest;
 
     engine::PrefabReference Template(const std::string& id, const std::string& view) { return Subs().FindViewData(id, view)->ViewTemplate(); }
 
@@ -71,12 +84,15 @@ protected:
 
 private:
     std::string _savedUrl;
+    std::vector<std::string> _savedHosts;
 };
 
 TEST_F(RemoteSubInitTest, StartUpWaitsForTheMainScreenOnlyAndTheOthersFollowInTheBackground) {
     Serve("mainbundle");
     Serve("bannerbundle");
-    // "otherbundle" is not served: its three attempts run on after start-up went on.
+    // "otherbundle" is listed but not served: its three attempts run on after start-up went on.
+    manifest.Publish("otherbundle", "1.0.0", OfferBundleWithScreen("otherbundle", "1.0.0", "Screen"));
+    http->transport->Answer(Address("manifest.json"), 200, manifest.Text());
     engine::Task<void> download = Start();
     ASSERT_TRUE(download.IsCompleted());
     EXPECT_EQ(Template("subscription_main", "main").name, "RemoteOffers/mainbundle/Screen");
@@ -140,10 +156,12 @@ TEST_F(RemoteSubInitTest, WithoutAnOfferServerNothingIsRequested) {
 TEST_F(RemoteSubInitTest, ABackgroundDownloadOutlivingItsToolkitTouchesNothing) {
     Serve("mainbundle");
     ASSERT_TRUE(Start().IsCompleted());
-    EXPECT_EQ(http->transport->requests.size(), 2u) << "the other view's first attempt failed and waits";
+    // The main bundle with its manifest, then the other view's first attempt, whose bundle the
+    // manifest does not list.
+    EXPECT_EQ(http->transport->requests.size(), 3u) << "the other view's first attempt failed and waits";
     init.reset();
     Step(120);
-    EXPECT_EQ(http->transport->requests.size(), 4u) << "the running download ends its own attempts and goes no further";
+    EXPECT_EQ(http->transport->requests.size(), 5u) << "the running download ends its own attempts and goes no further";
     EXPECT_EQ(Template("disable_banner", "main").name, "Test/BannerOffer");
 }
 

@@ -20,6 +20,7 @@ namespace {
 constexpr const char* BASE = "https://cdn.example.com/offers/";
 constexpr const char* GAME = "com.studio.game";
 constexpr const char* URL = "https://cdn.example.com/offers/com.studio.game/Android/offer";
+constexpr const char* MANIFEST_URL = "https://cdn.example.com/offers/com.studio.game/Android/manifest.json";
 
 class SimpleBundleDownloadTest : public ToolkitTest {
 protected:
@@ -27,7 +28,7 @@ protected:
         ToolkitTest::SetUp();
         http = std::make_unique<testsupport::FakeHttpScope>();
         events = std::make_shared<RecordingLogEvent>();
-        download = std::make_unique<SimpleBundleDownload>(events, BASE, cache.path());
+        download = std::make_unique<SimpleBundleDownload>(events, BASE, cache.path(), OfferDownloadPolicy{{"cdn.example.com"}, {}});
     }
     void TearDown() override {
         http.reset();
@@ -48,6 +49,23 @@ protected:
 
     testsupport::FakeHttpTransport& Server() { return *http->transport; }
 
+    // Serves the bundle and lists it in the server's manifest.
+    void Publish(const std::string& url, const std::string& bundle, const std::string& version, const std::string& text) {
+        Server().Answer(url, 200, text);
+        manifest.Publish(bundle, version, text);
+        Server().Answer(MANIFEST_URL, 200, manifest.Text());
+    }
+    void Publish(const std::string& version, const std::string& text) { Publish(URL, "offer", version, text); }
+
+    // The requests for bundles, the manifest's left out.
+    std::size_t BundleRequests() const {
+        std::size_t count = 0;
+        for (const auto& request : http->transport->requests) count += request.url != MANIFEST_URL;
+        return count;
+    }
+
+    OfferManifest manifest;
+
     testsupport::TempFolder cache;
     std::unique_ptr<testsupport::FakeHttpScope> http;
     std::shared_ptr<RecordingLogEvent> events;
@@ -56,12 +74,13 @@ protected:
 };
 
 TEST_F(SimpleBundleDownloadTest, ADownloadedScreenIsBuiltAsAnOfferScreenAndReportedWithItsNames) {
-    Server().Answer(URL, 200, OfferBundleWithScreen("offer", "1.0.0", "Screen"));
+    Publish("1.0.0", OfferBundleWithScreen("offer", "1.0.0", "Screen"));
     const engine::PrefabReference screen = Download();
     ASSERT_TRUE(screen.IsSet());
     EXPECT_EQ(screen.name, "RemoteOffers/offer/Screen");
-    ASSERT_EQ(Server().requests.size(), 1u);
-    EXPECT_EQ(Server().requests[0].url, URL);
+    ASSERT_EQ(Server().requests.size(), 2u);
+    EXPECT_EQ(Server().requests[0].url, MANIFEST_URL);
+    EXPECT_EQ(Server().requests[1].url, URL);
     EXPECT_EQ(events->Names(), (std::vector<std::string>{"SuccessDownloadBundle", "SuccessLoadAsset"}));
     const std::map<std::string, std::string> values{{"bundleName", "offer"}, {"gameName", GAME}, {"assetName", "Screen"}, {"version", "1.0.0"}};
     for (const auto& event : events->events) EXPECT_EQ(event.data, values) << event.name;
@@ -71,18 +90,18 @@ TEST_F(SimpleBundleDownloadTest, ADownloadedScreenIsBuiltAsAnOfferScreenAndRepor
 }
 
 TEST_F(SimpleBundleDownloadTest, TheCachedVersionIsUsedWithoutARequestAndANewVersionClearsTheCache) {
-    Server().Answer(URL, 200, OfferBundleWithScreen("offer", "1.0.0", "Screen"));
+    Publish("1.0.0", OfferBundleWithScreen("offer", "1.0.0", "Screen"));
     ASSERT_TRUE(Download().IsSet());
     events->events.clear();
 
     ASSERT_TRUE(Download().IsSet()) << "a second start finds the version on disk";
-    EXPECT_EQ(Server().requests.size(), 1u);
+    EXPECT_EQ(BundleRequests(), 1u);
     EXPECT_EQ(events->Names(), (std::vector<std::string>{"UseCachedAsset", "SuccessDownloadBundle", "SuccessLoadAsset"}));
 
-    Server().Answer(URL, 200, OfferBundleWithScreen("offer", "2.0.0", "Screen"));
+    Publish("2.0.0", OfferBundleWithScreen("offer", "2.0.0", "Screen"));
     events->events.clear();
     ASSERT_TRUE(Download("offer", "Screen", "2.0.0").IsSet());
-    EXPECT_EQ(Server().requests.size(), 2u) << "a version that is not cached is downloaded";
+    EXPECT_EQ(BundleRequests(), 2u) << "a version that is not cached is downloaded";
     EXPECT_EQ(events->Names(), (std::vector<std::string>{"SuccessDownloadBundle", "SuccessLoadAsset"}));
 }
 
@@ -98,14 +117,21 @@ TEST_F(SimpleBundleDownloadTest, FailedRequestsAreTriedThreeTimesHalfASecondApar
         {"a bundle that is no offer bundle", [](testsupport::FakeHttpTransport& server) { server.Answer(URL, 200, "UnityFS\x07"); }, "FailedToLoadAsset"},
         {"the wrong version", [](testsupport::FakeHttpTransport& server) { server.Answer(URL, 200, OfferBundleWithScreen("offer", "0.9.0", "Screen")); },
          "FailedToLoadAsset"},
+        {"a bundle the manifest does not list", [](testsupport::FakeHttpTransport& server) { server.Answer(URL, 200, OfferBundleWithScreen("offer", "1.0.0", "Screen")); },
+         "FailedToLoadAsset"},
+        {"no manifest", [](testsupport::FakeHttpTransport& server) { server.Answer(MANIFEST_URL, 404, "missing"); }, "FailedToDownloadBundle"},
     };
     for (const Case& c : cases) {
         Server().requests.clear();
         events->events.clear();
+        // The manifest lists what the server should hold; each case then serves something else.
+        manifest.Publish("offer", "1.0.0", OfferBundleWithScreen("offer", "1.0.0", "Screen", "Listed"));
+        Server().Answer(MANIFEST_URL, 200, manifest.Text());
+        Server().Answer(URL, 200, OfferBundleWithScreen("offer", "1.0.0", "Screen", "Listed"));
         c.serve(Server());
         const double started = engine::Time::unscaledTime();
         EXPECT_FALSE(Download().IsSet()) << c.label;
-        EXPECT_EQ(Server().requests.size(), 3u) << c.label << ": a damaged download is not answered from the cache";
+        EXPECT_EQ(BundleRequests(), std::string(c.label) == "no manifest" ? 0u : 3u) << c.label << ": a damaged download is not answered from the cache";
         EXPECT_GE(engine::Time::unscaledTime() - started, 1.5) << c.label;
         EXPECT_LT(engine::Time::unscaledTime() - started, 1.7) << c.label;
         std::vector<std::string> expected;
@@ -133,9 +159,9 @@ TEST_F(SimpleBundleDownloadTest, ABundleWithoutAUsableScreenAnswersNoneAtOnce) {
         events->events.clear();
         // A new version each time, so that none is answered from the cache.
         const std::string version = "1.0." + std::to_string(run++);
-        Server().Answer(URL, 200, OfferBundleText("offer", version, c.assets));
+        Publish(version, OfferBundleText("offer", version, c.assets));
         EXPECT_FALSE(Download("offer", "Screen", version).IsSet()) << c.label;
-        EXPECT_EQ(Server().requests.size(), 1u) << c.label << ": no second attempt";
+        EXPECT_EQ(BundleRequests(), 1u) << c.label << ": no second attempt";
         EXPECT_LE(frames, 2) << c.label;
         EXPECT_EQ(events->Names(), (std::vector<std::string>{"SuccessDownloadBundle", "FailedToLoadAsset"})) << c.label;
     }
@@ -159,7 +185,7 @@ TEST_F(SimpleBundleDownloadTest, TheSampleServerBundleBuildsTheMainOfferScreen) 
     std::ifstream file(std::string(COILFRAY_ASSETS_DIR) + "/OfferBundles/subscriptionbundle.json");
     const std::string sample((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(sample.empty());
-    Server().Answer("https://cdn.example.com/offers/com.studio.game/Android/subscriptionbundle", 200, sample);
+    Publish("https://cdn.example.com/offers/com.studio.game/Android/subscriptionbundle", "subscriptionbundle", "1.0.0", sample);
     const engine::PrefabReference screen = Download("subscriptionbundle", "SubscriptionRemoteTemplate", "1.0.0");
     ASSERT_TRUE(screen.IsSet());
     EXPECT_EQ(events->Names(), (std::vector<std::string>{"SuccessDownloadBundle", "SuccessLoadAsset"}));
