@@ -32,6 +32,7 @@ void LoadingScreen::OnDestroy() {
 void LoadingScreen::ShowLoading(std::function<void()> onShown) {
     engine::Log::Info("ShowLoading");
     if (BackgroundImage) BackgroundImage->SetEnabled(true);
+    if (engine::GameObject* blocker = inputBlocker.Get()) blocker->SetActive(true);
     _fadeRoutine = StartRoutine(Fade(_minShaderScaleValue, _maxShaderScaleValue, [this, onShown = std::move(onShown)] {
         if (onShown) onShown();
         if (LoadingState) LoadingState->Enter();
@@ -40,6 +41,8 @@ void LoadingScreen::ShowLoading(std::function<void()> onShown) {
 
 void LoadingScreen::HideLoading(std::function<void()> onHidden) {
     if (BackgroundImage) BackgroundImage->SetEnabled(true);
+    // The screen under it is ready: it takes input while the fade opens.
+    if (engine::GameObject* blocker = inputBlocker.Get()) blocker->SetActive(false);
     _fadeRoutine = StartRoutine(Fade(_maxShaderScaleValue, _minShaderScaleValue, [this, onHidden = std::move(onHidden)] {
         if (onHidden) onHidden();
         if (BackgroundImage) BackgroundImage->SetEnabled(false);
