@@ -13,6 +13,18 @@
 
 namespace sdk {
 
+namespace {
+engine::Ref<AdStandIn>& Current() {
+    static engine::Ref<AdStandIn> current;
+    return current;
+}
+} // namespace
+
+AdStandIn* AdStandIn::Showing() {
+    AdStandIn* shown = Current().Get();
+    return shown && !shown->_closed ? shown : nullptr;
+}
+
 AdStandIn* AdStandIn::Show(const std::string& format, const std::string& placement, float seconds) {
     engine::UiBuilder root = engine::UiBuilder::MakeCanvas("SandboxAd", {1280.0f, 720.0f}, SORTING_ORDER);
     engine::GameObject::DontDestroyOnLoad(root.object());
@@ -30,6 +42,7 @@ AdStandIn* AdStandIn::Show(const std::string& format, const std::string& placeme
     }
     engine::Time::SetTimeScale(0.0f);
     standIn->Refresh();
+    Current() = engine::Ref<AdStandIn>(standIn);
     return standIn;
 }
 

@@ -27,6 +27,8 @@ public:
     static AdStandIn* Show(const std::string& format, const std::string& placement, float seconds);
     // Restores the time scale and removes the layer; a second call does nothing.
     void Close();
+    // The stand-in on screen, or null.
+    static AdStandIn* Showing();
 
     const std::string& caption() const { return _caption; }
     float secondsLeft() const { return _secondsLeft; }
