@@ -182,6 +182,8 @@ TEST_F(PlaythroughRoadTest, ANewPlayersFirstSessionPlaysThroughEveryScreenAndEac
     CloseOfferWithItsButton();
 
     // Round 1: a death, the revive for an ad (the countdown waits under the ad), a second death.
+    // The player is one point short of the pass's first tier, so the round completes it.
+    Points()->AddToValue(9, std::nullopt);
     int coinsBefore = Coins()->Value().Coins;
     int pointsBefore = Points()->Value().Coins;
     SnakeController* player = Play();
@@ -202,8 +204,6 @@ TEST_F(PlaythroughRoadTest, ANewPlayersFirstSessionPlaysThroughEveryScreenAndEac
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }, 400)) << "the ad revives the player";
     player = FindRoot<SnakesManager>()->GetLocalSnake();
     Step(60);
-    player->Feed(30.0f, true); // enough for the first tier of the pass
-    Step(10);
     player->ForceDie();
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState"; }, 300));
     ResultScreen* result = ThroughTheEndScreens(EarnedBy(*player), coinsBefore, pointsBefore);
