@@ -26,8 +26,6 @@ const Color DIM(0.0f, 0.0f, 0.0f, 0.6f);
 const Color PANEL(0.13f, 0.15f, 0.22f, 1.0f);
 const Color ACCENT(0.98f, 0.74f, 0.18f, 1.0f);
 const Color QUIET(0.35f, 0.38f, 0.46f, 1.0f);
-const engine::Vector2 BANNER_REFERENCE{1280.0f, 720.0f};
-const engine::Vector2 BANNER_SIZE{728.0f, 90.0f};
 
 UiBuilder MakeRoot(const char* name, engine::Transform* parent) {
     UiBuilder root = UiBuilder::MakeCanvas(name, {1080.0f, 1920.0f}, SubscriptionViewPrefabs::SORTING_ORDER);
@@ -107,17 +105,12 @@ engine::GameObject* BuildPrivacyView(engine::Transform* parent) {
     return root.object();
 }
 
-// The ad banner sits at the bottom centre of a landscape screen at its standard size; the overlay
-// marks out the same rectangle and puts its button fully on screen above the banner's right end,
-// labelled with what it buys, so that nothing of it hangs off an edge.
 engine::GameObject* BuildClosableBanner(engine::Transform* parent) {
-    UiBuilder root = UiBuilder::MakeCanvas("ClosableBanner", BANNER_REFERENCE, SubscriptionViewPrefabs::SORTING_ORDER);
-    if (parent) root.object()->transform()->SetParent(parent, false);
+    UiBuilder root = MakeRoot("ClosableBanner", parent);
     auto* banner = root.Add<ClosableBanner>();
-    UiBuilder content = root.Child("Content").Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Position(0.0f, 0.0f).Size(BANNER_SIZE.x, BANNER_SIZE.y);
+    UiBuilder content = root.Child("Content").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Position(0.0f, 0.0f).Height(170.0f);
     banner->_content = content.object();
-    UiBuilder close = OfferButton(content, "CloseBanner", "Remove ads  X", QUIET, 24).Anchors({1.0f, 1.0f}, {1.0f, 1.0f}).Pivot({1.0f, 0.0f});
-    close.Position(0.0f, 6.0f).Size(190.0f, 44.0f);
+    UiBuilder close = OfferButton(content, "CloseBanner", "X", QUIET, 36).At(TextAnchor::UpperRight, -10.0f, 60.0f).Size(60.0f, 60.0f);
     banner->_closeButton = close.Get<engine::Button>();
     return root.object();
 }

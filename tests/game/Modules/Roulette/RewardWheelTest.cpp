@@ -56,8 +56,21 @@ protected:
 
     static void StepSeconds(float seconds) { Step(static_cast<int>(seconds / FRAME + 0.5f)); }
 
+    // A sweeping 500-wide bar of x2 x3 x5 x3 x2 (2 s a sweep) with rewarded ads that the test
+    // completes or closes.
+    SimpleRoulette* StartBarWithAds() {
+        rewarded = std::make_shared<fakeads::Rewarded>();
+        fakeads::Install(std::make_shared<fakeads::Banner>(), rewarded);
+        SimpleRoulette* wheel = MakeWheel<SimpleRoulette>({2, 3, 5, 3, 2});
+        wheel->_rectSize = {500.0f, 80.0f};
+        wheel->arrowDuration = 2.0f;
+        manager->Activate();
+        return wheel;
+    }
+
     Arrow* arrow = nullptr;
     RouletteManager* manager = nullptr;
+    std::shared_ptr<fakeads::Rewarded> rewarded;
     RecordingListener listener;
     std::vector<int> indices;
     std::vector<int> steps;
@@ -114,12 +127,7 @@ TEST_F(RewardWheelTest, TheSlotUnderTheArrowIsScaledUpAndItsMultiplierReported) 
 }
 
 TEST_F(RewardWheelTest, TheRewardedAdStopsTheWheelOnItsSlotAndARefusedAdKeepsItSweeping) {
-    auto rewarded = std::make_shared<fakeads::Rewarded>();
-    fakeads::Install(std::make_shared<fakeads::Banner>(), rewarded);
-    SimpleRoulette* wheel = MakeWheel<SimpleRoulette>({2, 3, 5, 3, 2});
-    wheel->_rectSize = {500.0f, 80.0f};
-    wheel->arrowDuration = 2.0f;
-    manager->Activate();
+    SimpleRoulette* wheel = StartBarWithAds();
     StepSeconds(0.5f + 0.5f);
     ASSERT_EQ(wheel->currentBoost(), 5);
 
@@ -161,12 +169,7 @@ TEST_F(RewardWheelTest, AResultWithoutAMultiplierAboveOneGivesOneAndDecliningSto
 // paid is the one of the slot shown enlarged at the press; an ad closed before its end lets the
 // arrow sweep on.
 TEST_F(RewardWheelTest, TheClaimHoldsTheArrowOnTheShownSlotAndPaysItsMultiplier) {
-    auto rewarded = std::make_shared<fakeads::Rewarded>();
-    fakeads::Install(std::make_shared<fakeads::Banner>(), rewarded);
-    SimpleRoulette* wheel = MakeWheel<SimpleRoulette>({2, 3, 5, 3, 2});
-    wheel->_rectSize = {500.0f, 80.0f};
-    wheel->arrowDuration = 2.0f;
-    manager->Activate();
+    SimpleRoulette* wheel = StartBarWithAds();
     StepSeconds(0.5f);
     for (float wait : {0.13f, 0.37f, 0.61f, 0.29f, 0.83f}) {
         SCOPED_TRACE(wait);

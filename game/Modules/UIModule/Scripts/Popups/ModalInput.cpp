@@ -80,12 +80,17 @@ void ModalInput::GiveSelectionBack() {
     events->SetSelectedGameObject(before && before->activeInHierarchy() ? before : nullptr);
 }
 
-void ModalInput::TakeSelection() const {
+void ModalInput::TakeSelection() {
     engine::EventSystem* events = engine::EventSystem::current();
     if (!events || events->alreadySelecting()) return;
-    if (!IsUnder(events->firstSelectedGameObject(), gameObject())) events->SetFirstSelectedGameObject(nullptr);
+    if (engine::GameObject* first = events->firstSelectedGameObject(); first && !IsUnder(first, gameObject())) {
+        _firstSelectedBefore = engine::Ref<engine::GameObject>(first);
+        events->SetFirstSelectedGameObject(nullptr);
+    }
     engine::GameObject* selected = events->currentSelectedGameObject();
     if (IsUnder(selected, gameObject())) return;
+    // A screen below chose its control meanwhile: that one comes back when the layer goes.
+    if (selected) _selectedBefore = engine::Ref<engine::GameObject>(selected);
     engine::Selectable* first = nullptr;
     for (engine::Selectable* candidate : gameObject()->GetComponentsInChildren<engine::Selectable>()) {
         if (candidate->IsInteractable()) {

@@ -35,7 +35,7 @@ protected:
 
 private:
     int SortingOrder() const;
-    void TakeSelection() const;
+    void TakeSelection();
     void GiveSelectionBack();
 
     bool _holding = false;
