@@ -1,5 +1,6 @@
 #include "sdk/AdMediationSandbox.h"
 
+#include "sdk/AdStandIn.h"
 #include "sdk/Sandbox.h"
 
 #include "engine/assets/AssetReader.h"
@@ -128,13 +129,18 @@ void AdMediationSandbox::Show(const std::string& adUnit, const std::string& plac
         Later(0, [adUnit, error, info, &callbacks] { callbacks.OnAdDisplayFailedEvent.Invoke(adUnit, error, info); });
         return;
     }
-    Later(0, [adUnit, info, viewer, &callbacks] {
+    const int onScreenMs = static_cast<int>(_behaviour.showSeconds * 1000.0f);
+    const int shownMs = viewer == ViewerAction::Close ? onScreenMs / 2 : onScreenMs;
+    auto standIn = std::make_shared<engine::Ref<AdStandIn>>();
+    Later(0, [adUnit, info, viewer, rewarded, shownMs, standIn, &callbacks] {
+        *standIn = engine::Ref<AdStandIn>(AdStandIn::Show(rewarded ? "rewarded" : "interstitial", info.Placement, static_cast<float>(shownMs) / 1000.0f));
         callbacks.OnAdDisplayedEvent.Invoke(adUnit, info);
         if (viewer == ViewerAction::Click) callbacks.OnAdClickedEvent.Invoke(adUnit, info);
     });
-    const int onScreenMs = static_cast<int>(_behaviour.showSeconds * 1000.0f);
     const Reward reward{_behaviour.rewardLabel, _behaviour.rewardAmount};
-    Later(viewer == ViewerAction::Close ? onScreenMs / 2 : onScreenMs, [this, adUnit, info, viewer, rewarded, reward, &callbacks] {
+    Later(shownMs, [this, adUnit, info, viewer, rewarded, reward, standIn, &callbacks] {
+        // The game comes back before it hears how the ad ended.
+        if (AdStandIn* shown = standIn->Get()) shown->Close();
         if (rewarded && viewer != ViewerAction::Close) Rewarded.OnAdReceivedRewardEvent.Invoke(adUnit, reward, info);
         callbacks.OnAdHiddenEvent.Invoke(adUnit, info);
     });

@@ -65,8 +65,9 @@ private:
 
 // A local stand-in for the ad-mediation SDK: consent flags, the SDK key, start with an initialised
 // notification, interstitial and rewarded ads by unit (load, ready, show at a placement), a banner per
-// unit and the mediation debugger. Nothing is drawn: an ad "shows" for a fixed number of unscaled
-// seconds and completes through its callbacks. Every callback arrives on the main thread, on a later
+// unit and the mediation debugger. A full-screen ad shows a stand-in layer (AdStandIn) for a fixed
+// number of unscaled seconds, with the game's clock stopped under it, and completes through its
+// callbacks. Every callback arrives on the main thread, on a later
 // frame than the call that caused it. It names itself a sandbox in its log lines.
 class AdMediationSandbox {
 public:

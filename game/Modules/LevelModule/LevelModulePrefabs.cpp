@@ -1,6 +1,7 @@
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/LevelModule/LoadingScreen.h"
 #include "game/Modules/LevelModule/LoadingScreenConfig.h"
+#include "game/Modules/UIModule/Scripts/Popups/ModalInput.h"
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
 
 #include "engine/assets/Resources.h"
@@ -11,6 +12,7 @@
 #include "engine/render/ScreenImage.h"
 #include "engine/scene/Prefab.h"
 #include "engine/signals/Variable.h"
+#include "engine/ui/UiBuilder.h"
 
 #include <memory>
 
@@ -35,6 +37,8 @@ void LevelControllerConfig::Deserialize(const engine::AssetReader& reader) {
 namespace {
 
 constexpr int LOADING_SORT_ORDER = 1000;
+// Above every canvas of the game and the toolkit.
+constexpr int LOADING_BLOCKER_SORTING_ORDER = 32500;
 
 engine::ScreenImage* AddImage(engine::GameObject* parent, const char* name, int sortOrder, const engine::Color& color) {
     engine::GameObject* object = engine::GameObject::Create(name, parent->transform());
@@ -55,6 +59,13 @@ engine::GameObject* BuildLoadingScreen(engine::Transform* parent) {
     material->SetShaderName(engine::ScreenImage::LOADING_FADE_SHADER);
     fade->SetMaterial(material);
     auto* screen = root->AddComponent<LoadingScreen>();
+    // While the screen covers the game nothing under it takes a click or a key.
+    engine::UiBuilder blocker = engine::UiBuilder::MakeCanvas("InputBlocker", {1280.0f, 720.0f}, LOADING_BLOCKER_SORTING_ORDER);
+    blocker.object()->transform()->SetParent(root->transform(), false);
+    blocker.Add<ModalInput>();
+    blocker.Panel("Blocker", nullptr, {0.0f, 0.0f, 0.0f, 0.0f}).Stretch().RaycastTarget(true);
+    blocker.object()->SetActive(false);
+    screen->inputBlocker = blocker.object();
     screen->BackgroundImage = background;
     screen->FadeImage = fade;
     screen->_loadingState = config->loadingState;

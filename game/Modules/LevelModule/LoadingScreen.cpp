@@ -34,6 +34,7 @@ void LoadingScreen::ShowLoading(std::function<void()> onShown) {
     engine::Log::Info("ShowLoading");
     StopHides();
     if (BackgroundImage) BackgroundImage->SetEnabled(true);
+    if (engine::GameObject* blocker = inputBlocker.Get()) blocker->SetActive(true);
     _fadeRoutine = StartRoutine(Fade(_minShaderScaleValue, _maxShaderScaleValue, [this, onShown = std::move(onShown)] {
         if (onShown) onShown();
         if (LoadingState) LoadingState->Enter();
@@ -43,6 +44,8 @@ void LoadingScreen::ShowLoading(std::function<void()> onShown) {
 void LoadingScreen::HideLoading(std::function<void()> onHidden) {
     if (BackgroundImage) BackgroundImage->SetEnabled(true);
     std::erase_if(_hideRoutines, [](const engine::RoutineHandle& hide) { return !engine::RoutineScheduler::IsRunning(hide); });
+    // The screen under it is ready: it takes input while the fade opens.
+    if (engine::GameObject* blocker = inputBlocker.Get()) blocker->SetActive(false);
     _fadeRoutine = StartRoutine(Fade(_maxShaderScaleValue, _minShaderScaleValue, [this, onHidden = std::move(onHidden)] {
         if (onHidden) onHidden();
         if (BackgroundImage) BackgroundImage->SetEnabled(false);

@@ -5,6 +5,7 @@
 #include "engine/async/Routine.h"
 #include "engine/async/RoutineHandle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/signals/Signal.h"
 
 #include <functional>
@@ -12,6 +13,7 @@
 
 namespace engine {
 class DiContainer;
+class GameObject;
 class ScreenImage;
 class Transform;
 } // namespace engine
@@ -30,6 +32,9 @@ public:
     float FadeDuration = 2.0f;
     engine::ScreenImage* FadeImage = nullptr;
     engine::ScreenImage* BackgroundImage = nullptr;
+    // Active from the start of a show to the start of a hide: it takes every click and key while
+    // the screen closes and while the next scene loads under it.
+    engine::Ref<engine::GameObject> inputBlocker;
     AssetState* LoadingState = nullptr;
 
     // Instantiates "Infrastructure/LoadingScreen" and binds it as ILoadingScreen (built at install time).

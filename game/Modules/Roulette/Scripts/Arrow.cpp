@@ -100,6 +100,22 @@ void Arrow::DisableForce() {
     _isEnabled = false;
 }
 
+void Arrow::Hold() {
+    if (!_isEnabled || _punch) return;
+    if (_fade) _fade->Kill();
+    if (_sweep) _sweep->Kill();
+    _fade.reset();
+    _sweep.reset();
+    // The slot reported is the one under the arrow where it stopped, not the one of the last frame.
+    DetectSlot();
+}
+
+void Arrow::Resume() {
+    if (!isHeld()) return;
+    if (canvasGroup.Get()) canvasGroup->SetAlpha(1.0f);
+    StartSweep();
+}
+
 float Arrow::Position() const {
     if (!_data.isSimpleMode()) return Wrap(transform()->localEulerAngles().z);
     const engine::Transform* image = _arrow.Get();

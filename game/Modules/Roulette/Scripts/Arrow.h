@@ -57,6 +57,11 @@ public:
     void Disable();
     // Stops the sweep and disables at once.
     void DisableForce();
+    // Stops the arrow where it stands, still enabled: the slot under it stays the reported one.
+    void Hold();
+    // Sweeps on from where a hold left it (from the starting end when it was never started).
+    void Resume();
+    bool isHeld() const { return _isEnabled && !_sweep && !_fade && !_punch; }
 
     bool isEnabled() const { return _isEnabled; }
     const Data& data() const { return _data; }

@@ -53,6 +53,14 @@ void BaseRoulette::DeclineAction() {
     if (_rouletteListener) _rouletteListener->OnDecline();
 }
 
+void BaseRoulette::Hold() {
+    if (Arrow* arrow = _arrow.Get()) arrow->Hold();
+}
+
+void BaseRoulette::Resume() {
+    if (Arrow* arrow = _arrow.Get()) arrow->Resume();
+}
+
 void CurvedRoulette::InitArrow(int count) {
     Arrow* arrow = _arrow.Get();
     if (!arrow) return;

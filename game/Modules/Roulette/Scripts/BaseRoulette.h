@@ -49,6 +49,10 @@ public:
     void GetResultAction();
     // Stops the arrow at once and tells the listener.
     void DeclineAction();
+    // Freezes the arrow on the slot it shows (while the player watches the ad for it) / lets it
+    // sweep on.
+    void Hold();
+    void Resume();
     void SetActionImplementation(IRouletteListener* listener) { _rouletteListener = listener; }
 
     IRouletteListener* listener() const { return _rouletteListener; }

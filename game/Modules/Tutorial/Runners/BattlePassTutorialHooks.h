@@ -6,7 +6,8 @@ namespace game {
 
 // What the battle pass gives its tutorial. The chosen tier reward (its tier rewards config)
 // announces every change of its claimed flag; the battle-pass popup switches its tutorial highlight
-// (on: overlay and highlight on, scroll view off; off: the reverse).
+// (on: overlay and highlight on, scroll view off; off: the reverse) and says when it closes with
+// the highlight still on (the tutorial was left unfinished).
 class ITutorialTierReward {
 public:
     virtual ~ITutorialTierReward() = default;
@@ -18,6 +19,8 @@ class IBattlePassTutorialHighlight {
 public:
     virtual ~IBattlePassTutorialHighlight() = default;
     virtual void ChangeHighlightState(bool enabled) = 0;
+    // Raised when the popup closes while its tutorial highlight is on.
+    virtual engine::Signal<>& TutorialClosed() = 0;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/Modules/Tutorial/Runners/BattlePassTutorialHooks.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/signals/GameEvent.h"
 
 #include <string>
@@ -12,8 +13,9 @@ namespace game {
 class TutorialManager;
 
 // Ends the battle-pass tutorial's stage when the player claims the chosen tier reward: the popup's
-// highlight goes off and the exit keyword is raised. The popup starts the tutorial on its first
-// showing ever and keeps the stored flag; this runner reads neither.
+// highlight goes off, the exit keyword is raised and the tutorial is stored as finished. The popup
+// starts the tutorial while the flag is not stored; when the popup closes with the tutorial
+// unfinished, the runner ends it at once (the pointer must not stay over the screen below).
 class BattlePassTutorialRunner : public engine::Component {
 public:
     static constexpr const char* TUTORIAL_SAVED_KEY = "battle_pass_tutorial";
@@ -26,6 +28,8 @@ public:
 
     // The claim handler: only a claim (true) ends the stage.
     void OnTierRewardChanged(bool isClaimed);
+    // The popup closed before the claim.
+    void OnPopupClosed();
 
 protected:
     void Awake() override;
@@ -37,6 +41,8 @@ private:
 
     TutorialManager* _tutorialManager = nullptr;
     engine::SubscriptionToken _claimToken = 0;
+    engine::Ref<engine::Component> _popupObject;
+    engine::SubscriptionToken _closedToken = 0;
 };
 
 } // namespace game

@@ -18,6 +18,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Prefab.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CutoutMask.h"
 #include "engine/ui/RectTransform.h"
@@ -55,7 +56,6 @@ void BattlePassPopup::OnStartedShowing() {
     _isOpen = true;
     BuildRows();
     StartRoutine(SizeAndFocus());
-    TryStartTutorial();
 }
 
 void BattlePassPopup::OnShown() {
@@ -71,8 +71,11 @@ void BattlePassPopup::OnHidden() {
     _isOpen = false;
     if (engine::Button* button = closeButton.Get(); button && _closeToken) button->Clicked.Unsubscribe(_closeToken);
     _closeToken = 0;
-    // A tutorial that never ended must not leave its overlay over the next showing.
+    // A tutorial that never ended must not leave its overlay over the next showing, nor its
+    // pointer over the screen under the popup; it plays again at the next showing.
+    const bool abandoned = _tutorialShowing;
     ChangeHighlightState(false);
+    if (abandoned) _tutorialClosed.Invoke();
     DestroyRows();
     if (onCloseEvent) onCloseEvent->Raise();
     if (_offerReporter) _offerReporter->SendSubscriptionClosed(OFFER_PRODUCT, OFFER_PLACEMENT);
@@ -128,14 +131,30 @@ void BattlePassPopup::OnClaimRequested(const ClaimPassRewardData& data) {
     if (claimPassRewardEvent) claimPassRewardEvent->Raise(data);
 }
 
+TierRewardsConfig* BattlePassPopup::TutorialReward() const {
+    return tiersCollection && !tiersCollection->tracks.empty() ? tiersCollection->GetTierRewardsConfig(0, 0) : nullptr;
+}
+
+bool BattlePassPopup::WantsTutorial() const {
+    if (engine::StoredSettings::GetInt(TUTORIAL_KEY, 0) != 0 || !startTutorialEvent) return false;
+    const TierRewardsConfig* reward = TutorialReward();
+    // The tutorial asks for a claim: it waits until the first reward can be claimed.
+    return _isOpen && reward && !reward->IsClaimed() && _passComponent && _passComponent->CanClaimRewardAccordingToProgress(0) && !rows().empty();
+}
+
 void BattlePassPopup::TryStartTutorial() {
-    if (engine::StoredSettings::GetInt(TUTORIAL_KEY, 0) != 0) return;
-    if (startTutorialEvent) startTutorialEvent->Raise(tutorialId);
+    if (const TierRewardsConfig* reward = TutorialReward(); reward && reward->IsClaimed()) {
+        // Claimed already: there is nothing left to show.
+        engine::StoredSettings::SetInt(TUTORIAL_KEY, 1);
+        return;
+    }
+    if (!WantsTutorial()) return;
     ChangeHighlightState(true);
-    engine::StoredSettings::SetInt(TUTORIAL_KEY, 1);
+    startTutorialEvent->Raise(tutorialId);
 }
 
 void BattlePassPopup::ChangeHighlightState(bool on) {
+    _tutorialShowing = on;
     if (engine::CutoutMask* fade = tutorialFadeImage.Get()) {
         fade->gameObject()->SetActive(on);
         // The hole opens over the first row's free reward.
@@ -178,13 +197,21 @@ engine::Routine BattlePassPopup::SizeAndFocus() {
     _focusedTier = FocusTier();
     AutoScrollList* list = autoScrollList.Get();
     const auto all = rows();
-    if (_focusedTier >= 0 && _focusedTier < static_cast<int>(all.size())) {
+    if (WantsTutorial()) {
+        // The tutorial points at the first row: it is brought into view, and the pointer starts
+        // once the list stands still, so that it points where the row is.
+        _focusedTier = 0;
+        if (list) list->ScrollToObject(all.front()->gameObject());
+        while (autoScrollList.Get() && autoScrollList->currentScrollTween() && autoScrollList->currentScrollTween()->IsActive()) co_await engine::NextFrame{};
+        co_await engine::WaitForEndOfFrame{};
+    } else if (_focusedTier >= 0 && _focusedTier < static_cast<int>(all.size())) {
         engine::Log::Info("BattlePassPopup: Focusing on tier {0}", _focusedTier);
         if (list) list->ScrollToObject(all[static_cast<std::size_t>(_focusedTier)]->gameObject());
     } else if (list && cover && cover->CenterObject()) {
         _focusedTier = -1;
         list->ScrollToObject(cover->CenterObject());
     }
+    if (!_tutorialShowing) TryStartTutorial();
 }
 
 } // namespace game

@@ -29,13 +29,17 @@ class ISubscriptionOfferReporter;
 class LockedTiersRect;
 class TiersCollection;
 class TiersGroupItem;
+class TierRewardsConfig;
 
 // The whole battle pass: one row per tier with one reward per track, a bar along the rows and a
 // cover over the tiers not reached. The rows exist only while it is shown. It opens on the reached
 // boundary, or on the tier of a skin it is asked to focus. Claims leave it only as raises of the
-// claim event. The first showing ever starts the battle-pass tutorial (stored as
-// "battle_pass_tutorial" = 1 at once, finished or not). The first row's free reward is the
-// tutorial's reward: its claim button is the tutorial target "BattlePass/TutorialReward".
+// claim event. The first row's free reward is the tutorial's reward: its claim button is the
+// tutorial target "BattlePass/TutorialReward". While that reward can be claimed and the tutorial
+// was never finished ("battle_pass_tutorial" is 0), a showing scrolls the first row into view and
+// then starts the tutorial; closing the popup abandons it (it plays again at the next showing).
+// The flag is stored by the tutorial when the reward is claimed, or here when it was claimed
+// before any tutorial.
 class BattlePassPopup : public ParamsPopup<BattlePassPopupData, BattlePassPopupEvent>, public IBattlePassTutorialHighlight {
 public:
     static constexpr const char* TUTORIAL_REWARD_TARGET = "BattlePass/TutorialReward";
@@ -64,6 +68,7 @@ public:
 
     // On: the overlay and highlight shown over the first reward, the list frozen; off: the reverse.
     void ChangeHighlightState(bool on) override;
+    engine::Signal<>& TutorialClosed() override { return _tutorialClosed; }
 
     std::vector<TiersGroupItem*> rows() const;
     // The row the last sizing scrolled to (-1: the boundary).
@@ -85,6 +90,9 @@ private:
     void MarkTutorialReward();
     void OnClaimRequested(const ClaimPassRewardData& data);
     void TryStartTutorial();
+    // The first free reward: the one the tutorial asks the player to claim.
+    TierRewardsConfig* TutorialReward() const;
+    bool WantsTutorial() const;
     engine::Routine SizeAndFocus();
     int FocusTier() const;
 
@@ -95,6 +103,8 @@ private:
     std::vector<engine::Ref<TiersGroupItem>> _tiersGroupItems;
     int _focusedTier = -1;
     bool _isOpen = false;
+    bool _tutorialShowing = false;
+    engine::Signal<> _tutorialClosed;
     engine::SubscriptionToken _closeToken = 0;
 };
 

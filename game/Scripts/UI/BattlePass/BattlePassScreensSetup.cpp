@@ -66,6 +66,8 @@ engine::GameObject* BuildRewardItem(engine::Transform* parent) {
     component->claimedButtonState = State(face, "Claimed", "Claimed", {0.6f, 0.9f, 0.6f, 1.0f});
     component->canBeClaimedState = State(face, "CanBeClaimed", "Claim!", {1.0f, 0.85f, 0.2f, 1.0f});
     component->lockedState = State(face, "Locked", "Locked", {0.7f, 0.7f, 0.75f, 1.0f});
+    component->buyTrackState = State(face, "BuyTrack", "Unlock pass", {1.0f, 0.85f, 0.2f, 1.0f});
+    component->buyTrackPriceText = component->buyTrackState->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
     component->notEnoughProgressState = State(face, "NotEnoughProgress", "", Color::white());
     component->canBeClaimedEffects.emplace_back(face.Icon("Glow", UiSprites::Find("Button"), {1.0f, 0.85f, 0.2f, 1.0f}).Stretch().RaycastTarget(false).object());
     component->tutorialHighlight = face.Icon("TutorialHighlight", UiSprites::Find("Button"), {0.3f, 1.0f, 0.4f, 1.0f}).Stretch({-8, -8, -8, -8}).RaycastTarget(false).object();

@@ -5,6 +5,8 @@
 #include "game/Components/BattlePass/TierRewardsConfig.h"
 #include "game/Components/UI/UiSprites.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
+#include "game/WexoToolKit/Runtime/Core/PurchaseManager.h"
+#include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -47,10 +49,20 @@ void SingleTierRewardItem::UpdateState() {
     const bool owned = _passTrack && _passTrack->IsPurchased();
     if (engine::CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(claimed ? CLAIMED_ALPHA : 1.0f);
     Show(claimedButtonState, claimed);
-    Show(lockedState, (!claimed && !owned) || !reached);
-    Show(canBeClaimedState, reached && !claimed);
+    const bool buying = reached && !claimed && !owned && buyTrackState.IsAlive();
+    Show(lockedState, ((!claimed && !owned) || !reached) && !buying);
+    Show(canBeClaimedState, reached && !claimed && !buying);
+    Show(buyTrackState, buying);
+    if (engine::Text* price = buyTrackPriceText.Get(); price && buying) price->SetText(BuyTrackText());
     for (const auto& effect : canBeClaimedEffects) Show(effect, reached && !claimed);
     Show(notEnoughProgressState, !reached);
+}
+
+std::string SingleTierRewardItem::BuyTrackText() const {
+    const std::string& productId = _passTrack ? _passTrack->RuleParams().productId : std::string();
+    const PurchaseManager* purchases = WexoToolKit::Instance().PurchaseManager();
+    const std::optional<ProductData> product = purchases && !productId.empty() ? purchases->GetProductData(productId) : std::nullopt;
+    return product && !product->LocalizedPriceString().empty() ? "Unlock " + product->LocalizedPriceString() : std::string("Unlock pass");
 }
 
 void SingleTierRewardItem::OnClick() {

@@ -7,6 +7,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/signals/Signal.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,10 @@ public:
     engine::Ref<engine::GameObject> lockedState;
     engine::Ref<engine::GameObject> notEnoughProgressState;
     engine::Ref<engine::GameObject> tutorialHighlight;
+    // Shown instead of the claim state on a track that is not owned: a click there buys the track,
+    // so the item says so and names the price.
+    engine::Ref<engine::GameObject> buyTrackState;
+    engine::Ref<engine::Text> buyTrackPriceText;
 
     // A reached, unclaimed reward was clicked.
     engine::Signal<> OnClaimButtonClicked;
@@ -60,6 +65,8 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    // "Unlock <price>" with the track product's store price ("Unlock pass" without one).
+    std::string BuyTrackText() const;
     void Construct(engine::Optional<IPassComponent> passComponent);
     void Unsubscribe();
     void PointRewardEffects();

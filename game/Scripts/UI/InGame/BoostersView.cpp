@@ -6,6 +6,7 @@
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -14,7 +15,32 @@
 
 namespace game {
 
-void BoostersView::Construct(engine::Optional<BoostersCollection> collection) { _collection = collection.Get(); }
+void BoostersView::Construct(engine::Optional<BoostersCollection> collection, engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater) {
+    _collection = collection.Get();
+    _roundUpdater = roundUpdater.Get();
+    auto* updaterComponent = dynamic_cast<engine::Component*>(_roundUpdater);
+    _roundUpdaterObject = engine::Ref<engine::Component>(updaterComponent);
+    _roundUpdaterIsComponent = updaterComponent != nullptr;
+    if (_roundUpdater && !_roundToken) {
+        engine::Ref<BoostersView> self(this);
+        _roundToken = _roundUpdater->OnUpdate().Add([self] {
+            if (BoostersView* view = self.Get()) view->OnRoundTick();
+        });
+    }
+}
+
+void BoostersView::OnDestroy() {
+    // The updater belongs to the same scene and may be gone already.
+    const bool updaterAlive = !_roundUpdaterIsComponent || _roundUpdaterObject.IsAlive();
+    if (_roundUpdater && _roundToken && updaterAlive) _roundUpdater->OnUpdate().Remove(_roundToken);
+    _roundToken = 0;
+}
+
+void BoostersView::OnRoundTick() {
+    if (!_counting || _wasHidden) return;
+    _roundSeconds += engine::Time::deltaTime();
+    if (_roundSeconds >= autoHideTime) HideBoosters();
+}
 
 void BoostersView::Initialize() {
     for (const engine::Ref<BoosterItem>& item : _boosters) {
@@ -39,7 +65,9 @@ void BoostersView::Initialize() {
         }
     }
     StopRoutine(_autoHide);
-    _autoHide = StartRoutine(AutoHideRoutine());
+    _roundSeconds = 0.0f;
+    _counting = true;
+    if (!_roundUpdater) _autoHide = StartRoutine(AutoHideRoutine());
 }
 
 engine::Routine BoostersView::AutoHideRoutine() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Components/Updater/IUpdater.h"
+#include "game/Components/Updater/UpdaterType.h"
 #include "game/Scripts/Core/Gameplay/Boosters/SnakeBoosterConfig.h"
 
 #include "engine/async/Routine.h"
@@ -7,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/di/DiContainer.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,8 +22,10 @@ namespace game {
 class BoosterItem;
 
 // The in-game row of booster buttons, one per booster of the collection, each offering its booster
-// for a rewarded ad. Buttons not used within autoHideTime seconds of game time are hidden, so
-// boosters can be taken only early in a level, each once.
+// for a rewarded ad. Buttons not used within autoHideTime seconds of the round are hidden, so
+// boosters can be taken only early in a level, each once. The time counts on the round's updater
+// when the scene has one (loading, the start delay, pauses and ads do not count), else in game
+// time from Initialize.
 class BoostersView : public engine::Component {
 public:
     ENGINE_INJECT_CONSTRUCT(engine::Component)
@@ -41,9 +46,11 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
+    void OnDestroy() override;
 
 private:
-    void Construct(engine::Optional<BoostersCollection> collection);
+    void Construct(engine::Optional<BoostersCollection> collection, engine::Optional<IUpdater, UpdaterType::OnlyRound> roundUpdater);
+    void OnRoundTick();
     void OnItemClicked(BoosterItem* item);
     void OnBoosterGranted(BoosterItem* item);
     engine::Routine AutoHideRoutine();
@@ -52,6 +59,12 @@ private:
     std::vector<engine::Ref<BoosterItem>> _boosters;
     bool _wasHidden = false;
     engine::RoutineHandle _autoHide;
+    IUpdater* _roundUpdater = nullptr;
+    engine::Ref<engine::Component> _roundUpdaterObject;
+    bool _roundUpdaterIsComponent = false;
+    std::uint64_t _roundToken = 0;
+    float _roundSeconds = 0.0f;
+    bool _counting = false;
 };
 
 } // namespace game

@@ -16,7 +16,7 @@ RateUsManager::RateUsManager(const RateUsSettings& settings, GameStatistic* game
     if (!_settings.IsEnabled) return;
     _viewTemplate = _settings.ViewTemplate;
     const int launches = _gameStatistic ? _gameStatistic->LaunchCount() : 0;
-    if (_settings.NLaunchesToShow > 0 && launches > 0 && launches % _settings.NLaunchesToShow == 0) ShowRateUs();
+    if (!HasRated() && _settings.NLaunchesToShow > 0 && launches > 0 && launches % _settings.NLaunchesToShow == 0) ShowRateUs();
     EventsObserver& bus = EventsObserver::Instance();
     _winSubscription = bus.SubscribeToEvent(EventsNameCreator::GetName(GameLoopEnum::Win), [this](EventPayload*) { AutoShow(); });
     _failSubscription = bus.SubscribeToEvent(EventsNameCreator::GetName(GameLoopEnum::Fail), [this](EventPayload*) { AutoShow(); });
@@ -28,10 +28,12 @@ RateUsManager::~RateUsManager() {
     if (_failSubscription) bus.UnsubscribeFromEvent(EventsNameCreator::GetName(GameLoopEnum::Fail), _failSubscription);
 }
 
+bool RateUsManager::HasRated() { return engine::StoredSettings::GetInt(RATED_KEY, 0) == 1; }
+
 void RateUsManager::TryAutoShow() {
-    if (!_settings.IsEnabled) return;
+    if (!_settings.IsEnabled || HasRated()) return;
     const int sessionLevel = _gameStatistic ? _gameStatistic->SessionLevel() : 0;
-    if (_settings.FirstLevelAutoShow && sessionLevel == 1) {
+    if (_settings.FirstLevelAutoShow && sessionLevel == 1 && !IsFirstLevelShowed()) {
         engine::StoredSettings::SetInt(RateUsFirstLevelShowed, 1);
         ShowRateUs();
         return;
@@ -68,6 +70,7 @@ bool RateUsManager::IsFirstLevelShowed() const {
 }
 
 void RateUsManager::ProcessRateUsSubmit(int stars) {
+    engine::StoredSettings::SetInt(RATED_KEY, 1);
     if (stars > 4 && _settings.IsEnabled) EventsObserver::Instance().RaiseEvent(EventsNameCreator::GetName(RateUsEnum::RequestNativeShow), nullptr);
 }
 

@@ -15,12 +15,15 @@ class GameStatistic;
 class RateUsView;
 
 // The rate-us rules. Made in start-up step 2, after the statistics: when enabled it shows the star
-// prompt at once on every NLaunchesToShow-th launch, and after level ends ("Win", "Fail"): at the
-// first level of every run (FirstLevelAutoShow) and after every NLevelToShow-th level of the run
-// (AutoShow). A five-star rating raises "RequestNativeShow", which NativeRateUs forwards.
+// prompt at once on every NLaunchesToShow-th launch, and after level ends ("Win", "Fail"): after
+// the first level ever played (FirstLevelAutoShow; stored, so once per installation) and after
+// every NLevelToShow-th level of the run (AutoShow). A player who has sent a rating with OK is
+// never asked again by these rules (stored). A five-star rating raises "RequestNativeShow", which
+// NativeRateUs forwards.
 class RateUsManager {
 public:
     static constexpr const char* RateUsFirstLevelShowed = "rate_us_first_level_show";
+    static constexpr const char* RATED_KEY = "rate_us_rated";
 
     RateUsManager(const RateUsSettings& settings, GameStatistic* gameStatistic);
     ~RateUsManager();
@@ -36,9 +39,12 @@ public:
     void AutoShow() { TryAutoShow(); }
     // True once the first-level prompt was shown (stored), or when rate-us is disabled.
     bool IsFirstLevelShowed() const;
-    // Five stars (and enabled) raise "RequestNativeShow" with no payload; other counts do nothing.
+    // Stores that the player rated; five stars (and enabled) also raise "RequestNativeShow" with no
+    // payload.
     void ProcessRateUsSubmit(int stars);
 
+    // True once the player sent a rating (stored).
+    static bool HasRated();
     // How many prompts opened in this run.
     int PromptsShown() const { return _promptsShown; }
     // The prompt opened last, while it is open.

@@ -101,7 +101,11 @@ void RateUsView::SetFilledStars(int from, int to) {
 }
 
 void RateUsView::OnOkButtonClicked() {
-    if (_rateUsSubmitted) _rateUsSubmitted(_currentStarIndex + 1);
+    // A press during the closing animation must not send the rating a second time.
+    if (_closing) return;
+    Submitted submitted = std::move(_rateUsSubmitted);
+    _rateUsSubmitted = nullptr;
+    if (submitted) submitted(_currentStarIndex + 1);
     Close();
 }
 
@@ -109,6 +113,7 @@ void RateUsView::Close() {
     // The panel scales out once; a second close while it does would call back twice.
     if (_closing) return;
     _closing = true;
+    if (engine::Button* ok = _okButton.Get()) ok->SetInteractable(false);
     engine::Ref<RateUsView> self(this);
     TweenPanel(0.0f, [self] {
         RateUsView* view = self.Get();

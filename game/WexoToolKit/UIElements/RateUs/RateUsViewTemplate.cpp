@@ -1,5 +1,7 @@
 #include "game/WexoToolKit/UIElements/RateUs/RateUsViewTemplate.h"
 
+#include "game/Modules/UIModule/Scripts/Popups/ModalInput.h"
+
 #include "game/Components/UI/UiSprites.h"
 #include "game/WexoToolKit/UIElements/RateUs/RateUsScaleAnimation.h"
 #include "game/WexoToolKit/UIElements/RateUs/RateUsView.h"
@@ -65,6 +67,7 @@ engine::GameObject* BuildRateUsView(engine::Transform* parent) {
     UiBuilder row = panel.Child("Stars").At(TextAnchor::MiddleCenter, 0.0f, 10.0f).Size(600.0f, STAR_SIZE).HorizontalLayout(12.0f, {}, TextAnchor::MiddleCenter);
 
     auto* view = root.Add<RateUsView>();
+    root.Add<ModalInput>();
     view->_viewHolder = panel.rect();
     for (int i = 0; i < RateUsViewTemplate::STAR_COUNT; ++i) view->_starViews.emplace_back(BuildStar(row, i));
 

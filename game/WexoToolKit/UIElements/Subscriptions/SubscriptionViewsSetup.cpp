@@ -1,5 +1,6 @@
 #include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionViewsSetup.h"
 
+#include "game/Modules/UIModule/Scripts/Popups/ModalInput.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/ClosableBanner.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/PrivacySubscriptionView.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/UniversalScaleAnimation.h"
@@ -60,6 +61,7 @@ void GrowIn(UiBuilder& node, float delay) {
 engine::GameObject* BuildUniversalView(engine::Transform* parent) {
     UiBuilder root = MakeRoot("UniversalSubscriptionView", parent);
     auto* view = root.Add<UniversalSubscriptionView>();
+    root.Add<ModalInput>();
     view->_canvasGroup = root.Add<engine::CanvasGroup>();
     root.Panel("Dim", nullptr, DIM).Stretch().RaycastTarget(true);
     UiBuilder holder = root.Panel("Holder", nullptr, PANEL).Size(860.0f, 1100.0f);
@@ -83,6 +85,7 @@ engine::GameObject* BuildUniversalView(engine::Transform* parent) {
 engine::GameObject* BuildPrivacyView(engine::Transform* parent) {
     UiBuilder root = MakeRoot("PrivacySubscriptionView", parent);
     auto* view = root.Add<PrivacySubscriptionView>();
+    root.Add<ModalInput>();
     root.Panel("Dim", nullptr, DIM).Stretch().RaycastTarget(true);
     UiBuilder holder = root.Panel("Holder", nullptr, PANEL).Size(860.0f, 1200.0f);
     GrowIn(holder, 0.0f);

@@ -56,8 +56,21 @@ protected:
 
     static void StepSeconds(float seconds) { Step(static_cast<int>(seconds / FRAME + 0.5f)); }
 
+    // A sweeping 500-wide bar of x2 x3 x5 x3 x2 (2 s a sweep) with rewarded ads that the test
+    // completes or closes.
+    SimpleRoulette* StartBarWithAds() {
+        rewarded = std::make_shared<fakeads::Rewarded>();
+        fakeads::Install(std::make_shared<fakeads::Banner>(), rewarded);
+        SimpleRoulette* wheel = MakeWheel<SimpleRoulette>({2, 3, 5, 3, 2});
+        wheel->_rectSize = {500.0f, 80.0f};
+        wheel->arrowDuration = 2.0f;
+        manager->Activate();
+        return wheel;
+    }
+
     Arrow* arrow = nullptr;
     RouletteManager* manager = nullptr;
+    std::shared_ptr<fakeads::Rewarded> rewarded;
     RecordingListener listener;
     std::vector<int> indices;
     std::vector<int> steps;
@@ -114,12 +127,7 @@ TEST_F(RewardWheelTest, TheSlotUnderTheArrowIsScaledUpAndItsMultiplierReported) 
 }
 
 TEST_F(RewardWheelTest, TheRewardedAdStopsTheWheelOnItsSlotAndARefusedAdKeepsItSweeping) {
-    auto rewarded = std::make_shared<fakeads::Rewarded>();
-    fakeads::Install(std::make_shared<fakeads::Banner>(), rewarded);
-    SimpleRoulette* wheel = MakeWheel<SimpleRoulette>({2, 3, 5, 3, 2});
-    wheel->_rectSize = {500.0f, 80.0f};
-    wheel->arrowDuration = 2.0f;
-    manager->Activate();
+    SimpleRoulette* wheel = StartBarWithAds();
     StepSeconds(0.5f + 0.5f);
     ASSERT_EQ(wheel->currentBoost(), 5);
 
@@ -155,6 +163,47 @@ TEST_F(RewardWheelTest, AResultWithoutAMultiplierAboveOneGivesOneAndDecliningSto
     EXPECT_FALSE(arrow->isEnabled());
     EXPECT_EQ(listener.declines, 1);
     EXPECT_TRUE(listener.results.empty());
+}
+
+// Whenever the player presses claim, the arrow stands still for the whole ad and the multiplier
+// paid is the one of the slot shown enlarged at the press; an ad closed before its end lets the
+// arrow sweep on.
+TEST_F(RewardWheelTest, TheClaimHoldsTheArrowOnTheShownSlotAndPaysItsMultiplier) {
+    SimpleRoulette* wheel = StartBarWithAds();
+    StepSeconds(0.5f);
+    for (float wait : {0.13f, 0.37f, 0.61f, 0.29f, 0.83f}) {
+        SCOPED_TRACE(wait);
+        StepSeconds(wait);
+        auto enlarged = [wheel] {
+            int boost = 0;
+            for (std::size_t i = 0; i < wheel->slicesTr.size(); ++i) {
+                if (wheel->slicesTr[i]->localScale().x > 1.0f) boost = wheel->slices[i].boost;
+            }
+            return boost;
+        };
+        const float pressedAt = arrow->Position();
+        manager->OnClickResult();
+        const int shown = enlarged();
+        ASSERT_NE(shown, 0) << "a slot is enlarged";
+        EXPECT_EQ(arrow->StepAt(arrow->Position()), arrow->StepAt(pressedAt)) << "the slot under the arrow at the press";
+        ASSERT_FALSE(rewarded->requests.empty());
+        StepSeconds(3.0f); // the ad plays
+        EXPECT_FLOAT_EQ(arrow->Position(), pressedAt) << "the arrow does not move under the ad";
+        EXPECT_EQ(enlarged(), shown);
+        auto request = rewarded->requests.back();
+        if (wait > 0.5f) {
+            request.closed();
+            StepSeconds(0.2f);
+            EXPECT_NE(arrow->Position(), pressedAt) << "an unfinished ad lets it sweep on";
+            continue;
+        }
+        listener.results.clear();
+        request.completed();
+        request.closed();
+        EXPECT_EQ(listener.results, std::vector<int>{shown});
+        manager->Activate();
+        StepSeconds(0.5f);
+    }
 }
 
 } // namespace

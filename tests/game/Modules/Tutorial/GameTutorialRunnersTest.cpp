@@ -36,7 +36,9 @@ public:
 class FakeBattlePassPopup : public engine::Component, public game::IBattlePassTutorialHighlight {
 public:
     void ChangeHighlightState(bool enabled) override { states.push_back(enabled); }
+    engine::Signal<>& TutorialClosed() override { return closed; }
     std::vector<bool> states;
+    engine::Signal<> closed;
 
 protected:
     bool WantsUpdate() const override { return false; }

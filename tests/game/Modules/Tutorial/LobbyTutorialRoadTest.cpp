@@ -20,9 +20,12 @@
 
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/CutoutMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+
+#include <filesystem>
 
 using namespace game;
 
@@ -56,6 +59,22 @@ protected:
         }, 600));
         CloseStartUpOffer();
         manager = ManagerWith<BuyEvolutionTutorialRunner>();
+    }
+
+    // Gives the player battle-pass points, opens the popup and waits until it takes input.
+    BattlePassPopup* OpenBattlePass(int points) {
+        engine::AssetRegistry::Load<Currency>("Currency/BattlePassPoints")->AddToValue(points, std::nullopt);
+        engine::AssetRegistry::Load<BattlePassPopupEvent>("UI/Events/BattlePassPopupEvent")->Raise(BattlePassPopupData{});
+        BattlePassPopup* popup = FindInScenes<BattlePassPopup>();
+        if (!popup || !StepUntil([popup] { return popup->isOpen() && popup->canvasGroup()->interactable(); }, 300)) return nullptr;
+        Step(40); // the list settles and the pointer reaches its target
+        return popup;
+    }
+
+    static bool Inside(const engine::RectTransform& inner, const engine::RectTransform& outer) {
+        const auto a = inner.GetWorldCorners();
+        const auto b = outer.GetWorldCorners();
+        return a[0].x >= b[0].x - 0.5f && a[0].y >= b[0].y - 0.5f && a[2].x <= b[2].x + 0.5f && a[2].y <= b[2].y + 0.5f;
     }
 
     static EvolutionProduct* Lent() { return engine::AssetRegistry::Load<EvolutionProduct>("Gameplay/Snake/Evolutions/TwoHeadsEvolutionConfig"); }
@@ -165,6 +184,93 @@ TEST_F(LobbyTutorialRoadTest, TheBattlePassTutorialEndsWhenThePlayerClaimsThePoi
     EXPECT_EQ(coins->Value().Coins, coinsBefore + 100);
     EXPECT_FALSE(passTutorials->IsPlaying());
     EXPECT_FALSE(popup->tutorialFadeImage->gameObject()->activeSelf()) << "the highlight goes off";
+}
+
+// Far into the pass the list opens at the progress boundary; the tutorial first brings the row
+// it points at into view, its pointer comes to rest on that reward's claim button, and a click
+// where the pointer is claims it and finishes the tutorial for good.
+TEST_F(LobbyTutorialRoadTest, FarIntoThePassTheTutorialBringsItsRowIntoViewAndPointsWhereTheButtonIs) {
+    BootToLobby();
+    TutorialManager* passTutorials = ManagerWith<BattlePassTutorialRunner>();
+    ASSERT_NE(passTutorials, nullptr);
+    BattlePassPopup* popup = OpenBattlePass(200);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(passTutorials->IsPlaying());
+    EXPECT_EQ(engine::StoredSettings::GetInt(BattlePassPopup::TUTORIAL_KEY, 0), 0) << "not finished at its start";
+
+    engine::Button* claim = popup->rows().front()->items().front()->claimButton.Get();
+    const engine::RectTransform* viewport = popup->scrollRect->viewport();
+    if (!viewport) viewport = static_cast<engine::RectTransform*>(popup->scrollRect->transform());
+    EXPECT_TRUE(Inside(*static_cast<engine::RectTransform*>(claim->transform()), *viewport)) << "the pointed row is in view";
+    auto* pointer = FindInScenes<Pointer>();
+    ASSERT_NE(pointer, nullptr);
+    Step(20);
+    const auto button = static_cast<engine::RectTransform*>(claim->transform())->GetWorldCorners();
+    const engine::Vector3 tip = pointer->RectTransform()->position();
+    EXPECT_GE(tip.x, button[0].x);
+    EXPECT_LE(tip.x, button[2].x);
+    EXPECT_GE(tip.y, button[0].y);
+    EXPECT_LE(tip.y, button[2].y);
+
+    ClickOn(claim);
+    EXPECT_TRUE(engine::AssetRegistry::Load<TierRewardsConfig>("Components/BattlePass/Tiers/Free/Tier01")->IsClaimed());
+    EXPECT_FALSE(passTutorials->IsPlaying());
+    EXPECT_EQ(engine::StoredSettings::GetInt(BattlePassPopup::TUTORIAL_KEY, 0), 1);
+    ASSERT_TRUE(popup->scrollRect->enabled()) << "the list scrolls again";
+    ClickOn(popup->closeButton.Get());
+    ASSERT_TRUE(StepUntil([popup] { return !popup->isOpen(); }, 100));
+    engine::AssetRegistry::Load<BattlePassPopupEvent>("UI/Events/BattlePassPopupEvent")->Raise(BattlePassPopupData{});
+    Step(80);
+    EXPECT_FALSE(passTutorials->IsPlaying()) << "a finished tutorial does not come back";
+}
+
+// The close button stays in reach while the tutorial plays; closing leaves it unfinished, takes the
+// pointer away, and the next showing plays it again.
+TEST_F(LobbyTutorialRoadTest, ClosingThePopupMidTutorialEndsItUnfinishedAndItReturnsAtTheNextShowing) {
+    BootToLobby();
+    TutorialManager* passTutorials = ManagerWith<BattlePassTutorialRunner>();
+    BattlePassPopup* popup = OpenBattlePass(10);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(passTutorials && passTutorials->IsPlaying());
+
+    ClickOn(popup->closeButton.Get());
+    ASSERT_TRUE(StepUntil([popup] { return !popup->isOpen(); }, 100)) << "the close button is not covered";
+    EXPECT_FALSE(passTutorials->IsPlaying());
+    EXPECT_FALSE(popup->tutorialFadeImage->gameObject()->activeSelf());
+    EXPECT_EQ(engine::StoredSettings::GetInt(BattlePassPopup::TUTORIAL_KEY, 0), 0);
+
+    ASSERT_NE(OpenBattlePass(0), nullptr);
+    EXPECT_TRUE(passTutorials->IsPlaying()) << "it was never finished";
+}
+
+// A tutorial asks for a claim only when one is possible: without the first tier reached, or with
+// its reward already claimed, the popup opens as usual and stays closable.
+TEST_F(LobbyTutorialRoadTest, TheTutorialStartsOnlyWhenItsRewardCanBeClaimed) {
+    struct Case {
+        const char* name;
+        int points;
+        bool claimedBefore;
+        int storedFlag;
+    };
+    const Case cases[] = {{"first tier not reached", 5, false, 0}, {"reward claimed before", 30, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case is a new run on a fresh data folder.
+        TearDown();
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry.path());
+        mouse = nullptr;
+        SetUp();
+        if (c.claimedBefore) engine::AssetRegistry::Load<TierRewardsConfig>("Components/BattlePass/Tiers/Free/Tier01")->SetClaimed(true);
+        BootToLobby();
+        TutorialManager* passTutorials = ManagerWith<BattlePassTutorialRunner>();
+        BattlePassPopup* popup = OpenBattlePass(c.points);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(passTutorials->IsPlaying());
+        EXPECT_FALSE(popup->tutorialFadeImage->gameObject()->activeSelf());
+        EXPECT_EQ(engine::StoredSettings::GetInt(BattlePassPopup::TUTORIAL_KEY, 0), c.storedFlag);
+        ClickOn(popup->closeButton.Get());
+        EXPECT_TRUE(StepUntil([popup] { return !popup->isOpen(); }, 100));
+    }
 }
 
 } // namespace

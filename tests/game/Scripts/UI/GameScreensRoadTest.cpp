@@ -140,7 +140,7 @@ TEST_F(GameScreensRoadTest, ALostLevelWithoutReviveLeadsThroughItsScreensBackToT
     ASSERT_TRUE(StepUntil([&] {
         again = FindRoot<LobbyScreen>();
         return again != lobby && Shown(again);
-    }, 200)) << "a fresh lobby screen shows";
+    }, 600)) << "a fresh lobby screen shows (after the interstitial, under which the game waits)";
     EXPECT_FALSE(Shown(result));
 }
 

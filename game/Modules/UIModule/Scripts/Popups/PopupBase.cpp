@@ -2,6 +2,7 @@
 
 #include "game/AmazonFireTvHelper/Input/ActiveScreenHolder.h"
 #include "game/Components/UI/DisableAutoPlay.h"
+#include "game/Modules/UIModule/Scripts/Popups/ModalInput.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -44,6 +45,11 @@ void PopupBase::Init(engine::Asset* onShowEvent) {
     _canvasGroup->SetAlpha(0.0f);
     _canvasGroup->SetInteractable(false);
     _canvasGroup->SetBlocksRaycasts(false);
+    // From the start of its fade-in to the end of its fade-out the popup holds the keyboard too.
+    if (!gameObject()->GetComponent<ModalInput>()) {
+        engine::Ref<engine::CanvasGroup> group(_canvasGroup);
+        gameObject()->AddComponent<ModalInput>()->isUp = [group] { return group.IsAlive() && group->blocksRaycasts(); };
+    }
     _animations.clear();
     for (auto* animation : gameObject()->GetComponentsInChildren<engine::TweenAnimationComponent>()) {
         if (!animation->enabled() || animation->autoPlay() || animation->gameObject()->GetComponent<DisableAutoPlay>()) continue;

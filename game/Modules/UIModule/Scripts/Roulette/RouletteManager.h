@@ -14,9 +14,9 @@ namespace game {
 class BaseRoulette;
 
 // The reward wheel as its clients see it: a listener, a start, and the claim and decline buttons.
-// The claim shows the "result_roulette_reward" rewarded ad; its completion stops the wheel and
-// hands the multiplier under the arrow to the listener. A refused or unfinished ad leaves the
-// wheel sweeping.
+// The claim holds the arrow on the slot it shows and plays the "result_roulette_reward" rewarded
+// ad; its completion hands that slot's multiplier to the listener. An ad that cannot show leaves
+// the wheel sweeping; one closed before its end lets it sweep on.
 class RouletteManager : public engine::Component {
 public:
     static constexpr const char* AD_PLACEMENT = "result_roulette_reward";

@@ -72,6 +72,7 @@ TEST_F(BattlePassPopupTest, SnappingKeepsWholeTiersEvenOnABoundary) {
 }
 
 TEST_F(BattlePassPopupTest, ShowingBuildsOneRowPerTierAndSizesTheBarAndTheCover) {
+    engine::StoredSettings::SetInt(BattlePassPopup::TUTORIAL_KEY, 1);
     struct Case {
         int points;
         float bar;
@@ -110,8 +111,12 @@ TEST_F(BattlePassPopupTest, AReachedFreeRewardIsClaimedByAClickAndAnUnboughtTrac
     SingleTierRewardItem* later = Item(1, 0);
     EXPECT_TRUE(Active(free->canBeClaimedState));
     EXPECT_FALSE(Active(free->lockedState));
-    EXPECT_TRUE(Active(paid->canBeClaimedState)) << "a reached reward of the unbought track offers the track";
-    EXPECT_TRUE(Active(paid->lockedState));
+    // A click there buys the track: the item says so, with the price, instead of "Claim!".
+    EXPECT_TRUE(Active(paid->buyTrackState)) << "a reached reward of the unbought track offers the track";
+    EXPECT_EQ(paid->buyTrackPriceText->text().rfind("Unlock ", 0), 0u) << paid->buyTrackPriceText->text();
+    EXPECT_FALSE(Active(paid->canBeClaimedState));
+    EXPECT_FALSE(Active(paid->lockedState));
+    EXPECT_FALSE(Active(free->buyTrackState)) << "an owned track claims";
     EXPECT_TRUE(Active(later->notEnoughProgressState));
     EXPECT_FALSE(Active(later->canBeClaimedState));
 
@@ -128,7 +133,7 @@ TEST_F(BattlePassPopupTest, AReachedFreeRewardIsClaimedByAClickAndAnUnboughtTrac
     // The paid track has no purchase rule here: the purchase fails and nothing changes.
     ClickThrough(paid->claimButton.Get());
     EXPECT_FALSE(paid->set()->IsClaimed());
-    EXPECT_TRUE(Active(paid->canBeClaimedState));
+    EXPECT_TRUE(Active(paid->buyTrackState));
     EXPECT_EQ(claimer.claims, 1);
 }
 
@@ -155,11 +160,22 @@ TEST_F(BattlePassPopupTest, OpeningForASkinFocusesTheTierThatGivesItElseTheBound
     tiers->tracks[1]->GetTierRewardsConfig(7)->rewards.clear();
 }
 
-TEST_F(BattlePassPopupTest, TheTutorialStartsOnTheFirstShowingEverAndNeverAgain) {
+// The tutorial asks for the first free reward: it waits until that reward is reached, starts once
+// the list has settled, and stays unfinished (it comes back) until the reward is claimed.
+TEST_F(BattlePassPopupTest, TheTutorialStartsWhileItsRewardCanBeClaimedUntilItIsClaimed) {
     ASSERT_EQ(engine::StoredSettings::GetInt(BattlePassPopup::TUTORIAL_KEY, 0), 0);
     Open();
+    Step(30);
+    EXPECT_TRUE(tutorials.empty()) << "the first tier is not reached";
+    EXPECT_FALSE(popup->tutorialFadeImage->gameObject()->activeSelf());
+    CloseAndWait();
+
+    SetPoints(15);
+    Open();
+    Step(30);
     EXPECT_EQ(tutorials, std::vector<std::string>{"battle_pass"}) << "the id of the battle-pass tutorial";
-    EXPECT_EQ(engine::StoredSettings::GetInt(BattlePassPopup::TUTORIAL_KEY, 0), 1) << "stored at once, finished or not";
+    EXPECT_EQ(engine::StoredSettings::GetInt(BattlePassPopup::TUTORIAL_KEY, 0), 0) << "not finished by starting";
+    EXPECT_EQ(popup->focusedTier(), 0) << "the list shows the first row";
     EXPECT_TRUE(popup->tutorialFadeImage->gameObject()->activeSelf());
     EXPECT_FALSE(popup->scrollRect->enabled());
     EXPECT_TRUE(Active(Item(0, 0)->tutorialHighlight));
@@ -167,7 +183,15 @@ TEST_F(BattlePassPopupTest, TheTutorialStartsOnTheFirstShowingEverAndNeverAgain)
     EXPECT_FALSE(popup->tutorialFadeImage->gameObject()->activeSelf()) << "no overlay left over";
     EXPECT_TRUE(popup->scrollRect->enabled());
     Open();
-    EXPECT_EQ(tutorials.size(), 1u);
+    Step(30);
+    EXPECT_EQ(tutorials.size(), 2u) << "unfinished: it plays again";
+    CloseAndWait();
+
+    tiers->GetTierRewardsConfig(0, 0)->SetClaimed(true);
+    Open();
+    Step(30);
+    EXPECT_EQ(tutorials.size(), 2u) << "nothing left to show once claimed";
+    EXPECT_EQ(engine::StoredSettings::GetInt(BattlePassPopup::TUTORIAL_KEY, 0), 1);
 }
 
 } // namespace

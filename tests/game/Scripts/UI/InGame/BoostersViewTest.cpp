@@ -146,4 +146,51 @@ TEST_F(BoostersViewTest, AnAdCompletedAfterTheAutoHideStillGrantsTheBoosterAndTw
     EXPECT_TRUE(Item(0)->IsActive()) << "only the first hiding does anything";
 }
 
+// A round's updater that the test switches on and off, as the level loop does.
+class TestRoundUpdater : public IUpdater {
+public:
+    UpdateCallbackList& OnUpdate() override { return ticks; }
+    void SetState(bool active) override { on = active; }
+    void Tick() {
+        if (on) ticks.Invoke();
+    }
+    UpdateCallbackList ticks;
+    bool on = false;
+};
+
+// In a level the hiding time is round time: the seconds before the round starts (loading, the
+// start delay) and while it is paused do not count.
+TEST_F(BoostersViewTest, InALevelOnlyTheRunningRoundCountsTowardsTheAutoHide) {
+    TestRoundUpdater round;
+    engine::DiContainer level;
+    level.Bind<BoostersCollection>().FromInstance(&collection);
+    level.Bind<IUpdater>().WithId(UpdaterType::OnlyRound).FromInstance(&round);
+    engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("LevelBoosters");
+    auto* inLevel = root->AddComponent<BoostersView>();
+    inLevel->boosterItemTemplate = InGameHud::BOOSTER_ITEM_PREFAB;
+    inLevel->boosterItemsContainer = static_cast<engine::RectTransform*>(root->transform());
+    inLevel->autoHideTime = AUTO_HIDE;
+    level.Inject(inLevel);
+    inLevel->Initialize();
+    auto run = [&round](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / FRAME + 0.5f); ++i) {
+            Step();
+            round.Tick();
+        }
+    };
+    run(AUTO_HIDE + 3.0f);
+    EXPECT_FALSE(inLevel->WasHidden()) << "the round has not started";
+    round.SetState(true);
+    run(AUTO_HIDE - 0.5f);
+    round.SetState(false);
+    run(5.0f);
+    EXPECT_FALSE(inLevel->WasHidden()) << "paused";
+    round.SetState(true);
+    run(0.7f);
+    EXPECT_TRUE(inLevel->WasHidden());
+    engine::GameObject::Destroy(root);
+    Step();
+    EXPECT_EQ(round.ticks.Count(), 0u) << "the view stops listening when it goes";
+}
+
 } // namespace

@@ -116,12 +116,15 @@ TEST_F(RateUsManagerTest, LevelEndsOpenThePromptAtTheFirstLevelAndEveryNthLevelO
         settings.FirstLevelAutoShow = c.firstLevel;
         settings.AutoShow = c.autoShow;
         settings.NLevelToShow = c.levelsToShow;
+        engine::StoredSettings::SetInt(RateUsManager::RateUsFirstLevelShowed, 0); // a new installation
         StartRun(1);
         EXPECT_EQ(PromptLevels(21), c.shownAt) << c.name;
     }
 }
 
-TEST_F(RateUsManagerTest, TheFirstLevelPromptIsStoredAndOpensAgainInTheNextRun) {
+// The first-level prompt is for a new player: once shown it is stored and later runs do not ask
+// after their first level (a prompt at every launch's first level would nag).
+TEST_F(RateUsManagerTest, TheFirstLevelPromptIsStoredAndDoesNotOpenAgainInALaterRun) {
     settings.NLaunchesToShow = 0;
     StartRun(1);
     EXPECT_FALSE(manager->IsFirstLevelShowed());
@@ -130,7 +133,7 @@ TEST_F(RateUsManagerTest, TheFirstLevelPromptIsStoredAndOpensAgainInTheNextRun) 
     EXPECT_EQ(engine::StoredSettings::GetInt(RateUsManager::RateUsFirstLevelShowed, 0), 1);
     StartRun(2);
     EXPECT_TRUE(manager->IsFirstLevelShowed()) << "the stored mark is never cleared";
-    EXPECT_EQ(PromptLevels(2), std::vector<int>{1}) << "every run asks after its first level";
+    EXPECT_EQ(PromptLevels(8), std::vector<int>{7}) << "only the periodic prompt is left";
 }
 
 TEST_F(RateUsManagerTest, ADisabledPromptNeverOpensAndCountsAsShown) {
@@ -203,6 +206,24 @@ TEST_F(RateUsManagerTest, APromptThatOutlivesItsManagerSubmitsNothing) {
     view->OnOkButtonClicked();
     Step(40);
     EXPECT_EQ(nativeRequests, 0);
+}
+
+// A player who has sent a rating is not asked again by any rule, in this run or a later one;
+// closing the prompt without a rating changes nothing.
+TEST_F(RateUsManagerTest, AfterARatingIsSentNoRuleOpensThePromptAgain) {
+    settings.NLaunchesToShow = 3;
+    StartRun(1);
+    manager->ShowRateUs();
+    ASSERT_NE(manager->LastView(), nullptr);
+    manager->LastView()->Close();
+    Step(40);
+    EXPECT_EQ(PromptLevels(7), (std::vector<int>{1, 7})) << "closed without rating";
+
+    manager->ProcessRateUsSubmit(5);
+    EXPECT_EQ(PromptLevels(14), std::vector<int>{});
+    StartRun(3);
+    EXPECT_EQ(manager->PromptsShown(), 0) << "not at the third launch either";
+    EXPECT_EQ(PromptLevels(7), std::vector<int>{});
 }
 
 } // namespace

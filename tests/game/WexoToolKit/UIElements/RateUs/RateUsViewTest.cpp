@@ -123,5 +123,20 @@ TEST_F(RateUsViewTest, APressDuringThePressAnimationIsIgnored) {
     EXPECT_EQ(completed, 2) << "a press after the animation plays again";
 }
 
+// OK pressed again while the panel scales out (its own press animation done) sends the rating
+// once and closes once.
+TEST_F(RateUsViewTest, ASecondOkDuringTheClosingAnimationSubmitsNothingMore) {
+    RateUsView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->_starViews[4]->_button->Clicked.Invoke();
+    FillSteps(view);
+    Click(view->_okButtonAnimation);
+    ASSERT_TRUE(StepUntil([this] { return !submitted.empty(); }, 60));
+    Click(view->_okButtonAnimation);
+    Step(90);
+    EXPECT_EQ(submitted, std::vector<int>{5});
+    EXPECT_EQ(closed, 1);
+}
+
 } // namespace
 } // namespace game::testing

@@ -1,0 +1,316 @@
+#include "game/Scripts/UI/ScreensFixture.h"
+#include "game/support/StartUpOfferSupport.h"
+
+#include "game/Components/BattlePass/TierRewardsConfig.h"
+#include "game/Components/GameLoop/TimerGameLoop.h"
+#include "game/Components/GameLoop/TimerGameLoopConfig.h"
+#include "game/Modules/Roulette/Scripts/BaseRoulette.h"
+#include "game/Modules/Tutorial/Pointer.h"
+#include "game/Modules/Tutorial/Runners/BattlePassTutorialRunner.h"
+#include "game/Modules/Tutorial/TutorialManager.h"
+#include "game/Modules/UIModule/Scripts/Roulette/RouletteManager.h"
+#include "game/Scripts/Configs/Locations/LocationCollection.h"
+#include "game/Scripts/Configs/Locations/LocationConfig.h"
+#include "game/Scripts/Core/Gameplay/Collectables/CurrenciesProcessor.h"
+#include "game/Scripts/Core/Gameplay/Rewards/SnakeRewardCalculator.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
+#include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
+#include "game/Scripts/Systems/CurrencySystem/Currency.h"
+#include "game/Scripts/UI/BattlePass/BattlePassPopup.h"
+#include "game/Scripts/UI/BattlePass/SingleTierRewardItem.h"
+#include "game/Scripts/UI/BattlePass/TiersGroupItem.h"
+#include "game/Scripts/UI/BonusTime/BonusTimePopup.h"
+#include "game/Scripts/UI/Lobby/LobbyScreen.h"
+#include "game/Scripts/UI/Result/ResultScreen.h"
+#include "game/Scripts/UI/Revive/ReviveScreen.h"
+#include "game/Scripts/UI/Shop/ShopScreen.h"
+#include "game/WexoToolKit/UIElements/Subscriptions/UniversalSubscriptionView.h"
+
+#include "sdk/AdStandIn.h"
+
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+#include <vector>
+
+using namespace game;
+
+namespace {
+
+// A new player's whole first session, from the boot scene on a fresh data folder, driven only by
+// the mouse and the keyboard: the start-up offer, the lobby, rounds lost, revived and won, the boss
+// duel, the battle-pass tutorial and claims, the result screens with the wheel, the shop, and back
+// to the lobby each time. Every round pays what that round earned, every screen lets the player
+// on, and nothing logs an error.
+class PlaythroughRoadTest : public screenstest::ScreensFixture {
+protected:
+    // What the player's snake earned when its round ended.
+    struct Earned {
+        int coins = 0;
+        int points = 0;
+    };
+
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        errors = std::make_unique<testsupport::LogCapture>(engine::LogLevel::Error);
+    }
+
+    void TearDown() override {
+        if (errors) {
+            EXPECT_TRUE(errors->lines.empty()) << "first error: " << errors->lines.front();
+        }
+        errors.reset();
+        ScreensFixture::TearDown();
+    }
+
+    static Currency* Coins() { return engine::AssetRegistry::Load<Currency>("Currency/Coins"); }
+    static Currency* Points() { return engine::AssetRegistry::Load<Currency>("Currency/BattlePassPoints"); }
+
+    void PressKey(const char* key) {
+        if (!keyboard) keyboard = engine::InputSystem::AddDevice("Keyboard");
+        engine::InputSystem::QueueDeltaStateEvent(*keyboard->GetControl(key), engine::InputValue::FromFloat(1));
+        Step();
+        engine::InputSystem::QueueDeltaStateEvent(*keyboard->GetControl(key), engine::InputValue::FromFloat(0));
+        Step();
+    }
+
+    void BootToLobby() {
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
+        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }));
+        auto* config = engine::AssetRegistry::Load<TimerGameLoopConfig>("Gameplay/GameLoop/TimerGameLoop");
+        config->levelStartDelay = 0.5f;
+        config->levelEndDelay = 0.5f;
+        config->maxRevives = 1;
+        engine::AssetRegistry::Load<LocationCollection>("Gameplay/Locations/LocationCollection")->GetCurrentLocation()->timer = 4;
+        ASSERT_TRUE(StepUntil([this] { return Shown(lobby = FindRoot<LobbyScreen>()); }, 400));
+    }
+
+    // The start-up offer over the lobby, closed with its close button.
+    void CloseOfferWithItsButton() {
+        ASSERT_TRUE(StepUntil([] { return testsupport::OfferOnScreen() != nullptr; }, 100)) << "a first launch offers the subscription";
+        auto* offer = dynamic_cast<UniversalSubscriptionView*>(testsupport::OfferOnScreen());
+        ASSERT_NE(offer, nullptr);
+        Step(30); // it grows in
+        ClickOn(offer->_close.Get());
+        ASSERT_TRUE(StepUntil([] { return testsupport::OfferOnScreen() == nullptr; }, 100)) << "the offer lets the player on";
+    }
+
+    // PLAY in the lobby, up to the running round.
+    SnakeController* Play() {
+        EXPECT_TRUE(StepUntil([this] { return Shown(lobby = FindRoot<LobbyScreen>()); }, 400));
+        ClickOn(lobby->playButton.Get());
+        EXPECT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }, 600));
+        TimerGameLoop* loop = nullptr;
+        EXPECT_TRUE(StepUntil([&] {
+            loop = FindRoot<TimerGameLoop>();
+            return loop && loop->IsLevelStarted();
+        }));
+        SnakesManager* arena = FindRoot<SnakesManager>();
+        return arena ? arena->GetLocalSnake() : nullptr;
+    }
+
+    // What the round owes the player by its own numbers, read as the round ends.
+    static Earned EarnedBy(const SnakeController& player) {
+        Earned earned;
+        const int size = static_cast<int>(engine::Mathf::RoundToEven(player.GetNutritionScore(false)));
+        earned.coins = SnakeRewardCalculator::CalculateCoinsReward(size);
+        if (const auto* pickups = player.gameObject()->GetComponent<CurrenciesProcessor>()) earned.coins += pickups->GetCollectedAmount(Coins());
+        earned.points = size;
+        return earned;
+    }
+
+    // After the level: the battle-pass screen, its popup (with the tutorial on the first showing),
+    // the result screen; checks the payout and returns the result screen.
+    ResultScreen* ThroughTheEndScreens(const Earned& earned, int coinsBefore, int pointsBefore) {
+        CloseRateUsPrompt();
+        EXPECT_TRUE(StepUntil([] { return CurrentStateName() == "ResultState"; }, 600)) << "the battle-pass screen goes on by itself";
+        ResultScreen* result = FindRoot<ResultScreen>();
+        EXPECT_TRUE(StepUntil([&] { return Shown(result); }, 200));
+        EXPECT_EQ(Points()->Value().Coins - pointsBefore, earned.points) << "the round's own battle-pass points";
+        paidCoins = Coins()->Value().Coins - coinsBefore;
+        EXPECT_EQ(paidCoins, earned.coins) << "the round's own coins";
+        return result;
+    }
+
+    // The battle-pass popup when a completed tier opened it: its tutorial, then the close button.
+    void ThroughTheBattlePassPopup() {
+        auto* popup = FindRoot<BattlePassPopup>();
+        if (!popup || !StepUntil([&] { return popup->isOpen() && popup->canvasGroup()->interactable(); }, 60)) return;
+        Step(40);
+        auto* runner = FindRoot<BattlePassTutorialRunner>();
+        TutorialManager* tutorials = nullptr;
+        for (int i = 0; i < engine::SceneManager::sceneCount() && !tutorials; ++i) {
+            for (engine::GameObject* root : engine::World::Instance().RootObjectsOf(engine::SceneManager::GetSceneAt(i))) {
+                if (auto* found = root->GetComponentInChildren<BattlePassTutorialRunner>(true)) {
+                    tutorials = found->gameObject()->GetComponent<TutorialManager>();
+                    break;
+                }
+            }
+        }
+        (void)runner;
+        if (tutorials && tutorials->IsPlaying()) {
+            sawTutorial = true;
+            const int before = Coins()->Value().Coins;
+            ClickOn(popup->rows().front()->items().front()->claimButton.Get());
+            EXPECT_FALSE(tutorials->IsPlaying()) << "the claim the tutorial asks for ends it";
+            EXPECT_EQ(Coins()->Value().Coins, before + 100);
+        }
+        ClickOn(popup->closeButton.Get());
+        EXPECT_TRUE(StepUntil([&] { return !popup->isOpen(); }, 100)) << "the popup lets the player on";
+    }
+
+    void ContinueToLobby(ResultScreen* result) {
+        ClickOn(result->continueButton.Get());
+        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }, 900)) << "the result screen leads to the lobby";
+        ASSERT_TRUE(StepUntil([this] { return Shown(lobby = FindRoot<LobbyScreen>()); }, 600));
+    }
+
+    std::unique_ptr<testsupport::LogCapture> errors;
+    engine::InputDevice* keyboard = nullptr;
+    LobbyScreen* lobby = nullptr;
+    int paidCoins = 0;
+    bool sawTutorial = false;
+};
+
+TEST_F(PlaythroughRoadTest, ANewPlayersFirstSessionPlaysThroughEveryScreenAndEachRoundPaysItsOwnRewards) {
+    BootToLobby();
+    CloseOfferWithItsButton();
+
+    // Round 1: a death, the revive for an ad (the countdown waits under the ad), a second death.
+    // The player is one point short of the pass's first tier, so the round completes it.
+    Points()->AddToValue(9, std::nullopt);
+    int coinsBefore = Coins()->Value().Coins;
+    int pointsBefore = Points()->Value().Coins;
+    SnakeController* player = Play();
+    ASSERT_NE(player, nullptr);
+    Step(30);
+    player->ForceDie();
+    ReviveScreen* revive = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return CurrentStateName() == "ReviveState" && Shown(revive = FindRoot<ReviveScreen>()); }, 200));
+    const std::string countdownAtPress = revive->timerText->text();
+    ClickOn(revive->reviveButton.Get());
+    ASSERT_TRUE(StepUntil([] { return sdk::AdStandIn::Showing() != nullptr; }, 60)) << "the rewarded ad shows";
+    for (int i = 0; i < 3; ++i) PressKey("enter");
+    EXPECT_EQ(CurrentStateName(), "ReviveState") << "Enter under the ad declines nothing";
+    Step(90);
+    if (sdk::AdStandIn::Showing()) {
+        EXPECT_EQ(revive->timerText->text(), countdownAtPress) << "the countdown waits under the ad";
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }, 400)) << "the ad revives the player";
+    player = FindRoot<SnakesManager>()->GetLocalSnake();
+    Step(60);
+    player->ForceDie();
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState"; }, 300));
+    ResultScreen* result = ThroughTheEndScreens(EarnedBy(*player), coinsBefore, pointsBefore);
+    ASSERT_NE(result, nullptr);
+    ThroughTheBattlePassPopup();
+    ContinueToLobby(result);
+
+    // Round 2: survived to the timer, a won level, the boss duel and the wheel.
+    coinsBefore = Coins()->Value().Coins;
+    pointsBefore = Points()->Value().Coins;
+    engine::AssetRegistry::Load<LocationCollection>("Gameplay/Locations/LocationCollection")->GetCurrentLocation()->timer = 2;
+    player = Play();
+    ASSERT_NE(player, nullptr);
+    engine::InputDevice* stick = engine::InputSystem::AddDevice("Joystick");
+    engine::InputSystem::QueueDeltaStateEvent(*stick->GetControl("stick"), engine::InputValue::FromVector2({1.0f, 0.0f}));
+    BonusTimePopup* bonus = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        bonus = FindRoot<BonusTimePopup>();
+        return bonus && bonus->isOpen() && bonus->canvasGroup()->interactable();
+    }, 1500)) << "the round runs out";
+    const Earned won = EarnedBy(*player);
+    ClickOn(bonus->closeButton.Get());
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BossLevelState"; }, 900));
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState" || CurrentStateName() == "ResultState"; }, 3000)) << "the duel ends";
+    result = ThroughTheEndScreens(won, coinsBefore, pointsBefore);
+    ASSERT_NE(result, nullptr);
+    ThroughTheBattlePassPopup();
+    RouletteManager* wheel = result->rouletteManager.Get();
+    ASSERT_NE(wheel, nullptr);
+    Step(60);
+    int shown = 1;
+    for (std::size_t i = 0; i < wheel->roulette->slicesTr.size(); ++i) {
+        if (wheel->roulette->slicesTr[i]->localScale().x > 1.0f) shown = wheel->roulette->slices[i].boost;
+    }
+    const int beforeWheel = Coins()->Value().Coins;
+    engine::Button* claim = nullptr;
+    for (engine::Button* button : result->gameObject()->GetComponentsInChildren<engine::Button>()) {
+        if (button->gameObject()->name().find("Claim") != std::string::npos) claim = button;
+    }
+    ASSERT_NE(claim, nullptr) << "the wheel's claim button";
+    ClickOn(claim);
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }, 1200)) << "the boosted payout hands over to the lobby";
+    EXPECT_EQ(Coins()->Value().Coins - beforeWheel, paidCoins * (shown - 1)) << "the wheel pays the multiplier it showed";
+
+    // The shop and back.
+    ASSERT_TRUE(StepUntil([this] { return Shown(lobby = FindRoot<LobbyScreen>()); }, 600));
+    engine::Button* shopButton = nullptr;
+    for (engine::Button* button : lobby->gameObject()->GetComponentsInChildren<engine::Button>(true)) {
+        if (button->gameObject()->name() == "SkinShopButton") shopButton = button;
+    }
+    ASSERT_NE(shopButton, nullptr);
+    ClickOn(shopButton);
+    ShopScreen* shop = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return Shown(shop = FindRoot<ShopScreen>()); }, 200));
+    ClickOn(shop->backButton.Get());
+    ASSERT_TRUE(StepUntil([this] { return CurrentStateName() == "MainMenuState" && Shown(lobby = FindRoot<LobbyScreen>()); }, 300));
+    EXPECT_TRUE(sawTutorial) << "the battle-pass tutorial played on the way";
+    EXPECT_EQ(engine::StoredSettings::GetInt(BattlePassPopup::TUTORIAL_KEY, 0), 1);
+}
+
+// Keys under pop-ups reach nothing: Enter (and PLAY pressed again and again) under the start-up
+// offer, the loading screen and the rate-us prompt leave the screens under them alone (Enter under
+// an ad is in the playthrough above).
+TEST_F(PlaythroughRoadTest, EnterAndRepeatedPlayPressesUnderEveryPopUpReachNothingBelow) {
+    BootToLobby();
+    ASSERT_TRUE(StepUntil([] { return testsupport::OfferOnScreen() != nullptr; }, 100));
+    // Enter goes to the offer's own buttons, never to the lobby's PLAY under it.
+    auto* offer = dynamic_cast<UniversalSubscriptionView*>(testsupport::OfferOnScreen());
+    ASSERT_NE(offer, nullptr);
+    Step(30);
+    ASSERT_NE(engine::EventSystem::current()->currentSelectedGameObject(), lobby->playButton->gameObject());
+    for (int i = 0; i < 5; ++i) PressKey("enter");
+    Step(60);
+    EXPECT_EQ(CurrentStateName(), "MainMenuState") << "Enter under the offer does not press PLAY";
+    if (testsupport::OfferOnScreen()) CloseOfferWithItsButton();
+    ASSERT_TRUE(StepUntil([] { return sdk::AdStandIn::Showing() == nullptr && testsupport::OfferOnScreen() == nullptr; }, 600));
+    ASSERT_TRUE(StepUntil([this] { return Shown(lobby = FindRoot<LobbyScreen>()); }, 200));
+
+    // PLAY pressed again while the loading screen covers the lobby: one level.
+    int loads = 0;
+    engine::SceneManager::sceneLoaded().Subscribe([&loads](engine::Scene* scene, engine::LoadSceneMode) { loads += scene->name() == "GameScene" ? 1 : 0; });
+    engine::Button* play = lobby->playButton.Get();
+    ClickOn(play);
+    for (int i = 0; i < 4; ++i) {
+        ClickOn(play);
+        PressKey("enter");
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }, 600));
+    Step(60);
+    EXPECT_EQ(loads, 1) << "one press, one level";
+
+    // The rate-us prompt after the first level: Enter under it presses nothing.
+    SnakeController* player = FindRoot<SnakesManager>()->GetLocalSnake();
+    ASSERT_NE(player, nullptr);
+    player->ForceDie();
+    // A death with a revive left; the revive screen's continue button declines it.
+    ReviveScreen* revive = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return CurrentStateName() == "ReviveState" && Shown(revive = FindRoot<ReviveScreen>()); }, 200));
+    ClickOn(revive->continueButton.Get());
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState"; }, 300));
+    game::RateUsManager* rateUs = game::WexoToolKit::Instance().RateUsManager();
+    ASSERT_TRUE(StepUntil([&] { return rateUs && rateUs->LastView() != nullptr; }, 100));
+    const int prompts = rateUs->PromptsShown();
+    for (int i = 0; i < 3; ++i) PressKey("enter");
+    EXPECT_EQ(rateUs->PromptsShown(), prompts);
+    EXPECT_TRUE(CloseRateUsPrompt());
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "ResultState"; }, 600));
+}
+
+} // namespace
