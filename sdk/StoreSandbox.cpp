@@ -61,8 +61,13 @@ nlohmann::json ReadReceipts() {
     return parsed;
 }
 
+// Shaped as the store's receipts are: the payload is JSON text holding the purchase data (JSON text
+// again) and its signature, which the sandbox does not sign.
 std::string ReceiptText(const std::string& productId, const std::string& transactionId) {
-    return nlohmann::json{{"Store", "GooglePlay"}, {"Sandbox", true}, {"ProductId", productId}, {"TransactionID", transactionId}}.dump();
+    const std::string purchaseData = nlohmann::json{{"orderId", transactionId}, {"productId", productId}, {"sandbox", true}}.dump();
+    const std::string payload = nlohmann::json{{"json", purchaseData}, {"signature", "sandbox-unsigned"}}.dump();
+    return nlohmann::json{{"Store", "GooglePlay"}, {"Sandbox", true}, {"ProductId", productId}, {"TransactionID", transactionId}, {"Payload", payload}}
+        .dump();
 }
 
 } // namespace

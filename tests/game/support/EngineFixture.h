@@ -11,6 +11,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/StoredSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ protected:
         settings.dataFolder = data.path();
         ASSERT_TRUE(engine::Engine::Initialize(settings));
         game::RegisterGame();
+        if (answeredAdConsent) engine::StoredSettings::SetInt("AcceptedConcent", 1);
     }
 
     void TearDown() override {
@@ -56,6 +58,9 @@ protected:
     }
 
     TempFolder data;
+    // Each run is a player who agreed to the ad consent at an earlier launch; a fixture that clears
+    // this before SetUp plays the very first launch, which asks.
+    bool answeredAdConsent = true;
 };
 
 } // namespace testsupport
