@@ -7,7 +7,8 @@ namespace game {
 class ConsentViewTemplate {
 public:
     static constexpr const char* PREFAB_NAME = "Toolkit/ConsentView";
-    static constexpr int SORTING_ORDER = 950;
+    // Above the offer screens that a launch opens (the question comes first), below the purchase blocker.
+    static constexpr int SORTING_ORDER = 31500;
 
     static void Register();
 };

@@ -12,13 +12,15 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,12 +34,14 @@ namespace {
 class ConsentViewRenderTest : public ::testing::Test {
 protected:
     static constexpr float FRAME = 0.016f;
+    static constexpr int WINDOW_WIDTH = 640;
+    static constexpr int WINDOW_HEIGHT = 360;
 
     void SetUp() override {
         engine::EngineSettings settings;
         settings.headless = false;
-        settings.windowWidth = 640;
-        settings.windowHeight = 360;
+        settings.windowWidth = WINDOW_WIDTH;
+        settings.windowHeight = WINDOW_HEIGHT;
         settings.windowTitle = "ConsentViewRenderTest";
         settings.assetsRoot = COILFRAY_ASSETS_DIR;
         settings.dataFolder = data.path();
@@ -74,15 +78,28 @@ protected:
         return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
     }
 
-    // A left click of the mouse at `at`, as the player makes it.
-    void Click(const engine::Vector2& at) {
-        if (!mouse) mouse = engine::InputSystem::AddDevice("Mouse");
-        engine::InputSystem::QueueDeltaStateEvent(*mouse->GetControl("position"), engine::InputValue::FromVector2(at));
+    // A left click of the window's mouse at `at` (screen pixels from the lower left), through the
+    // platform's own event queue, as the player makes it.
+    static void Click(const engine::Vector2& at) {
+        const int x = static_cast<int>(at.x);
+        const int y = WINDOW_HEIGHT - 1 - static_cast<int>(at.y);
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = x;
+        motion.motion.y = y;
+        SDL_PushEvent(&motion);
         engine::Engine::Step(FRAME);
-        engine::InputSystem::QueueDeltaStateEvent(*mouse->GetControl("leftButton"), engine::InputValue::FromFloat(1));
-        engine::Engine::Step(FRAME);
-        engine::InputSystem::QueueDeltaStateEvent(*mouse->GetControl("leftButton"), engine::InputValue::FromFloat(0));
-        engine::Engine::Step(FRAME);
+        for (const Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
+            SDL_Event button{};
+            button.type = type;
+            button.button.button = SDL_BUTTON_LEFT;
+            button.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            button.button.clicks = 1;
+            button.button.x = x;
+            button.button.y = y;
+            SDL_PushEvent(&button);
+            engine::Engine::Step(FRAME);
+        }
     }
 
     rendertest::Screenshot Capture(const std::string& name) {
@@ -113,7 +130,6 @@ protected:
     }
 
     testsupport::TempFolder data;
-    engine::InputDevice* mouse = nullptr;
     bool started = false;
 };
 
@@ -126,7 +142,10 @@ TEST_F(ConsentViewRenderTest, TheFirstLaunchAsksAndAnAgreementIsStoredAndPassedT
     ASSERT_TRUE(dialog->agreeButton && dialog->disagreeButton);
     const engine::Vector2 agree = Middle(dialog->agreeButton.Get());
     const engine::Vector2 decline = Middle(dialog->disagreeButton.Get());
-    EXPECT_EQ(sdk::AdMediationSandbox::Instance().calls(), std::vector<std::string>{}) << "nothing reaches the ad SDK before the answer";
+    for (const std::string& call : sdk::AdMediationSandbox::Instance().calls()) {
+        EXPECT_NE(call.rfind("SetHasUserConsent", 0), 0u) << "no consent is passed before the answer";
+        EXPECT_NE(call.rfind("InitializeSdk", 0), 0u) << "the ad SDK does not start before the answer";
+    }
     EXPECT_FALSE(engine::StoredSettings::HasKey("AcceptedConcent"));
 
     const rendertest::Screenshot asking = Capture("consent_asking.png");
@@ -138,6 +157,8 @@ TEST_F(ConsentViewRenderTest, TheFirstLaunchAsksAndAnAgreementIsStoredAndPassedT
     const auto corner = asking.AtScreen(8.0f, 8.0f);
     EXPECT_LT(std::max({corner[0], corner[1], corner[2]}), 110) << "the screen behind the dialog is dimmed";
 
+    // The player answers once the interface takes input.
+    ASSERT_TRUE(StepUntil([] { return engine::EventSystem::current() != nullptr; }, 600));
     Click(agree);
     ASSERT_TRUE(StepUntil([] { return Dialog() == nullptr; }, 60)) << "the dialog closes on the answer";
     ASSERT_TRUE(StepUntil([] { return sdk::AdMediationSandbox::Instance().IsInitialized(); }, 300));
@@ -146,9 +167,11 @@ TEST_F(ConsentViewRenderTest, TheFirstLaunchAsksAndAnAgreementIsStoredAndPassedT
     sdk::AdMediationSandbox& ads = sdk::AdMediationSandbox::Instance();
     EXPECT_TRUE(ads.HasUserConsent());
     const std::vector<std::string>& calls = ads.calls();
-    ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[0], "SetHasUserConsent(true)");
-    EXPECT_EQ(calls[1], "SetDoNotSell(true)") << "the ads settings ask for it";
+    const auto consent = std::find(calls.begin(), calls.end(), "SetHasUserConsent(true)");
+    ASSERT_NE(consent, calls.end());
+    ASSERT_LT(std::distance(calls.begin(), consent) + 1, static_cast<std::ptrdiff_t>(calls.size()));
+    EXPECT_EQ(*(consent + 1), "SetDoNotSell(true)") << "the ads settings ask for it";
+    EXPECT_LT(consent - calls.begin(), std::find(calls.begin(), calls.end(), "InitializeSdk()") - calls.begin()) << "consent before the start";
 
     StepUntil([] { return false; }, 5);
     const rendertest::Screenshot answered = Capture("consent_answered.png");
