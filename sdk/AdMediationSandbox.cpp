@@ -49,6 +49,7 @@ void AdMediationSandboxSettings::Deserialize(const engine::AssetReader& reader) 
     _behaviour.viewer = ReadViewer(viewer);
     reader.Read("rewardLabel", _behaviour.rewardLabel);
     reader.Read("rewardAmount", _behaviour.rewardAmount);
+    reader.Read("revenue", _behaviour.revenue);
 }
 
 AdMediationSandbox& AdMediationSandbox::Instance() {
@@ -122,7 +123,7 @@ void AdMediationSandbox::LoadRewardedAd(const std::string& adUnit) {
 void AdMediationSandbox::Show(const std::string& adUnit, const std::string& placement, bool rewarded) {
     AdCallbacks& callbacks = rewarded ? static_cast<AdCallbacks&>(Rewarded) : Interstitial;
     std::set<std::string>& loaded = rewarded ? _loadedRewarded : _loadedInterstitials;
-    const AdInfo info{adUnit, placement};
+    const AdInfo info{adUnit, placement, "sandbox", rewarded ? "REWARDED" : "INTER", _behaviour.revenue};
     const ViewerAction viewer = _behaviour.viewer;
     if (!loaded.erase(adUnit) || viewer == ViewerAction::FailDisplay) {
         const ErrorInfo error = viewer == ViewerAction::FailDisplay ? ErrorInfo{-23, "sandbox: display failed"} : ErrorInfo{-24, "sandbox: ad not ready"};
@@ -135,6 +136,7 @@ void AdMediationSandbox::Show(const std::string& adUnit, const std::string& plac
     Later(0, [adUnit, info, viewer, rewarded, shownMs, standIn, &callbacks] {
         *standIn = engine::Ref<AdStandIn>(AdStandIn::Show(rewarded ? "rewarded" : "interstitial", info.Placement, static_cast<float>(shownMs) / 1000.0f));
         callbacks.OnAdDisplayedEvent.Invoke(adUnit, info);
+        callbacks.OnAdRevenuePaidEvent.Invoke(adUnit, info);
         if (viewer == ViewerAction::Click) callbacks.OnAdClickedEvent.Invoke(adUnit, info);
     });
     const Reward reward{_behaviour.rewardLabel, _behaviour.rewardAmount};
@@ -168,7 +170,9 @@ void AdMediationSandbox::SetBannerBackgroundColor(const std::string& adUnit, flo
 
 void AdMediationSandbox::ShowBanner(const std::string& adUnit) {
     Note("ShowBanner(" + adUnit + ")");
-    if (_banners.count(adUnit)) _showingBanners.insert(adUnit);
+    if (!_banners.count(adUnit) || !_showingBanners.insert(adUnit).second) return;
+    const AdInfo info{adUnit, "", "sandbox", "BANNER", _behaviour.revenue};
+    Later(0, [this, adUnit, info] { Banner.OnAdRevenuePaidEvent.Invoke(adUnit, info); });
 }
 
 void AdMediationSandbox::HideBanner(const std::string& adUnit) {

@@ -16,6 +16,9 @@ struct AdInfo {
     std::string AdUnitIdentifier;
     std::string Placement;
     std::string NetworkName = "sandbox";
+    // "INTER", "REWARDED" or "BANNER", and what the ad paid (USD) in revenue callbacks.
+    std::string AdFormat;
+    double Revenue = 0.0;
 };
 
 // Why a load or a display failed.
@@ -49,6 +52,7 @@ struct AdMediationSandboxBehaviour {
     ViewerAction viewer = ViewerAction::Watch;
     std::string rewardLabel = "coins";
     int rewardAmount = 1;
+    float revenue = 0.01f;     // USD each displayed ad pays in its revenue callback
 };
 
 // The asset that configures the sandbox ("ToolkitDataFiles/AdMediationSandboxSettings").
@@ -79,6 +83,12 @@ public:
         engine::Signal<const std::string&, const ErrorInfo&, const AdInfo&> OnAdDisplayFailedEvent;
         engine::Signal<const std::string&, const AdInfo&> OnAdClickedEvent;
         engine::Signal<const std::string&, const AdInfo&> OnAdHiddenEvent;
+        // Follows the displayed callback with what the ad paid.
+        engine::Signal<const std::string&, const AdInfo&> OnAdRevenuePaidEvent;
+    };
+    // The revenue callback of the formats that have no other callbacks here.
+    struct RevenueCallbacks {
+        engine::Signal<const std::string&, const AdInfo&> OnAdRevenuePaidEvent;
     };
     struct RewardedCallbacks : AdCallbacks {
         engine::Signal<const std::string&, const Reward&, const AdInfo&> OnAdReceivedRewardEvent;
@@ -119,6 +129,10 @@ public:
     void HideBanner(const std::string& adUnit);
     // True between ShowBanner and HideBanner of a created banner.
     bool IsBannerShowing(const std::string& adUnit) const { return _showingBanners.count(adUnit) > 0; }
+    // A shown banner pays once, on the next frame.
+    RevenueCallbacks Banner;
+    // Medium rectangles are never shown in this game; the callback exists for those who listen.
+    RevenueCallbacks MRec;
 
     void ShowMediationDebugger();
 

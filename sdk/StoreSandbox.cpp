@@ -69,8 +69,13 @@ void WriteReceipts(const nlohmann::json& receipts, const std::string& what) {
     }
 }
 
+// Shaped as the store's receipts are: the payload is JSON text holding the purchase data (JSON text
+// again); the sandbox's own signature of the whole receipt travels beside it.
 std::string ReceiptText(const std::string& productId, const std::string& transactionId) {
-    return nlohmann::json{{"Store", "GooglePlay"}, {"Sandbox", true}, {"ProductId", productId}, {"TransactionID", transactionId}}.dump();
+    const std::string purchaseData = nlohmann::json{{"orderId", transactionId}, {"productId", productId}, {"sandbox", true}}.dump();
+    const std::string payload = nlohmann::json{{"json", purchaseData}, {"signature", "sandbox-unsigned"}}.dump();
+    return nlohmann::json{{"Store", "GooglePlay"}, {"Sandbox", true}, {"ProductId", productId}, {"TransactionID", transactionId}, {"Payload", payload}}
+        .dump();
 }
 
 // Gives the product a receipt for the transaction, signed as the options say.

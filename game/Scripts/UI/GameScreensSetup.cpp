@@ -24,6 +24,7 @@
 #include "game/Scripts/UI/InGame/InGameScreen.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 #include "game/Scripts/UI/Lobby/LobbyWidgetsSetup.h"
+#include "game/WexoToolKit/UIElements/Consent/WebIndexingSettingsViewTemplate.h"
 #include "game/Scripts/UI/Lobby/ShopButton.h"
 #include "game/Scripts/UI/Result/ResultScreen.h"
 #include "game/Scripts/UI/Revive/ReviveScreen.h"
@@ -127,6 +128,7 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
     ScreenStyle::Caption(root, "Title", "COILFRAY", 96.0f)->rectTransform()->SetSizeDelta({900.0f, 140.0f});
     root.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -90.0f);
     RoadMapSetup::AddToLobbyScreen(*screen, root.rect());
+    WebIndexingSettingsViewTemplate::AddTo(root.rect(), 16.0f, 16.0f);
 
     UiBuilder buttons = root.Child("Buttons").At(TextAnchor::LowerCenter, 0.0f, 60.0f).Size(900.0f, 120.0f).HorizontalLayout(30.0f, {}, TextAnchor::MiddleCenter);
     UIButton* skins = ScreenStyle::Button(buttons, "SkinShopButton", "Skins", SECONDARY_COLOR, 220.0f, 100.0f);

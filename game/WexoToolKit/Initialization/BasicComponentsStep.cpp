@@ -1,6 +1,7 @@
 #include "game/WexoToolKit/Initialization/BasicComponentsStep.h"
 
 #include "game/WexoToolKit/Runtime/Core/ApplicationStatus.h"
+#include "game/WexoToolKit/Runtime/Core/Events/ApplicationFocusHandler.h"
 #include "game/WexoToolKit/Runtime/Core/ImplementationsFactory.h"
 #include "game/WexoToolKit/Runtime/Core/WexoGamesLoger.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
@@ -18,6 +19,7 @@ engine::Task<bool> BasicComponentsStep::Execute() {
     _context->IsInitializeStarted = true;
     if (!ApplicationStatus::IsInternetReachable()) co_await WhileNoInternet();
     TryCreateLoadingScreen();
+    CreateApplicationFocusHandler();
     _context->GameStatistic = std::make_unique<GameStatistic>();
     _context->_sdksToInit = ImplementationsFactory::CreateSDKinits();
     co_return true;
@@ -35,6 +37,14 @@ engine::Task<void> BasicComponentsStep::WhileNoInternet() {
     while (!ApplicationStatus::IsInternetReachable()) co_await engine::NextFrame();
     if (shown) engine::GameObject::Destroy(shown.Get());
     engine::Log::Info("[BasicComponentsStep] The network is back");
+}
+
+void BasicComponentsStep::CreateApplicationFocusHandler() {
+    // One for the whole run, though the toolkit may start again.
+    static engine::Ref<engine::GameObject> made;
+    if (made) return;
+    made = engine::GameObject::Create("ApplicationFocusHandler");
+    made->AddComponent<ApplicationFocusHandler>();
 }
 
 void BasicComponentsStep::TryCreateLoadingScreen() {

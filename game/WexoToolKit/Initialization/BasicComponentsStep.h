@@ -4,7 +4,8 @@
 
 namespace game {
 
-// Step 1: waits for the network when a no-internet view is configured, counts the launch and lists the SDK start-ups.
+// Step 1: waits for the network when a no-internet view is configured, shows the loading screen, makes
+// the persistent application-focus handler, counts the launch and lists the SDK start-ups.
 class BasicComponentsStep : public BaseInitializationStep {
 public:
     engine::Task<bool> Execute() override;
@@ -13,6 +14,7 @@ public:
 private:
     engine::Task<void> WhileNoInternet();
     void TryCreateLoadingScreen();
+    void CreateApplicationFocusHandler();
 };
 
 } // namespace game

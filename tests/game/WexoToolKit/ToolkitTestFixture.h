@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/storage/StoredSettings.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -41,6 +42,8 @@ protected:
         engine::AssetRegistry::Clear();
         StartEngine();
         RegisterWexoToolKit();
+        // A player who agreed to the ad consent at an earlier launch; the first launch has its own tests.
+        engine::StoredSettings::SetInt("AcceptedConcent", 1);
         ApplicationStatus::SetInternetReachable(true);
         sdk::StoreSandbox::Reset();
         // The player confirms every sandbox purchase at once; tests of the purchase dialog ask.

@@ -12,6 +12,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/StoredSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ protected:
         sdk::StoreSandbox::Reset();
         // The player confirms every sandbox purchase at once; tests of the purchase dialog ask.
         sdk::StoreSandbox::Options().purchase = sdk::SandboxPurchaseOutcome::Success;
+        if (answeredAdConsent) engine::StoredSettings::SetInt("AcceptedConcent", 1);
     }
 
     void TearDown() override {
@@ -61,6 +63,9 @@ protected:
     }
 
     TempFolder data;
+    // Each run is a player who agreed to the ad consent at an earlier launch; a fixture that clears
+    // this before SetUp plays the very first launch, which asks.
+    bool answeredAdConsent = true;
 };
 
 } // namespace testsupport

@@ -15,6 +15,11 @@
 #include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineStoreHandler.h"
 #include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineStoreListener.h"
 #include "game/WexoToolKit/SDKImplementations/Bright/BrightConsent.h"
+#include "game/WexoToolKit/SDKImplementations/Dummies/AndroidTune.h"
+#include "game/WexoToolKit/SDKImplementations/Dummies/DummyAdsInit.h"
+#include "game/WexoToolKit/SDKImplementations/Dummies/DummyPurchaseInit.h"
+#include "game/WexoToolKit/SDKImplementations/Dummies/DummyStoreHandler.h"
+#include "game/WexoToolKit/SDKImplementations/Dummies/DummyStoreListener.h"
 #include "game/WexoToolKit/SDKImplementations/Bright/BrightSDKInit.h"
 #include "game/WexoToolKit/SDKImplementations/GooglePlay/GooglePlayRateUs.h"
 #include "game/WexoToolKit/SDKImplementations/IOS/IOSAttInit.h"
@@ -39,6 +44,7 @@ namespace {
 // One object serves all three ad kinds.
 std::shared_ptr<IInterstial> MakeAds(bool enabled) {
     if (ImplementationsFactory::SelectedEdition() == ToolkitEdition::Mock) return std::make_shared<MockAds>();
+    if (ImplementationsFactory::SelectedEdition() == ToolkitEdition::Dummy) return std::make_shared<DummyAdsImplementation>();
     if (ImplementationsFactory::SelectedEdition() == ToolkitEdition::Zelkin && enabled) return std::make_shared<OmniShimAds>();
     if (enabled) return std::make_shared<ApplovingAds>();
     return std::make_shared<DummyAdsImplementation>();
@@ -55,6 +61,8 @@ void ImplementationsFactory::SelectEdition(ToolkitEdition edition) {
 std::vector<std::shared_ptr<ISDKInit>> ImplementationsFactory::CreateSDKinits() {
     if (_edition == ToolkitEdition::Zelkin)
         return {std::make_shared<OmniShimInit>(), std::make_shared<EngineGameServicesInit>(), std::make_shared<EngineSDKInit>(std::make_shared<EngineStoreListener>())};
+    if (_edition == ToolkitEdition::Dummy)
+        return {std::make_shared<DummyAdsInit>(), std::make_shared<AndroidTune>(), std::make_shared<DummyPurchaseInit>()};
     std::vector<std::shared_ptr<ISDKInit>> inits{std::make_shared<ApplovingInit>(), std::make_shared<AppsFlyerInit>(),
                                                  std::make_shared<EngineGameServicesInit>()};
     if (_edition == ToolkitEdition::Mock) inits.push_back(std::make_shared<MockPurchaseInit>(std::make_shared<MockPurchaseListener>()));
@@ -78,6 +86,7 @@ std::shared_ptr<IRewardedAd> ImplementationsFactory::CreateRewardedImplementatio
 std::shared_ptr<IBannerAd> ImplementationsFactory::CreateBannerImplementation(std::shared_ptr<IInterstial> possible) {
     if (auto banner = std::dynamic_pointer_cast<IBannerAd>(possible)) return banner;
     if (_edition == ToolkitEdition::Mock) return std::make_shared<MockAds>();
+    if (_edition == ToolkitEdition::Dummy) return std::make_shared<DummyAdsImplementation>();
     if (_edition == ToolkitEdition::Zelkin) return std::make_shared<OmniShimAds>();
     return std::make_shared<ApplovingAds>();
 }
@@ -102,6 +111,8 @@ std::unique_ptr<IRemoteConfig> ImplementationsFactory::CreateRemoteConfigImpleme
 std::shared_ptr<IStoreHandler> ImplementationsFactory::CreateStoreHandlerImplementation(std::shared_ptr<IStoreEventListener> storeListener) {
     if (_edition == ToolkitEdition::Mock && std::dynamic_pointer_cast<MockPurchaseListener>(storeListener))
         return std::make_shared<MockStoreHandler>(storeListener);
+    if (_edition == ToolkitEdition::Dummy && std::dynamic_pointer_cast<DummyStoreListener>(storeListener))
+        return std::make_shared<DummyStoreHandler>(storeListener);
     auto listener = std::dynamic_pointer_cast<EngineStoreListener>(storeListener);
     if (!listener) {
         engine::Log::Error("[ImplementationsFactory] No store listener to make a store handler on");

@@ -21,8 +21,9 @@ class ConsentInit;
 // for the editions that choose them: Mock (on-screen ads and an in-memory store), Massive and Bright
 // (bandwidth-sharing and web-indexing consents), IOS and GooglePlay (platform start-ups and reviews),
 // Zelkin (the partner platform's wrapper SDK for ads, reviews, offers and trackers; purchases and
-// remote configuration stay this edition's, since the partner's store and service are not connected).
-ENGINE_ENUM(ToolkitEdition, Standard = 0, Mock = 1, Massive = 2, Bright = 3, IOS = 4, GooglePlay = 5, Zelkin = 6)
+// remote configuration stay this edition's, since the partner's store and service are not connected),
+// Dummy (the test doubles: nothing to start, dummy ads and a store that grants every purchase at once).
+ENGINE_ENUM(ToolkitEdition, Standard = 0, Mock = 1, Massive = 2, Bright = 3, IOS = 4, GooglePlay = 5, Zelkin = 6, Dummy = 7)
 
 // Decides, for this edition, which implementation stands behind each interface. An operation given a
 // possible implementation returns it unchanged when it already implements the wanted interface.

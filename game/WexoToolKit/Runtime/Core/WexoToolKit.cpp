@@ -11,6 +11,8 @@
 #include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
 #include "game/WexoToolKit/Runtime/Core/WexoGamesLoger.h"
 #include "game/WexoToolKit/Runtime/Data/AnalyticsSettings.h"
+#include "game/WexoToolKit/Runtime/Data/TutorialAnalyticsStagesConfig.h"
+#include "sdk/AttributionSandbox.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
 
 #include "engine/log/Log.h"
@@ -49,6 +51,8 @@ void WexoToolKit::ResetInstance() {
     ApplovingInit::ResetForTests();
     SDKSettings::SetInstance(nullptr);
     AnalyticsSettings::SetInstance(nullptr);
+    TutorialAnalyticsStagesConfig::SetInstance(nullptr);
+    sdk::AttributionSandbox::Reset();
 }
 
 WexoToolKit::~WexoToolKit() {

@@ -7,6 +7,8 @@
 #include "game/WexoToolKit/Runtime/Data/EncryptedKeys.h"
 #include "game/WexoToolKit/Runtime/Data/KeyStoreCipherSettings.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
+#include "game/WexoToolKit/Runtime/Data/TutorialAnalyticsStagesConfig.h"
+#include "game/WexoToolKit/UIElements/Consent/ConsentViewTemplate.h"
 #include "game/WexoToolKit/UIElements/RateUs/RateUsViewTemplate.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionViewsSetup.h"
 
@@ -19,9 +21,11 @@ void RegisterWexoToolKit() {
     engine::AssetRegistry::RegisterType<AnalyticsSettings>("AnalyticsSettings");
     engine::AssetRegistry::RegisterType<EncryptedKeys>("EncryptedKeys");
     engine::AssetRegistry::RegisterType<KeyStoreCipherSettings>("KeyStoreCipherSettings");
+    engine::AssetRegistry::RegisterType<TutorialAnalyticsStagesConfig>("TutorialAnalyticsStagesConfig");
     RegisterAds();
     RegisterPurchases();
     RateUsViewTemplate::Register();
+    ConsentViewTemplate::Register();
     RegisterSubscriptionViews();
     MainThreadDispatcher::CaptureMainThread();
 }

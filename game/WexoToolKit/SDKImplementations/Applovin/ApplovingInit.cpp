@@ -7,14 +7,19 @@
 #include "game/WexoToolKit/Runtime/Core/Events/ObservableEventKeys.h"
 #include "game/WexoToolKit/Runtime/Core/WexoGamesLoger.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
+#include "game/WexoToolKit/UIElements/Consent/ConsentView.h"
 
 #include "sdk/AdMediationSandbox.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/async/Delay.h"
 #include "engine/async/NextFrame.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "engine/log/Log.h"
 #include "engine/storage/StoredSettings.h"
+
+#include <optional>
 
 namespace game {
 
@@ -63,7 +68,8 @@ engine::Task<void> ApplovingInit::InitializeAsync() {
     if (!_debuggerToken) {
         _debuggerToken = DebugConsoleHandler::Instance().OnShowMediationDebugger.Subscribe([] { sdk::AdMediationSandbox::Instance().ShowMediationDebugger(); });
     }
-    AfterConsentCallback();
+    const bool hasUserConsent = co_await AskConsent();
+    AfterConsentCallback(hasUserConsent);
     while (!_isInitialized) co_await engine::NextFrame();
 }
 
@@ -107,12 +113,36 @@ void ApplovingInit::UnsubscribeSdkCallbacks() {
     _unsubscribers.clear();
 }
 
-void ApplovingInit::AfterConsentCallback() {
-    engine::StoredSettings::SetInt(_consentKey, 1);
+engine::Task<bool> ApplovingInit::AskConsent() {
+    if (engine::StoredSettings::HasKey(_consentKey)) co_return engine::StoredSettings::GetInt(_consentKey) == 1;
+    const engine::PrefabReference& view = SDKSettings::Instance().userConcentSettings().userConsentUITemplate;
+    engine::GameObject* made = view.IsSet() ? engine::Prefab::Instantiate(view.name) : nullptr;
+    ConsentView* dialog = made ? made->GetComponentInChildren<ConsentView>() : nullptr;
+    if (!dialog) {
+        engine::Log::Error("[ApplovingInit] No consent dialog to ask the player; ads start without consent");
+        if (made) engine::GameObject::Destroy(made);
+        co_return false;
+    }
+    struct Answer {
+        std::optional<bool> given;
+        bool closed = false;
+    };
+    auto answer = std::make_shared<Answer>();
+    dialog->OnAgree.Subscribe([answer] { answer->given = true; });
+    dialog->OnDisagree.Subscribe([answer] { answer->given = false; });
+    dialog->OnBack.Subscribe([answer] { answer->closed = true; });
+    const engine::Ref<ConsentView> shown(dialog);
+    while (!answer->given && !answer->closed && shown) co_await engine::NextFrame();
+    if (!answer->given) co_return false;
+    engine::StoredSettings::SetInt(_consentKey, *answer->given ? 1 : 0);
+    co_return *answer->given;
+}
+
+void ApplovingInit::AfterConsentCallback(bool hasUserConsent) {
     sdk::AdMediationSandbox& sandbox = sdk::AdMediationSandbox::Instance();
     SDKSettings& settings = SDKSettings::Instance();
-    sandbox.SetHasUserConsent(true);
-    sandbox.SetDoNotSell(settings.adsSettings().DoNotSell);
+    sandbox.SetHasUserConsent(hasUserConsent);
+    sandbox.SetDoNotSell(settings.adsSettings().DoNotSell || !hasUserConsent);
     std::weak_ptr<bool> alive = _alive;
     _unsubscribers.push_back(Connect(sandbox.OnSdkInitializedEvent, [this, alive] {
         if (!alive.lock()) return;

@@ -37,8 +37,13 @@ public:
     void DebugInitilize() override;
     const char* TypeName() const override { return "ApplovingInit"; }
 
-    // Stores "AcceptedConcent", passes the consent flags, starts the SDK and requests the first loads.
-    void AfterConsentCallback();
+    // The player's answer to the ad consent: the one stored under "AcceptedConcent" when there is one;
+    // otherwise the consent dialog asks, and an agreement or a refusal is stored. A dialog closed without
+    // an answer, or no dialog to show, counts as no consent for this run and asks again at the next.
+    engine::Task<bool> AskConsent();
+    // Passes the player's answer as the consent flag (do-not-sell when refused or when the ads settings
+    // ask for it), starts the SDK and requests the first loads.
+    void AfterConsentCallback(bool hasUserConsent);
     // Runs `action` 500 ms of unscaled time later on the main thread (dropped if this start-up is gone).
     void AsyncDelayAction(std::function<void()> action);
     void InitializeInterstitialAds();

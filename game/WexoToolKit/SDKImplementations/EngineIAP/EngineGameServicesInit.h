@@ -4,10 +4,13 @@
 
 namespace game {
 
-// The engine online-services start-up; no online-services core is connected yet, so it completes at once.
+// The start-up of the store's online-services core, in the "production" environment. A failed start is
+// reported and ends nothing: the task always completes normally.
 class EngineGameServicesInit : public ISDKInit {
 public:
-    engine::Task<void> InitializeAsync() override { return engine::CompletedTask(); }
+    static constexpr const char* PRODUCTION_ENVIRONMENT = "production";
+
+    engine::Task<void> InitializeAsync() override;
     // "[SDKes] Engine Services Initilize" to the engine log.
     void DebugInitilize() override;
     const char* TypeName() const override { return "EngineGameServicesInit"; }

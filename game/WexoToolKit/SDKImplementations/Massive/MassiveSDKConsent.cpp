@@ -2,7 +2,7 @@
 
 #include "game/WexoToolKit/Runtime/Core/WexoGamesLoger.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
-#include "game/WexoToolKit/SDKImplementations/ConsentCommon/ConsentViewEvents.h"
+#include "game/WexoToolKit/SDKImplementations/ConsentCommon/ConsentTemplate.h"
 #include "game/WexoToolKit/SDKImplementations/ConsentCommon/GuardedConsentCall.h"
 #include "game/WexoToolKit/SDKImplementations/ConsentCommon/NotImplementedError.h"
 #include "game/WexoToolKit/SDKImplementations/Massive/MassiveSDKInit.h"

@@ -2,11 +2,22 @@
 
 #include "game/WexoToolKit/Runtime/Core/Analytics/NoInternetTracker.h"
 #include "game/WexoToolKit/Runtime/Data/AnalyticsSettings.h"
+#include "game/WexoToolKit/SDKImplementations/AppsFlyer/AppsFlyerDesignEventsTracker.h"
+#include "game/WexoToolKit/SDKImplementations/AppsFlyer/AppsFlyerMarketingOptimizationPurchaseTracker.h"
+#include "game/WexoToolKit/SDKImplementations/AppsFlyer/AppsFlyerPurchaseStartTracker.h"
+#include "game/WexoToolKit/SDKImplementations/AppsFlyer/AppsFlyerPurchaseSuccessTracker.h"
+#include "game/WexoToolKit/SDKImplementations/AppsFlyer/AppsFlyerSubscriptionShowTracker.h"
 
 namespace game {
 
 std::vector<AnalyticsImplementationFactory::RegisteredTracker>& AnalyticsImplementationFactory::TrackersImplementations() {
-    static std::vector<RegisteredTracker> registered;
+    static std::vector<RegisteredTracker> registered = {
+        {"game::AppsFlyerDesignEventsTracker", std::make_shared<AppsFlyerDesignEventsTracker>()},
+        {"game::AppsFlyerMarketingOptimizationPurchaseTracker", std::make_shared<AppsFlyerMarketingOptimizationPurchaseTracker>()},
+        {"game::AppsFlyerPurchaseSuccessTracker", std::make_shared<AppsFlyerPurchaseSuccessTracker>()},
+        {"game::AppsFlyerPurchaseStartTracker", std::make_shared<AppsFlyerPurchaseStartTracker>()},
+        {"game::AppsFlyerSubscriptionShowTracker", std::make_shared<AppsFlyerSubscriptionShowTracker>()},
+    };
     return registered;
 }
 

@@ -20,9 +20,9 @@ public:
         std::shared_ptr<ITracker> tracker;
     };
 
-    // The tracker objects this edition registers, made once and shared by every list. The attribution
-    // trackers join here when the attribution adapter is connected; until then none is registered and
-    // every list gets the dummy tracker.
+    // The tracker objects this edition registers, made once and shared by every list: the attribution
+    // service's design-event, marketing-optimisation, purchase-success, purchase-start and
+    // subscription-show trackers, in that order.
     static std::vector<RegisteredTracker>& TrackersImplementations();
     // A holder with all 24 lists filled from the settings' current platform; every list empty when the
     // settings name no platform entry.

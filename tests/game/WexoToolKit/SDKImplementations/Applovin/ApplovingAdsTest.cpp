@@ -70,13 +70,13 @@ TEST_F(ApplovingAdsTest, StartWaitsForTheNetworkThenPassesConsentBeforeTheKey) {
     engine::Task<void> started = start->InitializeAsync();
     Step(20);
     EXPECT_TRUE(Sandbox().calls().empty()) << "the SDK is not touched while offline";
-    EXPECT_FALSE(engine::StoredSettings::HasKey("AcceptedConcent"));
+    EXPECT_FALSE(ApplovingInit::IsInitialized());
 
     ApplicationStatus::SetInternetReachable(true);
     ASSERT_TRUE(StepUntil([&] { return started.IsCompleted(); }, 100));
     EXPECT_TRUE(ApplovingInit::IsInitialized());
     EXPECT_TRUE(Contains(engineLines, "MAX SDK Initialized"));
-    EXPECT_EQ(engine::StoredSettings::GetInt("AcceptedConcent"), 1);
+    EXPECT_EQ(engine::StoredSettings::GetInt("AcceptedConcent"), 1) << "the player's earlier agreement stays";
     const std::vector<std::string>& calls = Sandbox().calls();
     ASSERT_GE(calls.size(), 4u);
     EXPECT_EQ(calls[0], "SetHasUserConsent(true)");

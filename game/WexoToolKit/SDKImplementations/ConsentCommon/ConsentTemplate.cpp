@@ -1,6 +1,7 @@
-#include "game/WexoToolKit/SDKImplementations/ConsentCommon/ConsentViewEvents.h"
+#include "game/WexoToolKit/SDKImplementations/ConsentCommon/ConsentTemplate.h"
 
 #include "game/WexoToolKit/Runtime/Core/WexoGamesLoger.h"
+#include "game/WexoToolKit/UIElements/Consent/ConsentView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -20,7 +21,7 @@ bool ShowConsentTemplate(const engine::PrefabReference& view, const char* owner,
         WexoGamesLoger::DebugError(std::string(owner) + ": " + what + " " + view.name + " could not be made");
         return false;
     }
-    if (ConsentViewEvents* events = made->GetComponentInChildren<ConsentViewEvents>()) {
+    if (ConsentView* events = made->GetComponentInChildren<ConsentView>()) {
         if (onAgree) events->OnAgree.Subscribe(std::move(onAgree));
         if (onDisagree) events->OnDisagree.Subscribe(std::move(onDisagree));
         if (onBack) events->OnBack.Subscribe(std::move(onBack));
