@@ -150,7 +150,8 @@ TEST(BootAssetDamageTest, WithoutItsAssetFolderTheGameStopsWithAClearError) {
     const GameRun run = RunGame(data.path() / "no-assets-here", data.path());
     EXPECT_FALSE(Crashed(run)) << run.output;
     EXPECT_NE(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("coilfray: cannot start: no game assets in"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("coilfray: cannot start: the assets folder"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("no-assets-here"), std::string::npos) << "the folder is named\n" << run.output;
 }
 
 TEST(BootAssetDamageTest, TheShippedAssetsBootWithoutAnError) {

@@ -120,7 +120,7 @@ protected:
             } else if (auto* popup = FindRoot<BattlePassPopup>(); popup && popup->isOpen()) {
                 // Its first showing plays a tutorial that ends when the pointed reward is claimed.
                 engine::RectTransform* pointed = TutorialTarget::Find(BattlePassPopup::TUTORIAL_REWARD_TARGET);
-                if (pointed && pointed->gameObject()->activeInHierarchy() && popup->tutorialFadeImage->gameObject()->activeSelf()) {
+                if (pointed && pointed->gameObject()->activeInHierarchy()) {
                     Step(30);
                     ClickOn(pointed);
                 } else if (popup->canvasGroup()->interactable()) {

@@ -26,7 +26,8 @@ TEST_F(GameStatisticTest, FreshInstallCountsTheFirstLaunchAtOnce) {
     GameStatistic statistic;
     EXPECT_EQ(statistic.LaunchCount(), 1);
     EXPECT_EQ(engine::StoredSettings::GetInt("LaunchCount"), 1);
-    EXPECT_FALSE(engine::StoredSettings::IsDirty()) << "the launch count is flushed at once";
+    Step();
+    EXPECT_FALSE(engine::StoredSettings::IsDirty()) << "the launch count is written by the end of the frame";
     EXPECT_EQ(statistic.LevelNumber(), 1);
     EXPECT_EQ(statistic.LevelStartCount(), 0);
     EXPECT_EQ(statistic.TotalPlayTimeSeconds(), 0);

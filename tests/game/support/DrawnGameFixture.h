@@ -43,6 +43,10 @@ protected:
         if (!engine::Engine::Initialize(settings)) GTEST_SKIP() << "no OpenGL 3.3 core context here (see the log above)";
         _started = true;
         game::RegisterGame();
+        sdk::StoreSandbox::Reset();
+        // A returning player who has answered the ad consent and confirms sandbox purchases at once.
+        sdk::StoreSandbox::Options().purchase = sdk::SandboxPurchaseOutcome::Success;
+        if (answeredAdConsent) engine::StoredSettings::SetInt("AcceptedConcent", 1);
     }
 
     void TearDown() override {

@@ -77,6 +77,7 @@ protected:
         SetUp();
         LobbyScreen* lobby = BootToLobby();
         Coins()->AddToValue(COINS - Coins()->Value().Coins, std::nullopt);
+        Step(); // the settings reach the disk at the frame's end, before the gate counts
         writes = 0;
         engine::AtomicFile::SetWriteGate([this, writesLeft](const std::filesystem::path&) {
             const bool reachesTheDisk = writesLeft < 0 || writes < writesLeft;
