@@ -7,8 +7,9 @@ namespace game {
 class ConsentViewTemplate {
 public:
     static constexpr const char* PREFAB_NAME = "Toolkit/ConsentView";
-    // Above the offer screens that a launch opens (the question comes first), below the purchase blocker.
-    static constexpr int SORTING_ORDER = 31500;
+    // Above the offer screens that a launch opens (the question comes first) and the loading screen's
+    // input blocker, which covers the boot while the question is asked.
+    static constexpr int SORTING_ORDER = 32600;
 
     static void Register();
 };
