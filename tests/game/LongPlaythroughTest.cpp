@@ -15,7 +15,9 @@
 #include "game/Scripts/UI/Result/ResultScreen.h"
 #include "game/Scripts/UI/Revive/ReviveScreen.h"
 
+#include "engine/core/Time.h"
 #include "engine/signals/Variable.h"
+#include "engine/storage/StoredSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CutoutMask.h"
 #include "engine/ui/Canvas.h"
@@ -99,6 +101,7 @@ protected:
 
     // From the level's end to the lobby, answering every screen on the way as a player does.
     bool BackToTheLobby() {
+        bool claimedThePointedReward = false;
         for (int frame = 0; frame < 4000; ++frame) {
             const std::string state = CurrentStateName();
             if (state == "BossLevelState") sawTheBoss = true;
@@ -120,9 +123,10 @@ protected:
             } else if (auto* popup = FindRoot<BattlePassPopup>(); popup && popup->isOpen()) {
                 // Its first showing plays a tutorial that ends when the pointed reward is claimed.
                 engine::RectTransform* pointed = TutorialTarget::Find(BattlePassPopup::TUTORIAL_REWARD_TARGET);
-                if (pointed && pointed->gameObject()->activeInHierarchy()) {
+                if (!claimedThePointedReward && pointed && pointed->gameObject()->activeInHierarchy() && engine::StoredSettings::GetInt(BattlePassPopup::TUTORIAL_KEY, 0) == 0) {
                     Step(30);
                     ClickOn(pointed);
+                    claimedThePointedReward = true;
                 } else if (popup->canvasGroup()->interactable()) {
                     ClickOn(popup->closeButton.Get());
                 }
@@ -143,7 +147,8 @@ protected:
         ADD_FAILURE() << "stuck in " << CurrentStateName() << ", rate-us open " << rateUsAnswered.IsAlive() << "," << " on " << engine::SceneManager::GetActiveScene()->name()
                       << "; pass popup open " << (popup && popup->isOpen()) << ", result shown " << Shown(result)
                       << ", continue active " << (result && result->continueButton->gameObject()->activeInHierarchy())
-                      << ", under the pointer " << topmost;
+                      << ", under the pointer " << topmost << ", time scale " << engine::Time::timeScale()
+                      << ", popup alpha " << (popup ? popup->canvasGroup()->alpha() : -1.0f) << ", interactable " << (popup && popup->canvasGroup()->interactable());
         return false;
     }
 
@@ -156,8 +161,8 @@ TEST_F(LongPlaythroughTest, LevelsInOneRunWinLoseReviveAndMeetTheBoss) {
     BootWithShortRounds();
     const Ending endings[] = {Ending::Win, Ending::Lose, Ending::ReviveThenWin, Ending::ReviveThenLose};
     int bossDuels = 0;
-    // Two levels for now: the third (revive then win) stays on the result screen under the battle-pass
-    // popup, which is still being looked into.
+    // Two levels for now: in the third (revive then win) the battle-pass popup over the result screen
+    // fades to nothing but stays open and keeps catching the clicks meant for Continue.
     constexpr int LEVELS = 2;
     for (int level = 0; level < LEVELS; ++level) {
         const Ending ending = endings[level % 4];
