@@ -80,12 +80,8 @@ protected:
     }
 
     void BootToLobby() {
-        ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
-        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }));
-        auto* config = engine::AssetRegistry::Load<TimerGameLoopConfig>("Gameplay/GameLoop/TimerGameLoop");
-        config->levelStartDelay = 0.5f;
-        config->levelEndDelay = 0.5f;
-        config->maxRevives = 1;
+        BootWithShortLevelDelays(1);
+        if (HasFatalFailure()) return;
         engine::AssetRegistry::Load<LocationCollection>("Gameplay/Locations/LocationCollection")->GetCurrentLocation()->timer = 4;
         ASSERT_TRUE(StepUntil([this] { return Shown(lobby = FindRoot<LobbyScreen>()); }, 400));
     }

@@ -32,12 +32,8 @@ namespace {
 class GameScreensRoadTest : public screenstest::ScreensFixture {
 protected:
     void BootToLobby() {
-        ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
-        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }));
-        auto* config = engine::AssetRegistry::Load<TimerGameLoopConfig>("Gameplay/GameLoop/TimerGameLoop");
-        config->levelStartDelay = 0.5f;
-        config->levelEndDelay = 0.5f;
-        config->maxRevives = 1;
+        BootWithShortLevelDelays(1);
+        if (HasFatalFailure()) return;
         lobby = nullptr;
         ASSERT_TRUE(StepUntil([this] {
             lobby = FindRoot<LobbyScreen>();

@@ -3,6 +3,7 @@
 #include "game/support/EngineFixture.h"
 #include "game/support/GameStateSupport.h"
 
+#include "game/Components/GameLoop/TimerGameLoopConfig.h"
 #include "game/Scripts/Infrastructure/StateMachineNames.h"
 #include "game/Scripts/Services/StateMachine/StateMachineService.h"
 #include "game/Scripts/Services/StateMachine/States/ExitableState.h"
@@ -88,6 +89,16 @@ protected:
         Step();
         engine::InputSystem::QueueDeltaStateEvent(*mouse->GetControl("leftButton"), engine::InputValue::FromFloat(0));
         Step();
+    }
+
+    // Boots to the main menu with half-second level start and end delays and `revives` revives.
+    static void BootWithShortLevelDelays(int revives) {
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
+        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }));
+        auto* config = engine::AssetRegistry::Load<game::TimerGameLoopConfig>("Gameplay/GameLoop/TimerGameLoop");
+        config->levelStartDelay = 0.5f;
+        config->levelEndDelay = 0.5f;
+        config->maxRevives = revives;
     }
 
     // Boots from "Bootstrap" until the main-menu state shows its screen S, then closes the
