@@ -128,7 +128,9 @@ protected:
                     ClickOn(pointed);
                     claimedThePointedReward = true;
                 } else if (popup->canvasGroup()->interactable()) {
+                    // Once, then the fade-out runs: a press during it would start it over.
                     ClickOn(popup->closeButton.Get());
+                    Step(60);
                 }
             } else if (auto* result = FindRoot<ResultScreen>(); state == "ResultState" && Shown(result)) {
                 ClickOn(result->continueButton.Get());
@@ -161,9 +163,7 @@ TEST_F(LongPlaythroughTest, LevelsInOneRunWinLoseReviveAndMeetTheBoss) {
     BootWithShortRounds();
     const Ending endings[] = {Ending::Win, Ending::Lose, Ending::ReviveThenWin, Ending::ReviveThenLose};
     int bossDuels = 0;
-    // Two levels for now: in the third (revive then win) the battle-pass popup over the result screen
-    // fades to nothing but stays open and keeps catching the clicks meant for Continue.
-    constexpr int LEVELS = 2;
+    constexpr int LEVELS = 4;
     for (int level = 0; level < LEVELS; ++level) {
         const Ending ending = endings[level % 4];
         SCOPED_TRACE("level " + std::to_string(level + 1) + ": " + NameOf(ending));
