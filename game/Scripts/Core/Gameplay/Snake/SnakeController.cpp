@@ -152,10 +152,6 @@ void SnakeController::OnDestroy() {
     _tokens = {};
 }
 
-SnakeController::~SnakeController() {
-    if (levelStartedEvent && _tokens.levelStarted != 0) levelStartedEvent->Unsubscribe(_tokens.levelStarted);
-}
-
 void SnakeController::Initialize(PlayerType playerType, PoolComponent<SnakeBodyPart>* middleBodyPartPool, SnakeSkinConfig* skinConfig,
                                  float yaw, const std::string& nickname, int initialScore, float customSpeed, BotType botType) {
     _playerType = playerType;

@@ -65,8 +65,6 @@ struct SnakeEatenFoodParam {
 // on the first spawn only the collectables manager and every ISnakeInitialize component.
 class SnakeController : public engine::Component, public IPoolReturnable {
 public:
-    // A pooled snake that never woke gets no OnDestroy; the event asset must not keep its handler.
-    ~SnakeController() override;
     // Injection: the base's, then Construct with its dependencies resolved.
     void InjectDependencies(engine::DiContainer& container) override;
 
