@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -37,6 +40,23 @@ void CanvasGroup::SetAlpha(float value) {
     Touch();
 }
 
+void CanvasGroup::SetInteractable(bool value) {
+    if (value == _interactable) return;
+    _interactable = value;
+    RetintSelectables();
+}
+
+void CanvasGroup::RetintSelectables() const {
+    const Transform* root = transform();
+    if (!root) return;
+    // Walks a copy of the list, which belongs to the selectables.
+    const std::vector<Selectable*> selectables = Selectable::AllSelectables();
+    for (Selectable* selectable : selectables) {
+        // Setting the colours again makes it re-evaluate its state and tint.
+        if (selectable->transform()->IsChildOf(root)) selectable->SetColors(selectable->colors());
+    }
+}
+
 void CanvasGroup::SetBlocksRaycasts(bool value) {
     if (value == _blocksRaycasts) return;
     _blocksRaycasts = value;
@@ -51,11 +71,13 @@ void CanvasGroup::SetIgnoreParentGroups(bool value) {
 void CanvasGroup::OnEnable() {
     UIBehaviour::OnEnable();
     Touch();
+    if (!_interactable) RetintSelectables();
 }
 
 void CanvasGroup::OnDisable() {
     UIBehaviour::OnDisable();
     Touch();
+    if (!_interactable) RetintSelectables();
 }
 
 float CanvasGroup::AlphaInHierarchy(const Transform* node) {

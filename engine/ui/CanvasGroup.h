@@ -16,7 +16,8 @@ public:
     // Clamped to 0..1.
     void SetAlpha(float value) override;
     bool interactable() const { return _interactable; }
-    void SetInteractable(bool value) { _interactable = value; }
+    // The selectables beneath take the tint of their new state at once.
+    void SetInteractable(bool value);
     bool blocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool value);
     bool ignoreParentGroups() const { return _ignoreParentGroups; }
@@ -37,6 +38,8 @@ protected:
 
 private:
     void Touch() const;
+    // Each enabled selectable beneath tints itself for whether it is interactable now.
+    void RetintSelectables() const;
 
     float _alpha = 1.0f;
     bool _interactable = true;

@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr float BOLD_OFFSET = 0.04f; // of the font size
+constexpr const char32_t* ELLIPSIS = U"...";
+constexpr float SHRINK_STEP = 0.96f;
 
 } // namespace
 
@@ -95,6 +97,12 @@ void Text::SetVerticalOverflow(VerticalWrapMode mode) {
     Changed();
 }
 
+void Text::SetFit(FitMode mode, float minFontSize) {
+    _fitMode = mode;
+    _minFontSize = std::max(minFontSize, 1.0f);
+    SetVerticesDirty();
+}
+
 void Text::SetSupportRichText(bool rich) {
     _supportRichText = rich;
     Changed();
@@ -109,11 +117,13 @@ void Text::Parse() const {
 
 float Text::Advance(const RichTextChar& c) const {
     if (!_font) return 0.0f;
-    return _font->Advance(c.code) * c.size + (c.bold ? c.size * BOLD_OFFSET : 0.0f);
+    const float size = c.size * _fitScale;
+    return _font->Advance(c.code) * size + (c.bold ? size * BOLD_OFFSET : 0.0f);
 }
 
 void Text::BreakLines(float width) const {
     _lines.clear();
+    _brokeWord = false;
     const std::size_t n = _chars.size();
     std::size_t start = 0;
     std::size_t lastSpace = n;
@@ -146,6 +156,7 @@ void Text::BreakLines(float width) const {
                 push(start, i, x);
                 start = i;
                 x = 0.0f;
+                _brokeWord = true;
             }
             lastSpace = n;
         }
@@ -161,6 +172,7 @@ void Text::BreakLines(float width) const {
     for (Line& line : _lines) {
         float size = line.begin < line.end ? 0.0f : _fontSize;
         for (std::size_t k = line.begin; k < line.end; ++k) size = std::max(size, _chars[k].size);
+        size *= _fitScale;
         line.height = size * lineHeight * _lineSpacing;
         line.ascent = size * ascent;
     }
@@ -169,6 +181,7 @@ void Text::BreakLines(float width) const {
 float Text::preferredWidth() const {
     if (_hasPreferredWidth) return _preferredWidth;
     Parse();
+    _fitScale = 1.0f;
     BreakLines(-1.0f);
     float width = 0.0f;
     for (const Line& line : _lines) width = std::max(width, line.width);
@@ -182,6 +195,7 @@ float Text::preferredHeight() const {
     const float width = _horizontalOverflow == HorizontalWrapMode::Wrap && rect ? rect->rect().width : -1.0f;
     if (_hasPreferredHeight && _preferredHeightWidth == width) return _preferredHeight;
     Parse();
+    _fitScale = 1.0f;
     BreakLines(width);
     float height = 0.0f;
     for (const Line& line : _lines) height += line.height;
@@ -196,15 +210,19 @@ void Text::OnPopulateMesh(std::vector<UiVertex>& quads, const Rect& rect) {
     _lineCount = 0;
     Parse();
     if (!_font || _chars.empty()) return;
+    _fitScale = 1.0f;
+    if (_fitMode == FitMode::Shrink) ChooseFitScale(rect);
     BreakLines(_horizontalOverflow == HorizontalWrapMode::Wrap ? rect.width : -1.0f);
-    std::size_t shown = _lines.size();
     float used = 0.0f;
-    for (std::size_t i = 0; i < _lines.size(); ++i) {
-        if (_verticalOverflow == VerticalWrapMode::Truncate && used + _lines[i].height > rect.height + 0.001f) {
-            shown = i;
-            break;
+    std::size_t shown = ShownLines(rect, used);
+    bool ellipsis = false;
+    if (_fitMode == FitMode::Ellipsis && !Fits(rect)) {
+        // At least one line is shown, cut.
+        if (shown == 0 && !_lines.empty()) {
+            shown = 1;
+            used = _lines[0].height;
         }
-        used += _lines[i].height;
+        ellipsis = CutForEllipsis(shown, rect);
     }
     _lineCount = static_cast<int>(shown);
     float top = rect.yMax() - (rect.height - used) * VerticalFractionFromTop(_alignment);
@@ -220,15 +238,28 @@ void Text::OnPopulateMesh(std::vector<UiVertex>& quads, const Rect& rect) {
             const bool ink = _font->GlyphAt(c.code, em, 0.0f, q);
             Color color = c.colored ? Color(c.color.r, c.color.g, c.color.b, c.color.a * _color.a) : _color;
             if (ink) {
-                const Vector2 min{penStart + q.x0 * c.size, baseline + q.y0 * c.size};
-                const Vector2 max{penStart + q.x1 * c.size, baseline + q.y1 * c.size};
+                const float size = c.size * _fitScale;
+                const Vector2 min{penStart + q.x0 * size, baseline + q.y0 * size};
+                const Vector2 max{penStart + q.x1 * size, baseline + q.y1 * size};
                 AddQuad(quads, min, max, {q.u0, q.v0}, {q.u1, q.v1}, color);
                 if (c.bold) {
-                    const Vector2 shift{c.size * BOLD_OFFSET, 0.0f};
+                    const Vector2 shift{size * BOLD_OFFSET, 0.0f};
                     AddQuad(quads, min + shift, max + shift, {q.u0, q.v0}, {q.u1, q.v1}, color);
                 }
             }
             pen += Advance(c);
+            if (ellipsis && k + 1 == line.end && l + 1 == shown) {
+                for (const char32_t* dot = ELLIPSIS; *dot; ++dot) {
+                    RichTextChar period = c;
+                    period.code = *dot;
+                    em = 0.0f;
+                    if (_font->GlyphAt(period.code, em, 0.0f, q)) {
+                        const float size = c.size * _fitScale;
+                        AddQuad(quads, {pen + q.x0 * size, baseline + q.y0 * size}, {pen + q.x1 * size, baseline + q.y1 * size}, {q.u0, q.v0}, {q.u1, q.v1}, color);
+                    }
+                    pen += Advance(period);
+                }
+            }
             if (c.link >= 0) {
                 const Rect box = Rect::MinMax(penStart, top - line.height, pen, top);
                 if (!_linkBoxes.empty() && _linkBoxes.back().link == c.link && _linkBoxes.back().box.yMax() == box.yMax()) {
@@ -240,6 +271,55 @@ void Text::OnPopulateMesh(std::vector<UiVertex>& quads, const Rect& rect) {
         }
         top -= line.height;
     }
+}
+
+std::size_t Text::ShownLines(const Rect& rect, float& used) const {
+    used = 0.0f;
+    for (std::size_t i = 0; i < _lines.size(); ++i) {
+        if (_verticalOverflow == VerticalWrapMode::Truncate && used + _lines[i].height > rect.height + 0.001f) return i;
+        used += _lines[i].height;
+    }
+    return _lines.size();
+}
+
+bool Text::Fits(const Rect& rect) const {
+    float height = 0.0f;
+    for (const Line& line : _lines) {
+        if (line.width > rect.width + 0.001f) return false;
+        height += line.height;
+    }
+    // A shrunk text keeps its words whole; a cut one may break a long word.
+    const bool tallEnough = _verticalOverflow == VerticalWrapMode::Overflow || height <= rect.height + 0.001f;
+    return tallEnough && !(_brokeWord && _fitMode == FitMode::Shrink);
+}
+
+void Text::ChooseFitScale(const Rect& rect) {
+    const float wrapWidth = _horizontalOverflow == HorizontalWrapMode::Wrap ? rect.width : -1.0f;
+    const float smallest = std::min(1.0f, _minFontSize / _fontSize);
+    for (float scale = 1.0f;; scale *= SHRINK_STEP) {
+        _fitScale = std::max(scale, smallest);
+        BreakLines(wrapWidth);
+        if (Fits(rect) || _fitScale <= smallest) return;
+    }
+}
+
+bool Text::CutForEllipsis(std::size_t shown, const Rect& rect) {
+    if (shown == 0 || shown > _lines.size()) return false;
+    Line& line = _lines[shown - 1];
+    RichTextChar period = line.end > line.begin ? _chars[line.end - 1] : RichTextChar{};
+    if (line.end == line.begin) period.size = _fontSize;
+    float dots = 0.0f;
+    for (const char32_t* dot = ELLIPSIS; *dot; ++dot) {
+        period.code = *dot;
+        dots += Advance(period);
+    }
+    while (line.end > line.begin && (line.width + dots > rect.width + 0.001f || _chars[line.end - 1].code == U' ')) {
+        --line.end;
+        line.width -= Advance(_chars[line.end]);
+    }
+    if (line.end == line.begin) return false;
+    line.width += dots;
+    return true;
 }
 
 std::string Text::LinkAt(const Vector2& localPoint) const {

@@ -21,6 +21,9 @@ class Font;
 //   fit wholly, Overflow draws them;
 // - with supportRichText the tags of RichText (colour, size, bold, links); otherwise the text is
 //   drawn exactly as written (use that, or RichText::Escape, for names from outside).
+// - fit Shrink draws a text that does not fit its rectangle smaller, down to minFontSize (a word
+//   is never broken to make it fit); fit Ellipsis cuts the last line that fits and ends it with
+//   "..." (used for names from outside). Neither changes the preferred sizes.
 // Bold is drawn by doubling each glyph a little to the right. Its preferred width is the width of
 // the unwrapped text; its preferred height the height of the text wrapped at the rect's width.
 class Text : public Graphic, public ILayoutElement {
@@ -28,6 +31,7 @@ public:
     enum class HorizontalWrapMode { Wrap, Overflow };
     enum class VerticalWrapMode { Truncate, Overflow };
     enum class FontStyle { Normal, Bold };
+    enum class FitMode { None, Shrink, Ellipsis };
 
     Text();
 
@@ -51,6 +55,12 @@ public:
     void SetHorizontalOverflow(HorizontalWrapMode mode);
     VerticalWrapMode verticalOverflow() const { return _verticalOverflow; }
     void SetVerticalOverflow(VerticalWrapMode mode);
+    FitMode fitMode() const { return _fitMode; }
+    float minFontSize() const { return _minFontSize; }
+    // How a text too big for its rectangle is drawn; `minFontSize` bounds Shrink (at least 1).
+    void SetFit(FitMode mode, float minFontSize = 10.0f);
+    // The scale of the last mesh build: below 1 when Shrink made the text smaller.
+    float fitScale() const { return _fitScale; }
     bool supportRichText() const { return _supportRichText; }
     void SetSupportRichText(bool rich);
 
@@ -92,6 +102,12 @@ private:
     void BreakLines(float width) const;
     float Advance(const RichTextChar& c) const;
     void Changed();
+    // The lines shown in `rect` with the scale `_fitScale`, and the height they use.
+    std::size_t ShownLines(const Rect& rect, float& used) const;
+    bool Fits(const Rect& rect) const;
+    void ChooseFitScale(const Rect& rect);
+    // Cuts the last shown line so that it and an ellipsis fit the width; false when nothing is cut.
+    bool CutForEllipsis(std::size_t shown, const Rect& rect);
 
     std::string _text;
     std::shared_ptr<Font> _font;
@@ -102,6 +118,10 @@ private:
     HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode _verticalOverflow = VerticalWrapMode::Truncate;
     bool _supportRichText = true;
+    FitMode _fitMode = FitMode::None;
+    float _minFontSize = 10.0f;
+    mutable float _fitScale = 1.0f;
+    mutable bool _brokeWord = false;
 
     mutable bool _parsed = false;
     // Preferred sizes of the parsed text: the width, and the height at the width it was asked for.

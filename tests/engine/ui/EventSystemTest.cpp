@@ -102,6 +102,26 @@ TEST_F(EventSystemTest, GroupsThatDoNotBlockLetThePointerThroughAndInteractionOf
     EXPECT_EQ(Take(), (Journal{"Back:down", "Back:up", "Back:click"}));
 }
 
+// A button made while its group was not interactable (a popup builds its rows while it fades
+// in) loses its greyed tint as soon as the group turns interactable, and takes it again after.
+TEST_F(EventSystemTest, AButtonTintsItselfForItsGroupsInteractionAtOnce) {
+    auto* panel = Make<engine::Image>("Panel", canvas->rectTransform());
+    auto* group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->SetInteractable(false);
+    auto* image = Make<engine::Image>("Button", panel->transform());
+    auto* button = image->gameObject()->AddComponent<engine::Button>();
+    const engine::Color disabled = button->colors().disabledColor;
+    const engine::Color normal = button->colors().normalColor;
+    Step();
+    EXPECT_EQ(image->stateTint(), disabled);
+    group->SetInteractable(true);
+    EXPECT_EQ(image->stateTint(), normal);
+    group->SetInteractable(false);
+    EXPECT_EQ(image->stateTint(), disabled);
+    group->SetEnabled(false);
+    EXPECT_EQ(image->stateTint(), normal) << "a disabled group holds nothing back";
+}
+
 TEST_F(EventSystemTest, PressingAButtonSelectsItAndPressingNothingClearsTheSelection) {
     auto* image = Make<engine::Image>("Button", canvas->rectTransform());
     Place(image->rectTransform(), 0, 0, 100, 100);

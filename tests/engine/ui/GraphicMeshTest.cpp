@@ -225,3 +225,70 @@ TEST_F(GraphicMeshTest, OutlineAddsFourCopiesBehindTheGraphic) {
 }
 
 } // namespace
+
+// The extent of the drawn glyphs.
+static engine::Rect InkBounds(const std::vector<engine::UiVertex>& quads) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const engine::UiVertex& v : quads) {
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    }
+    return engine::Rect::MinMax(x0, y0, x1, y1);
+}
+
+TEST_F(GraphicMeshTest, ATextTooBigForItsBoxShrinksOrEndsInAnEllipsis) {
+    auto* text = MakeSized<Text>(1000, 1000);
+    text->SetFontSize(20);
+    text->SetText("Snake");
+    const float word = text->preferredWidth();
+    const float line = text->preferredHeight();
+    text->SetText("Snake Snake Snake");
+    text->rectTransform()->SetSizeDelta({word * 2.0f, line * 1.2f});
+    const float unfitted = text->preferredWidth();
+
+    struct Case {
+        Text::FitMode mode;
+        float minSize;
+        std::size_t glyphs; // drawn
+        bool inside;        // the ink stays in the box
+        bool shrunk;
+    };
+    const Case cases[] = {
+        {Text::FitMode::None, 10.0f, 5u, true, false},      // one line of the three words, the rest left out
+        {Text::FitMode::Shrink, 4.0f, 15u, true, true},     // all three words on one smaller line
+        {Text::FitMode::Shrink, 19.0f, 5u, true, true},     // not small enough: still cut
+        {Text::FitMode::Ellipsis, 10.0f, 5u + 3u, true, false}, // "Snake..." (the second word does not fit beside the dots)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        text->SetFit(c.mode, c.minSize);
+        text->RebuildMeshIfNeeded();
+        EXPECT_EQ(text->mesh().size(), c.glyphs * 4u);
+        const engine::Rect box = text->rectTransform()->rect();
+        const engine::Rect ink = InkBounds(text->mesh());
+        if (c.inside) {
+            EXPECT_GE(ink.xMin(), box.xMin() - 0.5f);
+            EXPECT_LE(ink.xMax(), box.xMax() + 0.5f);
+        }
+        EXPECT_EQ(text->fitScale() < 1.0f, c.shrunk);
+        EXPECT_EQ(text->preferredWidth(), unfitted) << "the preferred size ignores the fit";
+    }
+
+    // A text that fits is drawn at its own size whatever the mode.
+    text->SetText("Snake");
+    text->SetFit(Text::FitMode::Shrink, 4.0f);
+    text->RebuildMeshIfNeeded();
+    EXPECT_EQ(text->fitScale(), 1.0f);
+    text->SetFit(Text::FitMode::Ellipsis);
+    text->RebuildMeshIfNeeded();
+    EXPECT_EQ(text->mesh().size(), 5u * 4u);
+
+    // A name on one line that runs past the box is cut and ends in the dots, inside the box.
+    text->SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
+    text->SetText("Snakesnakesnake");
+    text->RebuildMeshIfNeeded();
+    EXPECT_LT(text->mesh().size(), 15u * 4u);
+    EXPECT_LE(InkBounds(text->mesh()).xMax(), text->rectTransform()->rect().xMax() + 0.5f);
+}
