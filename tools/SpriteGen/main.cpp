@@ -208,6 +208,192 @@ Rgba AssistantIcon(float x, float y) {
     return Rgba{};
 }
 
+// The darker rim every coloured icon carries, as the coin and the gem do.
+Rgba Shade(Rgba c, float k) { return Rgba{c.r * k, c.g * k, c.b * k, c.a}; }
+
+// A horseshoe magnet: a red arc opening downwards with silver pole tips.
+Rgba MagnetIcon(float x, float y) {
+    const Rgba red{0.92f, 0.22f, 0.20f, 1};
+    const Rgba silver{0.88f, 0.90f, 0.95f, 1};
+    const float cx = 32, cy = 28, outer = 24, inner = 11;
+    const float r = std::hypot(x - cx, y - cy);
+    const bool arc = y <= cy && r <= outer && r >= inner;
+    const bool legs = y > cy && y <= 58 && ((x >= cx - outer && x <= cx - inner) || (x >= cx + inner && x <= cx + outer));
+    if (!arc && !legs) return Rgba{};
+    // The rim: close to any edge of the band.
+    const float edge = arc ? std::min(outer - r, r - inner) : std::min({std::fabs(x - (cx - outer)), std::fabs(x - (cx - inner)), std::fabs(x - (cx + inner)), std::fabs(x - (cx + outer)), 58 - y});
+    const Rgba body = legs && y > 46 ? silver : red;
+    if (edge < 2.5f) return Shade(body, 0.65f);
+    if (arc && r > outer - 7 && r < outer - 4 && x < cx) return Rgba{1, 0.6f, 0.55f, 1};
+    return body;
+}
+
+// A lightning bolt in yellow with an orange rim.
+bool InBolt(float x, float y, float grow) {
+    const float px[] = {38, 14, 30, 24, 50, 33};
+    const float py[] = {4, 36, 36, 60, 26, 26};
+    // Inside the polygon, grown by `grow` through the distance to its edges.
+    bool inside = false;
+    float nearest = 1e9f;
+    for (int i = 0, j = 5; i < 6; j = i++) {
+        if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i]) inside = !inside;
+        nearest = std::min(nearest, Segment(x, y, px[i], py[i], px[j], py[j]));
+    }
+    return grow >= 0 ? inside || nearest < grow : inside && nearest > -grow;
+}
+
+Rgba SpeedIcon(float x, float y) {
+    if (!InBolt(x, y, 1.0f)) return Rgba{};
+    if (!InBolt(x, y, -2.5f)) return Rgba{0.85f, 0.45f, 0.05f, 1};
+    return x < 30 && y < 34 ? Rgba{1.0f, 0.95f, 0.55f, 1} : Rgba{1.0f, 0.82f, 0.15f, 1};
+}
+
+// A green upward arrow with a plus: growth by levels.
+Rgba LevelIcon(float x, float y) {
+    const Rgba green{0.30f, 0.85f, 0.35f, 1};
+    const float head = std::max(std::fabs(x - 28) - (y - 6) * 0.95f, y - 30);
+    const float shaft = std::max(std::fabs(x - 28) - 8, std::max(30 - y, y - 58));
+    const float d = std::min(std::max(head, 6 - y), shaft);
+    const float plus = std::min(std::max(std::fabs(x - 52) - 9, std::fabs(y - 16) - 3), std::max(std::fabs(x - 52) - 3, std::fabs(y - 16) - 9));
+    if (plus < 0) return plus > -1.5f ? Rgba{0.75f, 0.6f, 0.05f, 1} : Rgba{1.0f, 0.85f, 0.2f, 1};
+    if (d > 0) return Rgba{};
+    return d > -2.5f ? Shade(green, 0.6f) : green;
+}
+
+// A treasure chest from the front: a wooden body, a domed lid, golden bands and a lock. Opened,
+// the lid stands behind and the chest shows its gold.
+Rgba ChestIcon(float x, float y, bool open) {
+    const Rgba wood{0.62f, 0.36f, 0.16f, 1};
+    const Rgba gold{1.0f, 0.78f, 0.18f, 1};
+    const float body = std::max(std::fabs(x - 32) - 26, std::max(32 - y, y - 58));
+    if (open) {
+        const float lid = std::max(std::fabs(x - 32) - 24, std::max(6 - y, y - 24));
+        const float coins = Circle(x, y, 32, 40, 20);
+        if (body <= 0) {
+            if (y < 38 && coins < 0) return Circle(x, y, 26, 32, 3) < 0 ? Rgba{1, 1, 0.85f, 1} : gold;
+            if (body > -2.5f) return Shade(wood, 0.55f);
+            if (std::fabs(x - 32) > 18 && std::fabs(x - 32) < 23) return Shade(gold, 0.85f);
+            return y < 38 ? Shade(wood, 0.45f) : wood;
+        }
+        if (lid <= 0) return lid > -2.5f ? Shade(wood, 0.55f) : (std::fabs(x - 32) > 18 && std::fabs(x - 32) < 23 ? Shade(gold, 0.85f) : Shade(wood, 0.8f));
+        if (coins < 0 && y < 34) return Circle(x, y, 26, 30, 3) < 0 ? Rgba{1, 1, 0.85f, 1} : gold;
+        return Rgba{};
+    }
+    const float lid = std::max(std::max(std::fabs(x - 32) - 26, y - 32), std::hypot((x - 32) / 26.0f, (y - 32) / 22.0f) - 1.0f) ;
+    const float d = std::min(body, lid * 20.0f);
+    if (d > 0) return Rgba{};
+    const float lock = RoundedBox(x - (32 - 32), y - (36 - 32), 64, 25, 2);
+    if (lock < 0) return Circle(x, y, 32, 35, 2) < 0 || (std::fabs(x - 32) < 1 && y > 35 && y < 39) ? Rgba{0.3f, 0.2f, 0.05f, 1} : gold;
+    if (d > -2.5f) return Shade(wood, 0.55f);
+    if (std::fabs(y - 32) < 2.5f || (std::fabs(x - 32) > 18 && std::fabs(x - 32) < 23)) return Shade(gold, 0.9f);
+    return y < 32 ? Shade(wood, 1.12f) : wood;
+}
+
+// The boss: a red horned head with angry eyes.
+Rgba BossIcon(float x, float y) {
+    const Rgba red{0.88f, 0.20f, 0.18f, 1};
+    const Rgba horn{0.95f, 0.90f, 0.80f, 1};
+    for (const float side : {-1.0f, 1.0f}) {
+        const float hx = 32 + side * 20;
+        if (Segment(x, y, hx, 24, hx + side * 6, 4) < 5.0f - (24 - std::min(24.0f, y)) * 0.18f && y < 26) return y < 10 ? horn : Shade(horn, 0.85f);
+    }
+    const float face = Circle(x, y, 32, 38, 22);
+    if (face > 0) return Rgba{};
+    if (face > -2.5f) return Shade(red, 0.6f);
+    for (const float side : {-1.0f, 1.0f}) {
+        const float ex = 32 + side * 9;
+        // An eye cut by a slanted brow.
+        if (Circle(x, y, ex, 35, 5) < 0 && (y - 31) > side * (x - ex) * 0.6f) return Circle(x, y, ex, 36, 2) < 0 ? Rgba{0.1f, 0.05f, 0.05f, 1} : Rgba{1, 0.95f, 0.6f, 1};
+    }
+    if (std::fabs(y - 50) < 2 && std::fabs(x - 32) < 10) return Rgba{0.35f, 0.05f, 0.05f, 1};
+    return red;
+}
+
+// A gold crown with three points and red gems.
+Rgba CrownIcon(float x, float y) {
+    const Rgba gold{1.0f, 0.80f, 0.18f, 1};
+    const float band = std::max(std::fabs(x - 32) - 24, std::max(40 - y, y - 52));
+    // Three spikes from the band up to the points at x = 10, 32, 54.
+    float spikes = 1e9f;
+    for (const float px : {10.0f, 32.0f, 54.0f}) spikes = std::min(spikes, std::max(std::fabs(x - px) - (y - 12) * 0.4f, std::max(12 - y, y - 42)));
+    const float d = std::min(band, std::max(spikes, std::fabs(x - 32) - 24));
+    for (const float px : {10.0f, 32.0f, 54.0f}) {
+        if (Circle(x, y, px, 11, 4) < 0) return Rgba{1.0f, 0.92f, 0.6f, 1};
+    }
+    if (d > 0) return Rgba{};
+    if (Circle(x, y, 32, 46, 3.5f) < 0) return Rgba{0.85f, 0.15f, 0.2f, 1};
+    return d > -2.5f ? Shade(gold, 0.7f) : gold;
+}
+
+// A white gear (tinted when used).
+Rgba GearIcon(float x, float y) {
+    const float r = std::hypot(x - 32, y - 32);
+    const float angle = std::atan2(y - 32, x - 32);
+    const float tooth = std::cos(angle * 8) > 0.2f ? 27.0f : 21.0f;
+    if (r > tooth || r < 9) return Rgba{};
+    return Rgba{1, 1, 1, 1};
+}
+
+// A screen with a play mark: watch an ad. White (tinted when used).
+Rgba AdIcon(float x, float y) {
+    const float frame = RoundedBox(x, y + 0, 64, 6, 10);
+    if (frame > 0) return Rgba{};
+    // The play triangle is cut out of the screen.
+    const bool triangle = x > 25 && x < 44 && std::fabs(y - 32) < (44 - x) * 0.6f;
+    return triangle ? Rgba{} : Rgba{1, 1, 1, 1};
+}
+
+// A padlock. White (tinted when used).
+Rgba LockIcon(float x, float y) {
+    const float shackle = std::fabs(Circle(x, y, 32, 26, 12)) - 3.5f;
+    if (shackle < 0 && y < 30) return Rgba{1, 1, 1, 1};
+    if (shackle < 0 && y >= 30 && y < 34) return Rgba{1, 1, 1, 1};
+    const float body = std::max(std::fabs(x - 32) - 19, std::fabs(y - 44) - 14);
+    if (body > 0) return Rgba{};
+    if (Circle(x, y, 32, 42, 4) < 0 || (std::fabs(x - 32) < 2 && y > 42 && y < 51)) return Rgba{};
+    return Rgba{1, 1, 1, 1};
+}
+
+// The tutorial's hand: a white glove pointing up with its index finger, a dark outline, and a
+// pressed variant whose finger is bent a little and circled by a tap ring.
+float HandDistance(float x, float y, bool pressed) {
+    const float top = pressed ? 14.0f : 6.0f;
+    const float finger = Segment(x, y, 28, top + 6, 28, 40) - 6.5f;
+    const float palm = RoundedBox(x - 8, y - 14, 64, 18, 9) ;
+    float knuckles = 1e9f;
+    for (const float kx : {38.0f, 46.0f}) knuckles = std::min(knuckles, Segment(x, y, kx, 34, kx, 42) - 5.5f);
+    const float thumb = Segment(x, y, 16, 46, 22, 40) - 5.5f;
+    return std::min({finger, palm, knuckles, thumb});
+}
+
+Rgba HandIcon(float x, float y, bool pressed) {
+    if (pressed) {
+        const float ring = std::fabs(Circle(x, y, 28, 12, 10)) - 1.5f;
+        if (ring < 0 && y < 16) return Rgba{1, 1, 1, 0.8f};
+    }
+    const float d = HandDistance(x, y, pressed);
+    if (d > 2.5f) return Rgba{};
+    if (d > 0) return Rgba{0.12f, 0.12f, 0.18f, 1};
+    return y > 50 ? Rgba{0.85f, 0.87f, 0.92f, 1} : Rgba{1, 1, 1, 1};
+}
+
+// The battle pass's tier badge: a disc with a darker rim, grey before the tier is reached and
+// gold once it is.
+Rgba BadgeIcon(float x, float y, Rgba fill) {
+    const float d = Circle(x, y, 32, 32, 29);
+    if (d > 0) return Rgba{};
+    if (d > -4) return Shade(fill, 0.7f);
+    return y < 20 ? Rgba{std::min(1.0f, fill.r * 1.1f), std::min(1.0f, fill.g * 1.1f), std::min(1.0f, fill.b * 1.1f), 1} : fill;
+}
+
+// A soft frame that glows round what can be claimed; nine-slice border 20, clear middle.
+Rgba GlowFrame(float x, float y) {
+    const float d = RoundedBox(x, y, 64, 3, 18);
+    if (d > 0) return Rgba{1, 1, 1, std::max(0.0f, 1 - d / 3) * 0.5f};
+    if (d > -5) return Rgba{1, 1, 1, 1};
+    return Rgba{};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -306,5 +492,27 @@ int main(int argc, char** argv) {
     ok &= Write(folder, "EvolutionLegs.png", 64, LegsIcon);
     ok &= Write(folder, "EvolutionDrone.png", 64, DroneIcon);
     ok &= Write(folder, "EvolutionAssistant.png", 64, AssistantIcon);
+    // The boosters, each in its own colours.
+    ok &= Write(folder, "BoosterMagnet.png", 64, MagnetIcon);
+    ok &= Write(folder, "BoosterSpeed.png", 64, SpeedIcon);
+    ok &= Write(folder, "BoosterLevel.png", 64, LevelIcon);
+    ok &= Write(folder, "Chest.png", 64, [](float x, float y) { return ChestIcon(x, y, false); });
+    ok &= Write(folder, "ChestOpen.png", 64, [](float x, float y) { return ChestIcon(x, y, true); });
+    ok &= Write(folder, "Boss.png", 64, BossIcon);
+    ok &= Write(folder, "Crown.png", 64, CrownIcon);
+    ok &= Write(folder, "Gear.png", 64, GearIcon);
+    ok &= Write(folder, "Ad.png", 64, AdIcon);
+    ok &= Write(folder, "Lock.png", 64, LockIcon);
+    ok &= Write(folder, "Hand.png", 64, [](float x, float y) { return HandIcon(x, y, false); });
+    ok &= Write(folder, "HandPressed.png", 64, [](float x, float y) { return HandIcon(x, y, true); });
+    ok &= Write(folder, "BadgeLocked.png", 64, [](float x, float y) { return BadgeIcon(x, y, {0.62f, 0.64f, 0.72f, 1}); });
+    ok &= Write(folder, "BadgeReached.png", 64, [](float x, float y) { return BadgeIcon(x, y, {1.0f, 0.78f, 0.18f, 1}); });
+    ok &= Write(folder, "Glow.png", 64, GlowFrame);
+    // The reward wheel's pointer: a white bar with a dark rim; nine-slice border 8.
+    ok &= Write(folder, "WheelPointer.png", 32, [](float x, float y) {
+        const float d = RoundedBox(x, y, 32, 1, 7);
+        if (d > 0) return Rgba{};
+        return d > -2.5f ? Rgba{0.12f, 0.12f, 0.18f, 1} : Rgba{1, 1, 1, 1};
+    });
     return ok ? 0 : 1;
 }

@@ -30,12 +30,17 @@ UIButton* ScreenStyle::Button(const UiBuilder& parent, const std::string& name, 
     auto* button = node.Add<UIButton>();
     button->IsDefaultAnimationInteract = false;
     button->SetTargetGraphic(node.Get<engine::Image>());
-    if (!label.empty()) node.Label("Label", label).Stretch().FontSize(fontSize).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
+    if (!label.empty()) {
+        node.Label("Label", label).Stretch().FontSize(fontSize).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
+        node.Find("Label").Get<engine::Text>()->SetFit(engine::Text::FitMode::Shrink, MIN_FONT_SIZE);
+    }
     return button;
 }
 
 engine::Text* ScreenStyle::Caption(const UiBuilder& parent, const std::string& name, const std::string& text, float fontSize, TextAnchor align) {
-    return parent.Label(name, text).FontSize(fontSize).Align(align).Tint(Color::white()).RaycastTarget(false).Get<engine::Text>();
+    engine::Text* caption = parent.Label(name, text).FontSize(fontSize).Align(align).Tint(Color::white()).RaycastTarget(false).Get<engine::Text>();
+    caption->SetFit(engine::Text::FitMode::Shrink, MIN_FONT_SIZE);
+    return caption;
 }
 
 engine::Text* ScreenStyle::Caption(const UiBuilder& parent, const std::string& name, const std::string& text, float fontSize, float width,

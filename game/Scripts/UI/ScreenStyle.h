@@ -20,10 +20,13 @@ class UIButton;
 class ScreenStyle {
 public:
     static constexpr engine::Vector2 REFERENCE_RESOLUTION{1280.0f, 720.0f};
-    static constexpr engine::Color PANEL_COLOR{0.10f, 0.12f, 0.20f, 0.92f};
+    // Opaque: nothing behind a panel shows through it.
+    static constexpr engine::Color PANEL_COLOR{0.10f, 0.12f, 0.20f, 1.0f};
     static constexpr engine::Color PRIMARY_COLOR{0.20f, 0.75f, 0.30f, 1.0f};
     static constexpr engine::Color SECONDARY_COLOR{0.30f, 0.45f, 0.85f, 1.0f};
     static constexpr engine::Color MUTED_COLOR{0.45f, 0.45f, 0.50f, 1.0f};
+    // Labels and captions too long for their boxes are drawn smaller, down to this size.
+    static constexpr float MIN_FONT_SIZE = 14.0f;
 
     // A canvas at the reference resolution.
     static engine::UiBuilder ScreenCanvas(const std::string& name, int sortingOrder);
@@ -34,7 +37,7 @@ public:
     // height also give the size a layout row uses.
     static UIButton* Button(const engine::UiBuilder& parent, const std::string& name, const std::string& label, const engine::Color& color,
                             float width, float height, float fontSize = 36.0f);
-    // White text that lets the pointer through.
+    // White text that lets the pointer through; shrunk to fit its box.
     static engine::Text* Caption(const engine::UiBuilder& parent, const std::string& name, const std::string& text, float fontSize,
                                  engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
     // The same, centred in a box of that size.

@@ -69,7 +69,7 @@ RouletteManager* RouletteSetup::BuildSimpleRoulette(engine::RectTransform* paren
     }
     UiBuilder arrowRoot = bar.Child("Arrow").Stretch();
     auto* arrow = arrowRoot.Add<Arrow>();
-    UiBuilder pointer = arrowRoot.Icon("Pointer", UiSprites::Find("Dot"), Color::white()).Size(18.0f, config->rectSize.y + 24.0f).RaycastTarget(false);
+    UiBuilder pointer = arrowRoot.Panel("Pointer", UiSprites::Find("WheelPointer"), Color::white()).Size(18.0f, config->rectSize.y + 24.0f).RaycastTarget(false);
     arrow->_arrow = pointer.rect();
     wheel->_arrow = arrow;
     manager->roulette = wheel;

@@ -41,6 +41,7 @@ constexpr Color BAR_FILL_COLOR{0.95f, 0.70f, 0.15f, 1.0f};
 constexpr float BAR_WIDTH = 520.0f;
 
 constexpr Color ROW_COLOR{0.16f, 0.19f, 0.30f, 1.0f};
+constexpr Color LIST_COLOR{0.07f, 0.08f, 0.14f, 1.0f};
 constexpr Color CLAIM_COLOR{0.20f, 0.75f, 0.30f, 1.0f};
 constexpr float ROW_HEIGHT = 120.0f;
 // The pass's buttons are a size smaller than the screens' main buttons.
@@ -69,8 +70,10 @@ engine::GameObject* BuildRewardItem(engine::Transform* parent) {
     component->buyTrackState = State(face, "BuyTrack", "Unlock pass", {1.0f, 0.85f, 0.2f, 1.0f});
     component->buyTrackPriceText = component->buyTrackState->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
     component->notEnoughProgressState = State(face, "NotEnoughProgress", "", Color::white());
-    component->canBeClaimedEffects.emplace_back(face.Icon("Glow", UiSprites::Find("Button"), {1.0f, 0.85f, 0.2f, 1.0f}).Stretch().RaycastTarget(false).object());
-    component->tutorialHighlight = face.Icon("TutorialHighlight", UiSprites::Find("Button"), {0.3f, 1.0f, 0.4f, 1.0f}).Stretch({-8, -8, -8, -8}).RaycastTarget(false).object();
+    // A glowing frame round the reward, clear in the middle so the amount stays readable.
+    component->canBeClaimedEffects.emplace_back(face.Panel("Glow", UiSprites::Find("Glow"), {1.0f, 0.85f, 0.2f, 1.0f}).Stretch({-6, -6, -6, -6}).RaycastTarget(false).object());
+    // The tutorial frames the reward it points at; the amount stays readable inside the frame.
+    component->tutorialHighlight = face.Panel("TutorialHighlight", UiSprites::Find("Glow"), {0.3f, 1.0f, 0.4f, 1.0f}).Stretch({-10, -10, -10, -10}).RaycastTarget(false).object();
     component->tutorialHighlight->SetActive(false);
     return item.object();
 }
@@ -79,11 +82,11 @@ engine::GameObject* BuildTierRow(engine::Transform* parent) {
     UiBuilder row(static_cast<engine::RectTransform*>(engine::GameObject::CreateWith<engine::RectTransform>("TiersGroupItem", parent)->transform()));
     row.Width(ROW_WIDTH).Height(ROW_HEIGHT);
     auto* component = row.Add<TiersGroupItem>();
-    UiBuilder number = row.Icon("TierNumber", UiSprites::Find("Dot"), Color::white()).At(TextAnchor::MiddleLeft, 20.0f, 0.0f).Size(80.0f, 80.0f);
+    UiBuilder number = row.Icon("TierNumber", UiSprites::Find("BadgeLocked"), Color::white()).At(TextAnchor::MiddleLeft, 20.0f, 0.0f).Size(80.0f, 80.0f);
     component->tierNumberBgImage = number.Get<engine::Image>();
     component->tierNumberText = number.Label("Number", "1").Stretch().FontSize(36.0f).Align(TextAnchor::MiddleCenter).Bold().Tint({0.1f, 0.1f, 0.15f, 1.0f}).RaycastTarget(false).Get<engine::Text>();
-    component->currentTierBgSprite = UiSprites::Find("Star");
-    component->nextTierBgSprite = UiSprites::Find("Dot");
+    component->currentTierBgSprite = UiSprites::Find("BadgeReached");
+    component->nextTierBgSprite = UiSprites::Find("BadgeLocked");
     UiBuilder rewards = row.Child("Rewards").At(TextAnchor::MiddleRight, -10.0f, 0.0f).Size(510.0f, ROW_HEIGHT).HorizontalLayout(20.0f, {}, TextAnchor::MiddleRight);
     component->singleRewardsContainer = rewards.rect();
     return row.object();
@@ -123,8 +126,9 @@ BattlePassProgressScreen* BattlePassScreensSetup::BuildProgressScreen(const Batt
     ScreenStyle::Caption(panel, "Title", "Battle pass", 52.0f, 560.0f, 70.0f);
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -24.0f);
 
-    UiBuilder chest = panel.Icon("Chest", UiSprites::Find("Dot"), {0.25f, 0.20f, 0.15f, 1.0f}).At(TextAnchor::UpperCenter, 0.0f, -100.0f).Size(130.0f, 130.0f);
-    UiBuilder chestFill = chest.Icon("Fill", UiSprites::Find("Dot"), BAR_FILL_COLOR).Stretch();
+    // The chest fills from the bottom in its own colours over a shadow of itself.
+    UiBuilder chest = panel.Icon("Chest", UiSprites::Find("Chest"), {0.22f, 0.22f, 0.30f, 1.0f}).At(TextAnchor::UpperCenter, 0.0f, -100.0f).Size(130.0f, 130.0f);
+    UiBuilder chestFill = chest.Icon("Fill", UiSprites::Find("Chest"), Color::white()).Stretch();
     auto* fill = chestFill.Get<engine::Image>();
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Vertical);
@@ -165,7 +169,7 @@ BattlePassPopup* BattlePassScreensSetup::BuildPopup(const BattlePassScreensConfi
     UiBuilder(close->rectTransform()).At(TextAnchor::UpperRight, -12.0f, -12.0f);
     popup->closeButton = close;
 
-    UiBuilder scroll = panel.ScrollView("Tiers", 0.0f);
+    UiBuilder scroll = panel.ScrollView("Tiers", 0.0f, UiSprites::Find("Panel"), LIST_COLOR);
     scroll.At(TextAnchor::LowerCenter, 0.0f, 20.0f).Size(680.0f, 560.0f);
     popup->scrollRect = scroll.Get<engine::ScrollRect>();
     popup->autoScrollList = scroll.Add<AutoScrollList>();

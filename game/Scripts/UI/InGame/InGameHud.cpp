@@ -67,10 +67,14 @@ engine::GameObject* BuildRow(engine::Transform* parent, const std::string& name,
     item->playerRankText = Label(root, "Rank", 24.0f, TextAnchor::MiddleLeft);
     root.Find("Rank").At(TextAnchor::MiddleLeft, 8.0f, 0.0f).Size(60.0f, ROW_HEIGHT);
     item->playerNameText = Label(root, "Name", 24.0f, TextAnchor::MiddleLeft);
-    root.Find("Name").At(TextAnchor::MiddleLeft, 70.0f, 0.0f).Size(160.0f, ROW_HEIGHT);
+    // A long name is cut and ends in dots rather than wrapping out of its row.
+    item->playerNameText->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
+    item->playerNameText->SetFit(engine::Text::FitMode::Ellipsis);
+    // The name fills the row between the rank and the score, whose width changes with the rank.
+    root.Find("Name").Stretch({70.0f, 92.0f, 0.0f, 0.0f});
     item->playerScoreText = Label(root, "Score", 24.0f, TextAnchor::MiddleRight);
     root.Find("Score").At(TextAnchor::MiddleRight, -8.0f, 0.0f).Size(80.0f, ROW_HEIGHT);
-    item->crown = root.Icon("Crown", UiSprites::Find("Star"), {1.0f, 0.84f, 0.2f, 1.0f}).At(TextAnchor::MiddleLeft, -28.0f, 0.0f).Size(28.0f, 28.0f).object();
+    item->crown = root.Icon("Crown", UiSprites::Find("Crown"), Color::white()).At(TextAnchor::MiddleLeft, -28.0f, 0.0f).Size(28.0f, 28.0f).object();
     return root.object();
 }
 

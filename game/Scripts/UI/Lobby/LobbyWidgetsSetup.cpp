@@ -100,8 +100,11 @@ engine::GameObject* BuildUpgradeItem(engine::Transform* parent) {
         UiBuilder(static_cast<engine::RectTransform*>(price->transform())).At(TextAnchor::MiddleCenter).Size(130.0f, 56.0f);
         item->currencyItem = price->GetComponent<CurrencyItem>();
     }
+    // Watching an ad reads as such: the ad mark beside the word.
     UiBuilder ad = button.Child("Ad").Stretch();
-    ScreenStyle::Caption(ad, "Label", "AD", 32.0f)->rectTransform()->SetSizeDelta({140.0f, 60.0f});
+    ad.Icon("Icon", UiSprites::Find("Ad"), Color::white()).At(TextAnchor::MiddleLeft, 22.0f, 0.0f).Size(36.0f, 36.0f);
+    ScreenStyle::Caption(ad, "Label", "AD", 32.0f)->rectTransform()->SetSizeDelta({70.0f, 60.0f});
+    ad.Find("Label").At(TextAnchor::MiddleRight, -18.0f, 0.0f);
     item->adButton = ad.object();
     return row.object();
 }
@@ -163,7 +166,7 @@ void AddSettings(const UiBuilder& root, const LobbyWidgetsConfig& config) {
     UIButton* main = ScreenStyle::Button(root, "SettingsButton", "", ScreenStyle::MUTED_COLOR, SWITCH_SIZE, SWITCH_SIZE);
     UiBuilder mainNode(main->rectTransform());
     mainNode.At(TextAnchor::UpperRight, -200.0f, -24.0f);
-    mainNode.Icon("Logo", UiSprites::Find("Star")).Size(48.0f, 48.0f).RaycastTarget(false);
+    mainNode.Icon("Logo", UiSprites::Find("Gear")).Size(48.0f, 48.0f).RaycastTarget(false);
     const float height = 3.0f * SWITCH_SIZE + 2.0f * SWITCH_SPACING;
     // The switches slide down out of the main button; above the viewport they are cut off.
     UiBuilder viewport = mainNode.Child("Viewport").Anchors({0.5f, 0.0f}, {0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Position(0.0f, -SWITCH_SPACING);

@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -130,6 +131,15 @@ void RoadMap::CreateRoadMapItems() {
             }
         }
     }
+    UpdateClaimButtonLook();
+}
+
+void RoadMap::UpdateClaimButtonLook() {
+    const bool claimable = CanOpen();
+    if (engine::Button* button = claimButton.Get()) {
+        if (engine::Graphic* face = button->targetGraphic()) face->SetColor(claimable ? claimableColor : nothingToClaimColor);
+    }
+    if (engine::GameObject* lock = nothingToClaimObject.Get()) lock->SetActive(!claimable);
 }
 
 void RoadMap::RecreateItems() {

@@ -5,6 +5,7 @@
 #include "engine/async/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/signals/Signal.h"
 
@@ -15,6 +16,7 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class GameObject;
 class IntVariable;
 class RectTransform;
 class Text;
@@ -47,6 +49,11 @@ public:
     engine::Ref<engine::Text> locationNameText;
     engine::Ref<engine::Text> bestResultText;
     engine::Ref<engine::Button> claimButton;
+    // The claim button's looks: its colour while something can be claimed and while nothing can,
+    // and an object (a lock) shown only while nothing can.
+    engine::Color claimableColor = engine::Color::white();
+    engine::Color nothingToClaimColor{0.5f, 0.5f, 0.5f, 1.0f};
+    engine::Ref<engine::GameObject> nothingToClaimObject;
     // Prefab names of RoadMapItem templates; each may be empty.
     std::string chestItemTemplate;
     std::string bossItemTemplate;
@@ -55,6 +62,8 @@ public:
     // Shows the location (locationCounter is its 1-based number) and rebuilds its markers; the claim
     // button is interactable exactly when something can be claimed.
     void Initialize(LocationConfig* config, int locationCounter);
+    // Gives the claim button the look of whether something can be claimed now.
+    void UpdateClaimButtonLook();
     // Fully visible at its initial position.
     void Reset();
     // Destroys every marker and dot and forgets the achievable entries.

@@ -33,8 +33,6 @@ using engine::UiBuilder;
 
 constexpr Color PANEL_COLOR = ScreenStyle::PANEL_COLOR;
 constexpr Color STRIP_COLOR{0.08f, 0.10f, 0.16f, 0.75f};
-constexpr Color CHEST_COLOR{0.95f, 0.70f, 0.20f, 1.0f};
-constexpr Color BOSS_COLOR{0.85f, 0.25f, 0.25f, 1.0f};
 constexpr Color PRIMARY_COLOR = ScreenStyle::PRIMARY_COLOR;
 constexpr Color SECONDARY_COLOR = ScreenStyle::SECONDARY_COLOR;
 
@@ -45,7 +43,7 @@ constexpr float BUTTON_FONT_SIZE = 30.0f;
 engine::GameObject* BuildChest(engine::Transform* parent, float size) {
     const RoadMapConfig* config = RoadMapSetup::Config();
     UiBuilder root = ScreenStyle::PrefabRoot("Chest", parent, size, size + 28.0f);
-    UiBuilder icon = root.Icon("Icon", UiSprites::Find("Star"), CHEST_COLOR).At(TextAnchor::UpperCenter, 0.0f, 0.0f).Size(size, size);
+    UiBuilder icon = root.Icon("Icon", UiSprites::Find("Chest"), Color::white()).At(TextAnchor::UpperCenter, 0.0f, 0.0f).Size(size, size);
     engine::Text* level = ScreenStyle::Caption(root, "Level", "", 20.0f, size + 40.0f, 26.0f);
     root.Find("Level").At(TextAnchor::LowerCenter, 0.0f, 0.0f);
     auto* chest = root.Add<ChestRoadMapItem>();
@@ -68,8 +66,7 @@ engine::GameObject* BuildChest(engine::Transform* parent, float size) {
 engine::GameObject* BuildBoss(engine::Transform* parent) {
     const RoadMapConfig* config = RoadMapSetup::Config();
     UiBuilder root = ScreenStyle::PrefabRoot("Boss", parent, 70.0f, 94.0f);
-    UiBuilder icon = root.Icon("Icon", UiSprites::Find("Panel"), BOSS_COLOR).At(TextAnchor::UpperCenter, 0.0f, 0.0f).Size(70.0f, 70.0f);
-    ScreenStyle::Caption(icon, "Title", "BOSS", 20.0f, 70.0f, 70.0f);
+    UiBuilder icon = root.Icon("Icon", UiSprites::Find("Boss"), Color::white()).At(TextAnchor::UpperCenter, 0.0f, 0.0f).Size(70.0f, 70.0f);
     engine::Text* level = ScreenStyle::Caption(root, "Level", "", 20.0f, 120.0f, 26.0f);
     root.Find("Level").At(TextAnchor::LowerCenter, 0.0f, 0.0f);
     // The boss marker shows its score like a chest; it has no animations of its own.
@@ -145,6 +142,10 @@ RoadMap* RoadMapSetup::AddToLobbyScreen(LobbyScreen& screen, engine::RectTransfo
     UIButton* claim = ScreenStyle::Button(strip, "ClaimButton", "Claim", PRIMARY_COLOR, 170.0f, 64.0f, BUTTON_FONT_SIZE);
     UiBuilder(claim->rectTransform()).At(TextAnchor::LowerRight, -24.0f, 18.0f);
     roadMap->claimButton = claim;
+    // Green while something waits to be claimed; grey with a lock while nothing does.
+    roadMap->claimableColor = PRIMARY_COLOR;
+    roadMap->nothingToClaimColor = ScreenStyle::MUTED_COLOR;
+    roadMap->nothingToClaimObject = UiBuilder(claim->rectTransform()).Icon("Lock", UiSprites::Find("Lock"), {1.0f, 1.0f, 1.0f, 0.85f}).At(TextAnchor::MiddleLeft, 12.0f, 0.0f).Size(30.0f, 30.0f).object();
     screen.roadMap = roadMap;
     screen.locationProgress = config->locationRewardsProgressionVariable;
     return roadMap;

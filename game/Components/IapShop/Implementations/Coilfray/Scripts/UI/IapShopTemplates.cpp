@@ -42,7 +42,8 @@ constexpr int POPUP_SORTING_ORDER = 25;
 constexpr float ITEM_WIDTH = 300.0f;
 constexpr float ITEM_HEIGHT = 240.0f;
 constexpr float CATEGORY_WIDTH = 1100.0f;
-constexpr Color PANEL_COLOR{0.10f, 0.12f, 0.20f, 0.95f};
+constexpr Color PANEL_COLOR{0.10f, 0.12f, 0.20f, 1.0f};
+constexpr Color LIST_COLOR{0.07f, 0.08f, 0.14f, 1.0f};
 constexpr Color ITEM_COLOR{0.18f, 0.22f, 0.34f, 1.0f};
 constexpr Color BUY_COLOR{0.20f, 0.75f, 0.30f, 1.0f};
 constexpr Color OWNED_COLOR{0.55f, 0.85f, 0.55f, 1.0f};
@@ -54,6 +55,7 @@ UiBuilder Root(const std::string& name, engine::Transform* parent) {
 engine::Text* Caption(const UiBuilder& parent, const std::string& name, const std::string& text, float size, float y, float width = ITEM_WIDTH - 20.0f) {
     UiBuilder label = parent.Label(name, text).FontSize(size).Align(TextAnchor::MiddleCenter).Tint(Color::white()).RaycastTarget(false);
     label.At(TextAnchor::UpperCenter, 0.0f, y).Size(width, size + 12.0f);
+    label.Get<engine::Text>()->SetFit(engine::Text::FitMode::Shrink, 14.0f);
     return label.Get<engine::Text>();
 }
 
@@ -71,6 +73,7 @@ TItem* BuildItem(UiBuilder root, const std::string& title) {
     UiBuilder notOwned = buy.Child("NotPurchased").Stretch();
     auto* item = root.Add<TItem>();
     item->priceText = notOwned.Label("Price", "").Stretch().FontSize(30.0f).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false).template Get<engine::Text>();
+    item->priceText->SetFit(engine::Text::FitMode::Shrink, 16.0f);
     UiBuilder owned = buy.Child("Purchased").Stretch();
     owned.Label("Owned", "Owned").Stretch().FontSize(30.0f).Align(TextAnchor::MiddleCenter).Bold().Tint(OWNED_COLOR).RaycastTarget(false);
     item->purchaseButton = button;
@@ -210,7 +213,7 @@ IapShopPopup* BuildIapShopPopup(const IapShopPopupSettings& settings) {
     root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.6f}).Stretch();
     UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(1180.0f, 680.0f);
     Caption(panel, "Title", "Shop", 48.0f, -12.0f, 600.0f);
-    UiBuilder list = panel.ScrollView("Categories", 24.0f).At(TextAnchor::LowerCenter, 0.0f, 16.0f).Size(1140.0f, 590.0f);
+    UiBuilder list = panel.ScrollView("Categories", 24.0f, UiSprites::Find("Panel"), LIST_COLOR).At(TextAnchor::LowerCenter, 0.0f, 16.0f).Size(1140.0f, 590.0f);
     popup->categoriesScrollRect = list.Get<engine::ScrollRect>();
     popup->categoriesContainer = list.Content().rect();
     popup->autoScrollList = list.Add<AutoScrollList>();
@@ -218,7 +221,7 @@ IapShopPopup* BuildIapShopPopup(const IapShopPopupSettings& settings) {
     auto* closeButton = close.Add<UIButton>();
     closeButton->IsDefaultAnimationInteract = false;
     closeButton->SetTargetGraphic(close.Get<engine::Image>());
-    close.Label("Label", "X").Stretch().FontSize(36.0f).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
+    close.Icon("Icon", UiSprites::Find("Close"), Color::white()).Stretch({14, 14, 14, 14});
     popup->closeButton = closeButton;
     return popup;
 }
