@@ -1,5 +1,6 @@
 #include "game/Modules/Tutorial/TutorialHighlight.h"
 
+#include "game/Modules/Tutorial/TutorialManager.h"
 #include "game/Modules/Tutorial/TutorialTarget.h"
 
 #include "engine/core/GameObject.h"
@@ -24,7 +25,19 @@ void TutorialHighlight::OnEnable() {
     FrameTarget();
 }
 
-void TutorialHighlight::LateUpdate() { FrameTarget(); }
+void TutorialHighlight::LateUpdate() {
+    if (SwitchOffWithoutTutorial()) return;
+    FrameTarget();
+}
+
+bool TutorialHighlight::SwitchOffWithoutTutorial() {
+    if (!_onlyWhileTutorialPlays) return false;
+    const TutorialManager* manager = _manager.Get();
+    if (manager && manager->IsPlaying()) return false;
+    engine::Log::Info("[TutorialHighlight] No tutorial is playing; the highlight of '{}' is switched off", targetId);
+    gameObject()->SetActive(false);
+    return true;
+}
 
 void TutorialHighlight::FrameTarget() {
     engine::RectTransform* marker = _marker.Get();

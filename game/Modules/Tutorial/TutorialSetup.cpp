@@ -33,7 +33,9 @@ using engine::TextAnchor;
 using engine::UiBuilder;
 
 const engine::Vector2 REFERENCE_RESOLUTION{1280.0f, 720.0f};
-constexpr Color POPUP_COLOR{0.10f, 0.12f, 0.20f, 0.95f};
+constexpr Color POPUP_COLOR{0.10f, 0.12f, 0.20f, 1.0f};
+// Where the hand sprite's fingertip is, as a fraction of the sprite from its lower left.
+constexpr engine::Vector2 FINGERTIP_PIVOT{0.44f, 0.9f};
 
 std::shared_ptr<engine::Sprite> InputSprite(const char* name) {
     auto* sprites = engine::AssetRegistry::Load<engine::SpriteLibrary>(TutorialSetup::INPUT_SPRITES);
@@ -96,11 +98,13 @@ TutorialPopup* BuildPopup(const UiBuilder& root, const LobbyTutorialConfig& conf
 }
 
 Pointer* BuildPointer(const UiBuilder& root, const LobbyTutorialConfig& config) {
-    UiBuilder node = root.Icon("Pointer", InputSprite("Outline"), Color::white()).Size(config.pointerSize, config.pointerSize).RaycastTarget(false);
+    UiBuilder node = root.Icon("Pointer", UiSprites::Find("Hand"), Color::white()).Size(config.pointerSize, config.pointerSize).RaycastTarget(false);
+    // The hand's fingertip, not its middle, lands on what it points at.
+    node.Pivot(FINGERTIP_PIVOT);
     auto* pointer = node.Add<Pointer>();
     pointer->_image = node.Get<engine::Image>();
-    pointer->_pointerRelease = InputSprite("Outline");
-    pointer->_pointerHold = UiSprites::Find("Dot");
+    pointer->_pointerRelease = UiSprites::Find("Hand");
+    pointer->_pointerHold = UiSprites::Find("HandPressed");
     return pointer;
 }
 
@@ -151,6 +155,8 @@ TutorialManager* TutorialSetup::BuildLobbyLayer(const LobbyTutorialConfig& confi
     // The battle-pass tutorial belongs to the persistent layer, so the lobby's does not hear starts.
     TutorialManager* manager = BuildManager(root, config, false);
     engine::GameObject* managerObject = manager->gameObject();
+    lobbyHighlight->_manager = manager;
+    lobbyHighlight->_onlyWhileTutorialPlays = true;
 
     auto* buyEvolution = managerObject->AddComponent<BuyEvolutionTutorialRunner>();
     buyEvolution->evolutionProduct = config.evolutionProduct;
