@@ -3,13 +3,16 @@
 
 #include "game/Components/Selector/Core/Utils/EventPassThrough.h"
 #include "game/Components/Selector/Implementations/Coilfray/Scripts/Modifiers/Configs/AnchoredPositionConfig.h"
+#include "game/Components/UI/Scripts/CurrencyItem.h"
 #include "game/Components/UI/UiSprites.h"
 #include "game/Components/Utils/UtilsInstaller.h"
 #include "game/Modules/Tutorial/Runners/BuyEvolutionTutorialRunner.h"
 #include "game/Modules/Tutorial/TutorialTarget.h"
 #include "game/Scripts/Core/Shop/ShopPreviewManager.h"
 #include "game/Scripts/Core/Shop/ShopPreviewSetup.h"
+#include "game/Scripts/Systems/CurrencySystem/Currency.h"
 #include "game/Scripts/UI/Evolutions/EvolutionScrollItem.h"
+#include "game/Scripts/UI/GameScreensSetup.h"
 #include "game/Scripts/UI/Evolutions/ScrollItemSelector.h"
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
 #include "game/Scripts/UI/Shop/Categories/ShopCategoriesView.h"
@@ -54,11 +57,13 @@ constexpr Color PRIMARY_COLOR = ScreenStyle::PRIMARY_COLOR;
 constexpr Color SECONDARY_COLOR = ScreenStyle::SECONDARY_COLOR;
 constexpr Color MUTED_COLOR = ScreenStyle::MUTED_COLOR;
 constexpr Color BADGE_COLOR{0.95f, 0.25f, 0.2f, 1.0f};
+constexpr Color AD_COLOR{0.62f, 0.32f, 0.88f, 1.0f};
 constexpr float PAGE_WIDTH = 560.0f;
 constexpr float PAGE_HEIGHT = 330.0f;
 constexpr float SIDE_HEADER_HEIGHT = 84.0f;
 constexpr float SIDE_FOOTER_HEIGHT = 120.0f;
 constexpr const char* PREVIEW_WINDOW = "PreviewWindow";
+constexpr float WALLET_WIDTH = 380.0f;
 
 struct ButtonLook {
     ShopManageButtonType type;
@@ -139,7 +144,7 @@ Cell* FillCell(UiBuilder& root) {
     auto* line = notPurchased.Add<ShopItemPurchaseItem>();
     line->currencyIcon = notPurchased.Icon("CurrencyIcon", nullptr).At(TextAnchor::MiddleLeft, 10.0f, 0.0f).Size(28.0f, 28.0f).Get<engine::Image>();
     line->priceText = ScreenStyle::Caption(notPurchased, "Price", "", 24.0f, 110.0f, 34.0f);
-    line->adIcon = UiSprites::Find("Star");
+    line->adIcon = UiSprites::Find("Ad");
     cell->purchaseItem = line;
     UiBuilder locked = root.Child("Locked").At(TextAnchor::LowerCenter, 0.0f, 6.0f).Size(160.0f, 34.0f);
     cell->lockedObject = locked.object();
@@ -184,9 +189,16 @@ engine::GameObject* BuildManageButton(const ButtonLook& look, engine::Transform*
         auto* price = line.Add<ShopItemPurchaseItem>();
         price->currencyIcon = line.Icon("CurrencyIcon", nullptr).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(32.0f, 32.0f).Get<engine::Image>();
         price->priceText = ScreenStyle::Caption(line, "Text", "", 26.0f, 100.0f, 40.0f);
-        price->adIcon = UiSprites::Find("Star");
+        price->adIcon = UiSprites::Find("Ad");
         buy->purchaseItem = price;
         buy->bgImage = button->gameObject()->GetComponent<engine::Image>();
+        // An item unlocked by ads reads as watching one, in the ad colour, not as a purchase.
+        buy->labelText = button->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
+        // The label keeps to the left of the price line.
+        UiBuilder(buy->labelText->rectTransform()).Stretch({20.0f, 160.0f, 0.0f, 0.0f});
+        buy->labelText->SetFit(engine::Text::FitMode::Shrink, 16.0f);
+        buy->bgPerCurrenciesData = {{PurchaseRuleType::Currency, nullptr, look.color, look.label},
+                                    {PurchaseRuleType::RewardedAd, nullptr, AD_COLOR, "Watch ad"}};
         manage = buy;
     } else if (look.type == ShopManageButtonType::NonConsumable) {
         auto* product = root.Add<NonConsumableManageButton>();
@@ -244,6 +256,19 @@ engine::GameObject* BuildEvolutionIcon(const EvolutionIcon& icon, engine::Transf
     root.Add<engine::Image>()->SetSprite(UiSprites::Find(icon.sprite));
     root.Get<engine::Image>()->SetRaycastTarget(false);
     return root.object();
+}
+
+// The player's balance of each currency the shop sells for, at the top right, following every change.
+void AddWallet(const UiBuilder& top, const ShopScreenConfig& config) {
+    UiBuilder wallet = top.Child("Wallet").At(TextAnchor::MiddleRight, 0.0f, 0.0f).Size(WALLET_WIDTH, 64.0f).HorizontalLayout(8.0f, {}, TextAnchor::MiddleRight);
+    for (Currency* currency : config.currencies) {
+        engine::GameObject* object = engine::Prefab::Instantiate(GameScreensSetup::CURRENCY_ITEM_PREFAB, wallet.rect());
+        auto* item = object ? object->GetComponent<CurrencyItem>() : nullptr;
+        if (!item) continue;
+        UiBuilder(static_cast<engine::RectTransform*>(object->transform())).Width(WALLET_WIDTH / 2.0f - 4.0f);
+        item->currency = currency;
+        item->autoBind = true;
+    }
 }
 
 } // namespace
@@ -320,6 +345,7 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
     categoriesView->defaultCategoryItemTemplate = TAB_PREFAB;
     categoriesView->container = categories.rect();
     screen->categoriesView = categoriesView;
+    AddWallet(top, config);
 
     UiBuilder subRow = root.Child("SubCategories").At(TextAnchor::UpperCenter, 0.0f, -100.0f).Size(900.0f, 60.0f).ClipChildren();
     UiBuilder subTabs = subRow.Child("Tabs").Size(900.0f, 60.0f).HorizontalLayout(10.0f, {}, TextAnchor::MiddleCenter);

@@ -52,7 +52,11 @@ void BuyShopManageButton::UpdateBg() {
     const PurchaseRuleType rule = _itemData->GetPurchaseRuleParams().purchaseRuleType;
     for (const BuyShopItemCurrencyData& entry : bgPerCurrenciesData) {
         if (entry.purchaseRuleType != rule) continue;
-        if (engine::Image* image = bgImage.Get()) image->SetSprite(entry.bgSprite);
+        if (engine::Image* image = bgImage.Get()) {
+            if (entry.bgSprite) image->SetSprite(entry.bgSprite);
+            image->SetColor(entry.color);
+        }
+        if (engine::Text* label = labelText.Get(); label && !entry.label.empty()) label->SetText(entry.label);
         return;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
 #include "engine/signals/Signal.h"
 
 #include <memory>
@@ -46,10 +47,13 @@ private:
     engine::SubscriptionToken _clickToken = 0;
 };
 
-// The background of the buy button for one purchase rule.
+// The look of the buy button for one purchase rule: its background, and the colour and label
+// that tell paying from watching an ad (an empty label keeps the current one).
 struct BuyShopItemCurrencyData {
     PurchaseRuleType purchaseRuleType = PurchaseRuleType::Currency;
     std::shared_ptr<engine::Sprite> bgSprite;
+    engine::Color color = engine::Color::white();
+    std::string label;
 };
 
 // Buy: the price line, a background by purchase rule, always pressable (a press without enough
@@ -59,6 +63,7 @@ public:
     engine::Ref<ShopItemPurchaseItem> purchaseItem;
     std::vector<BuyShopItemCurrencyData> bgPerCurrenciesData;
     engine::Ref<engine::Image> bgImage;
+    engine::Ref<engine::Text> labelText;
 
     void Initialize(ItemData* item) override;
     void UpdateInteractability();
