@@ -13,8 +13,11 @@
 #include "game/Scripts/UI/RoadMap/RoadMapSetup.h"
 #include "game/Scripts/UI/RoadMap/RoadmapRewardingPopup.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/signals/Variable.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -130,6 +133,10 @@ TEST_F(LobbyRoadMapTest, BelowTheBossTheClaimButtonPaysTheReachedEntriesAndTheLo
     EXPECT_FALSE(PopupOpen()) << "one point short of the boss opens nothing by itself";
     RoadMap* roadMap = screen->roadMap.Get();
     ASSERT_TRUE(roadMap->CanOpen());
+    // The claim button's look tells whether anything waits: coloured, or grey with a lock.
+    auto face = [roadMap] { return roadMap->claimButton->targetGraphic()->color(); };
+    EXPECT_EQ(face(), roadMap->claimableColor);
+    EXPECT_FALSE(roadMap->nothingToClaimObject->activeSelf());
     ClickThrough(roadMap->claimButton.Get());
     ClaimThroughThePopup();
     EXPECT_EQ(coins->Value().Coins, before + CoinsOf(0, 4));
@@ -141,6 +148,9 @@ TEST_F(LobbyRoadMapTest, BelowTheBossTheClaimButtonPaysTheReachedEntriesAndTheLo
     for (const auto& item : roadMap->currentItems()) claimed.push_back(item.Get() && item->IsReceived());
     EXPECT_EQ(claimed, (std::vector<bool>{true, true, true, true, false}));
     EXPECT_FALSE(roadMap->CanOpen());
+    EXPECT_EQ(face(), roadMap->nothingToClaimColor);
+    EXPECT_NE(roadMap->nothingToClaimColor, roadMap->claimableColor);
+    EXPECT_TRUE(roadMap->nothingToClaimObject->activeSelf());
     // The rebuilt strip is back in place and a press opens nothing.
     EXPECT_FLOAT_EQ(roadMap->gameObject()->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
     ASSERT_TRUE(StepUntil([this] { return popup->canvasGroup()->alpha() == 0.0f; }, 100));

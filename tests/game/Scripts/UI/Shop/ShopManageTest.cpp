@@ -4,12 +4,17 @@
 #include "game/Scripts/Core/Shop/ItemData.h"
 #include "game/Scripts/UI/Shop/IShopPassAccess.h"
 #include "game/Components/IapShop/IRequestPurchase.h"
+#include "game/Scripts/UI/Shop/Manage/ShopManageButton.h"
 #include "game/Scripts/UI/Shop/Manage/ShopManageButtonsView.h"
 #include "game/Scripts/UI/Shop/Processors/BattlePassManageProcessor.h"
 #include "game/Scripts/UI/Shop/Processors/NonConsumableManageProcessor.h"
 
 #include "engine/assets/AssetReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "engine/signals/GameEvent.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +62,30 @@ TEST_F(ShopManageTest, TheButtonFollowsTheItemsStateAndRule) {
         const ItemData item = MakeItem(c.rule, c.purchased, c.equipped);
         EXPECT_EQ(ShopManageButtonsView::ButtonTypeFor(item), c.expected) << c.rule << " " << c.purchased << " " << c.equipped;
     }
+}
+
+// The buy button tells paying from watching an ad by its label and its colour.
+TEST_F(ShopManageTest, TheBuyButtonOfAnItemUnlockedByAdsReadsAsWatchingOne) {
+    engine::GameObject* object = engine::Prefab::Instantiate("UI/Shop/Button/Buy", nullptr);
+    ASSERT_NE(object, nullptr);
+    auto* buy = object->GetComponent<BuyShopManageButton>();
+    ASSERT_NE(buy, nullptr);
+    ASSERT_NE(buy->labelText.Get(), nullptr);
+    struct Look {
+        std::string label;
+        engine::Color color;
+    };
+    auto lookOf = [&](const char* rule) {
+        ItemData item = MakeItem(rule, false, false);
+        buy->Initialize(&item);
+        return Look{buy->labelText->text(), buy->bgImage->color()};
+    };
+    const Look ad = lookOf("RewardedAd");
+    const Look paid = lookOf("Currency");
+    EXPECT_EQ(ad.label, "Watch ad");
+    EXPECT_EQ(paid.label, "Buy");
+    EXPECT_NE(ad.color, paid.color);
+    EXPECT_EQ(lookOf("RewardedAd").label, "Watch ad") << "the look follows the item shown, back and forth";
 }
 
 class RecordingPass : public IShopPassAccess {
