@@ -5,7 +5,6 @@
 #include "game/Modules/Tutorial/Pointer.h"
 #include "game/Modules/Tutorial/Runners/BattlePassTutorialRunner.h"
 #include "game/Modules/Tutorial/Runners/BuyEvolutionTutorialRunner.h"
-#include "game/Modules/Tutorial/TutorialHighlight.h"
 #include "game/Modules/Tutorial/TutorialTarget.h"
 #include "game/Modules/Tutorial/TutorialManager.h"
 #include "game/Modules/Tutorial/TutorialPopup.h"
@@ -111,17 +110,17 @@ TEST_F(LobbyTutorialRoadTest, AtTheTutorialRoundTheLobbyLendsTheEvolutionAndEqui
     EXPECT_TRUE(Lent()->IsEquipped()) << "the level is played with the lent evolution";
 }
 
-// The second round dims the lobby around the evolution carousel without a tutorial playing; the
-// dimming only shows the way, the play button stays pressable.
-TEST_F(LobbyTutorialRoadTest, TheSecondRoundSwitchesTheLobbyHighlightOnOnlyWhenItHasSomethingToShow) {
+// The second round asks for the highlight round the evolution carousel, but with no tutorial
+// playing there is no pointer or text to explain it: the lobby is not dimmed, and the play button
+// stays pressable.
+TEST_F(LobbyTutorialRoadTest, TheSecondRoundDimsTheLobbyOnlyWithATutorialToExplainIt) {
     engine::StoredSettings::SetInt("round_counter_raw", 2);
     engine::StoredSettings::SetInt("round_counter", 3);
     BootToLobby();
     ASSERT_TRUE(lobby->tutorialHighlight.IsAlive());
     Step(2);
-    EXPECT_TRUE(lobby->tutorialHighlight->activeSelf()) << "the carousel is there to show";
-    EXPECT_EQ(lobby->tutorialHighlight->GetComponent<TutorialHighlight>()->Target(), lobby->scrollItemSelector->transform());
     EXPECT_FALSE(manager->IsPlaying());
+    EXPECT_FALSE(lobby->tutorialHighlight->activeSelf()) << "a dimmed lobby with no pointer or text";
     ClickOn(lobby->playButton.Get());
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }, 600)) << "the play button is not covered";
 }
