@@ -245,7 +245,7 @@ TEST_F(GraphicMeshTest, ATextTooBigForItsBoxShrinksOrEndsInAnEllipsis) {
     const float word = text->preferredWidth();
     const float line = text->preferredHeight();
     text->SetText("Snake Snake Snake");
-    text->rectTransform()->SetSizeDelta({word * 2.0f, line * 1.2f});
+    text->rectTransform()->SetSizeDelta({word * 1.8f, line * 1.2f});
     const float unfitted = text->preferredWidth();
 
     struct Case {
@@ -256,8 +256,8 @@ TEST_F(GraphicMeshTest, ATextTooBigForItsBoxShrinksOrEndsInAnEllipsis) {
         bool shrunk;
     };
     const Case cases[] = {
-        {Text::FitMode::None, 10.0f, 5u, true, false},      // one line of the three words, the rest left out
-        {Text::FitMode::Shrink, 4.0f, 15u, true, true},     // all three words on one smaller line
+        {Text::FitMode::None, 10.0f, 5u, true, false},      // one word a line, and only the first line fits
+        {Text::FitMode::Shrink, 4.0f, 15u, true, true},     // all three words, smaller
         {Text::FitMode::Shrink, 19.0f, 5u, true, true},     // not small enough: still cut
         {Text::FitMode::Ellipsis, 10.0f, 5u + 3u, true, false}, // "Snake..." (the second word does not fit beside the dots)
     };
