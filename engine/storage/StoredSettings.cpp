@@ -171,9 +171,9 @@ StoredSettings::SavePolicy StoredSettings::GetSavePolicy() { return State().poli
 
 void StoredSettings::Unload() {
     Flush();
-    State() = SettingsState{};
+    Forget();
 }
 
-void StoredSettings::ResetForTests() { State() = SettingsState{}; }
+void StoredSettings::Forget() { State() = SettingsState{}; }
 
 } // namespace engine
