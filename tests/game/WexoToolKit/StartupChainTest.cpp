@@ -1,4 +1,5 @@
 #include "ToolkitTestFixture.h"
+#include "game/support/MonetisationManagerTestAccess.h"
 #include "game/support/StartUpOfferSupport.h"
 
 #include "game/WexoToolKit/Initialization/BaseInitializationStep.h"
@@ -148,7 +149,7 @@ TEST_F(StartupChainTest, StoreFailureStillRaisesInitializedWithoutOfferOrVersion
     EXPECT_FALSE(Toolkit().subscriptionManager()->IsReady()) << "the placeholder offer stays";
     EXPECT_FALSE(Toolkit().IsAllSdkReady());
     EXPECT_TRUE(Contains(toolkitLines, "[WexoToolKit init] PurchaseManager initialization failed"));
-    EXPECT_EQ(Toolkit().MonetizationManager()->AutoShowAttempts(), 1) << "online: the consent auto-show is tried once";
+    EXPECT_EQ(game::MonetisationManagerTestAccess::AutoShowAttempts(*Toolkit().MonetizationManager()), 1) << "online: the consent auto-show is tried once";
     auto* ads = dynamic_cast<ApplovingAds*>(Toolkit().adManager()->Banner());
     ASSERT_NE(ads, nullptr);
     EXPECT_TRUE(ads->IsBannerVisible());
