@@ -67,12 +67,10 @@ engine::Task<void> WexoToolKit::InitAsync(std::function<void()> onFirstSubscript
     context->Initialized.Subscribe([this] { InitializeInvoke(); });
     BuildInitializationPipeline();
     WexoGamesLoger::DebugLog("[WexoToolKit init] Global Init started");
-    engine::Log::Info("[WexoToolKit] Start-up begins");
     for (BaseInitializationStep* step = _initializationPipeline.get(); step; step = step->NextStep.get()) {
         step->SetContext(context);
         const std::string typeName = step->TypeName();
         WexoGamesLoger::DebugLog("[WexoToolKit init] Execute " + typeName);
-        engine::Log::Info("[WexoToolKit] Execute {}", typeName);
         bool succeeded = false;
         std::string reason = "the step reported failure";
         try {
@@ -88,10 +86,8 @@ engine::Task<void> WexoToolKit::InitAsync(std::function<void()> onFirstSubscript
             co_return;
         }
         WexoGamesLoger::DebugLog("[WexoToolKit init] Finished " + typeName);
-        engine::Log::Info("[WexoToolKit] Finished {}", typeName);
     }
     WexoGamesLoger::DebugLog("[WexoToolKit init] Global Init finished");
-    engine::Log::Info("[WexoToolKit] Start-up finished");
 }
 
 void WexoToolKit::BuildInitializationPipeline() {
