@@ -5,6 +5,7 @@
 #include "sdk/StoreSandboxSigner.h"
 
 #include "engine/assets/AssetReader.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/async/Delay.h"
 #include "engine/async/NextFrame.h"
@@ -53,7 +54,7 @@ std::filesystem::path ReceiptsFile() { return engine::DataFolder::File(StoreSand
 nlohmann::json ReadReceipts() {
     const std::optional<std::string> text = engine::AtomicFile::ReadAll(ReceiptsFile());
     if (!text) return nlohmann::json::object();
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json parsed = engine::JsonText::Parse(*text);
     if (parsed.is_discarded() || !parsed.is_object()) {
         engine::AtomicFile::MoveAside(ReceiptsFile(), "unreadable");
         engine::Log::Error("[StoreSandbox] {} could not be read; it was moved aside and the sandbox starts with no receipts",

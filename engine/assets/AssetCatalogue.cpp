@@ -1,5 +1,6 @@
 #include "engine/assets/AssetCatalogue.h"
 
+#include "engine/assets/JsonText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -40,7 +41,7 @@ void IndexLabels(CatalogueState& state) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         const std::optional<std::string> text = AtomicFile::ReadAll(it->path());
         if (!text) continue;
-        const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+        const nlohmann::json json = JsonText::Parse(*text);
         if (!json.is_object() || !json.contains("$labels") || !json["$labels"].is_array()) continue;
         const std::string path =
             AssetRegistry::Normalize(std::filesystem::relative(it->path(), state.indexedRoot).generic_string());

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetRegistry.h"
 
 #include "engine/assets/AssetReader.h"
+#include "engine/assets/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -101,7 +102,7 @@ Asset* AssetRegistry::Load(const std::string& path) {
         Log::Error("[AssetRegistry] {}: cannot be read", file);
         return nullptr;
     }
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json json = JsonText::Parse(*text);
     const auto fail = [&](std::string_view problem) -> Asset* {
         state.failed.insert(key);
         Log::Error("[AssetRegistry] {}: {}; no asset", file, problem);

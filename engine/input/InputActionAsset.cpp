@@ -1,6 +1,7 @@
 #include "engine/input/InputActionAsset.h"
 
 #include "engine/assets/AssetReader.h"
+#include "engine/assets/JsonText.h"
 #include "engine/input/InputParameters.h"
 #include "engine/log/Log.h"
 
@@ -55,7 +56,7 @@ void InputActionAsset::Clear() {
 }
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view text, std::string_view source) {
-    json description = json::parse(text, nullptr, false);
+    json description = JsonText::Parse(text);
     if (description.is_discarded()) {
         Log::Error("[InputActionAsset] {}: the text is not valid JSON", source);
         return nullptr;

@@ -1,5 +1,6 @@
 #include "engine/storage/StoredSettings.h"
 
+#include "engine/assets/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
@@ -40,7 +41,7 @@ void ReadFile(SettingsState& state) {
     if (read.outcome == SaveReader::Outcome::Unreadable) {
         problem = "unreadable";
     } else if (read.outcome == SaveReader::Outcome::Read) {
-        nlohmann::json parsed = nlohmann::json::parse(read.text, nullptr, false);
+        nlohmann::json parsed = JsonText::Parse(read.text);
         if (parsed.is_object()) {
             state.values = std::move(parsed);
             return;
@@ -171,9 +172,9 @@ StoredSettings::SavePolicy StoredSettings::GetSavePolicy() { return State().poli
 
 void StoredSettings::Unload() {
     Flush();
-    State() = SettingsState{};
+    Forget();
 }
 
-void StoredSettings::ResetForTests() { State() = SettingsState{}; }
+void StoredSettings::Forget() { State() = SettingsState{}; }
 
 } // namespace engine

@@ -44,12 +44,14 @@ public:
     // folder set by then; the policy goes back to EveryChange. The engine calls it at start and shutdown.
     static void Unload();
 
-    // Forgets the in-memory store (unsaved changes included) so the next use reads the file of the
-    // current data folder again; the policy goes back to EveryChange. The file is the one of the data
-    // folder at first use, so set the data folder (--data-dir) before anything touches the store.
-    static void ResetForTests();
-
     static constexpr const char* FILE_NAME = "settings.json";
+
+private:
+    friend struct StoredSettingsTestAccess;
+
+    // Forgets the in-memory store (unsaved changes included) so the next use reads the file of the
+    // current data folder again; the policy goes back to EveryChange.
+    static void Forget();
 };
 
 } // namespace engine

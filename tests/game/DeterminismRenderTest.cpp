@@ -9,6 +9,8 @@
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Core/Shop/ShopSaver.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
+#include "game/support/ShopSaverTestAccess.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/di/SceneContext.h"
@@ -83,8 +85,8 @@ Playthrough PlayOnce(const std::filesystem::path& shot) {
     engine::SceneManager::ClearRegistrations();
     engine::Prefab::Clear();
     engine::AssetRegistry::Clear();
-    WexoToolKit::ResetInstance();
-    ShopSaver::ResetForTests();
+    WexoToolKitTestAccess::Reset();
+    ShopSaverTestAccess::Forget();
     ShopData::ResetInstance();
     return run;
 }

@@ -1,4 +1,5 @@
 #include "game/Scripts/UI/ScreensFixture.h"
+#include "game/support/RateUsManagerTestAccess.h"
 #include "game/support/StartUpOfferSupport.h"
 
 #include "game/Components/GameLoop/TimerGameLoop.h"
@@ -113,7 +114,7 @@ protected:
                 engine::BaseEventData submit;
                 offer->closeButton->OnSubmit(submit);
             } else if (game::RateUsView* rate = WexoToolKit::Instance().RateUsManager()
-                                                     ? WexoToolKit::Instance().RateUsManager()->LastView()
+                                                     ? game::RateUsManagerTestAccess::LastView(*WexoToolKit::Instance().RateUsManager())
                                                      : nullptr;
                        rate && rateUsAnswered.Get() != rate) {
                 // The rate-us prompt over the screens: closed once with its close button.

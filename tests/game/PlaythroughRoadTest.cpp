@@ -1,4 +1,5 @@
 #include "game/Scripts/UI/ScreensFixture.h"
+#include "game/support/RateUsManagerTestAccess.h"
 #include "game/support/StartUpOfferSupport.h"
 
 #include "game/Components/BattlePass/TierRewardsConfig.h"
@@ -301,10 +302,10 @@ TEST_F(PlaythroughRoadTest, EnterAndRepeatedPlayPressesUnderEveryPopUpReachNothi
     ClickOn(revive->continueButton.Get());
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState"; }, 300));
     game::RateUsManager* rateUs = game::WexoToolKit::Instance().RateUsManager();
-    ASSERT_TRUE(StepUntil([&] { return rateUs && rateUs->LastView() != nullptr; }, 100));
-    const int prompts = rateUs->PromptsShown();
+    ASSERT_TRUE(StepUntil([&] { return rateUs && game::RateUsManagerTestAccess::LastView(*rateUs) != nullptr; }, 100));
+    const int prompts = game::RateUsManagerTestAccess::PromptsShown(*rateUs);
     for (int i = 0; i < 3; ++i) PressKey("enter");
-    EXPECT_EQ(rateUs->PromptsShown(), prompts);
+    EXPECT_EQ(game::RateUsManagerTestAccess::PromptsShown(*rateUs), prompts);
     EXPECT_TRUE(CloseRateUsPrompt());
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "ResultState"; }, 600));
 }

@@ -55,13 +55,9 @@ ActiveScreenHolder::ActiveScreenHolder() {
     }
 }
 
-void ActiveScreenHolder::AddScreen(ISelectFirstUIItem*, bool) { ++_addCalls; }
+void ActiveScreenHolder::AddScreen(ISelectFirstUIItem*, bool) {}
 
-void ActiveScreenHolder::RemoveScreen(ISelectFirstUIItem*) { ++_removeCalls; }
-
-void ActiveScreenHolder::ListScreenForTests(ISelectFirstUIItem* screen) {
-    if (screen) _screens.push_back(screen);
-}
+void ActiveScreenHolder::RemoveScreen(ISelectFirstUIItem*) {}
 
 void ActiveScreenHolder::SelectFirstUIItem() {
     if (ISelectFirstUIItem* screen = CurrentScreen()) screen->SelectFirstUIItem();

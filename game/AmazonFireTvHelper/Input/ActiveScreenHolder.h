@@ -36,9 +36,6 @@ public:
     void AddScreen(ISelectFirstUIItem* screen, bool selectFirstItem);
     // Called when its fade-out completes or it is destroyed; records nothing.
     void RemoveScreen(ISelectFirstUIItem* screen);
-    // Puts a screen at the end of the list (it becomes CurrentScreen). Nothing in the game calls
-    // it; it is how tests and tools reach the list-based behaviour. Null is ignored.
-    void ListScreenForTests(ISelectFirstUIItem* screen);
     // The last listed screen, or null.
     ISelectFirstUIItem* CurrentScreen() const { return _screens.empty() ? nullptr : _screens.back(); }
     // Asks the current screen, when there is one, to select its first control.
@@ -66,12 +63,9 @@ public:
     engine::RectTransform* selectOutline() const { return _selectOutline.Get(); }
     // The runner taken at creation, or null once it is gone.
     InputReadRunner* inputReadRunner() const { return _inputReadRunner.Get(); }
-    // How often screens reported (for tests of their calls).
-    int addCalls() const { return _addCalls; }
-    int removeCalls() const { return _removeCalls; }
-    void ResetCounts() { _addCalls = _removeCalls = 0; }
-
 private:
+    friend struct ActiveScreenHolderTestAccess;
+
     ActiveScreenHolder();
     // An instance of the runner's template with no parent; the holder keeps its rectangle.
     void CreateOutline();
@@ -86,8 +80,6 @@ private:
     engine::Vector3 _lastScale;
     engine::Quaternion _lastRotation;
     std::vector<ISelectFirstUIItem*> _screens;
-    int _addCalls = 0;
-    int _removeCalls = 0;
 };
 
 } // namespace game

@@ -39,13 +39,14 @@ public:
 // Disable, bindings, FindAction, FindBinding) come from engine::InputActionSetWrapper.
 class InputSet : public engine::InputActionSetWrapper {
 public:
-    // Builds the set from its embedded description; null (logged) when the description lacks
-    // one of the maps or actions named here.
+    // Builds the set from the action-set asset "InputSet"; null (logged) when the asset cannot be
+    // read or lacks one of the maps or actions named here.
     static std::unique_ptr<InputSet> Create();
     // Builds the set from another description of the same maps and actions (null, logged, as above).
     static std::unique_ptr<InputSet> Create(std::string_view description);
-    // The description the set is built from: the text of the action-set asset "InputSet".
-    static std::string_view EmbeddedDescription();
+    // The text of the action-set asset "InputSet" (Resources/InputSet.json under the assets root,
+    // read once per run); empty when it cannot be read.
+    static std::string_view Description();
     // Destroys the owned set (Dispose).
     ~InputSet() = default;
 

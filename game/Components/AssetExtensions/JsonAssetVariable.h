@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/signals/Variable.h"
 #include "engine/storage/StoredSettings.h"
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace game {
@@ -41,7 +43,9 @@ protected:
 private:
     std::shared_ptr<TRecord> Parse(const std::string& stored, const std::string& defaultText) {
         try {
-            return std::make_shared<TRecord>(nlohmann::json::parse(stored).template get<TRecord>());
+            const nlohmann::json value = engine::JsonText::Parse(stored);
+            if (value.is_discarded()) throw std::invalid_argument("not valid JSON");
+            return std::make_shared<TRecord>(value.template get<TRecord>());
         } catch (const std::exception& error) {
             // A damaged stored value is kept beside its key, never silently overwritten.
             const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -50,7 +54,7 @@ private:
             engine::StoredSettings::SetString(asideKey, stored);
             engine::Log::Error("[JsonAssetVariable] The value stored under {} is damaged ({}); kept under {} and the default is used",
                                this->key(), error.what(), asideKey);
-            return std::make_shared<TRecord>(nlohmann::json::parse(defaultText).template get<TRecord>());
+            return std::make_shared<TRecord>(engine::JsonText::Parse(defaultText).template get<TRecord>());
         }
     }
 };

@@ -1,5 +1,6 @@
 #include "game/Modules/Utils/JsonSaver.h"
 
+#include "engine/assets/JsonText.h"
 #include "engine/storage/SaveReader.h"
 
 #include <system_error>
@@ -38,7 +39,7 @@ std::optional<nlohmann::ordered_json> JsonSaver::ReadJson(const std::string& fil
         return std::nullopt;
     case engine::SaveReader::Outcome::Read: break;
     }
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(read.text, nullptr, false);
+    nlohmann::ordered_json json = engine::JsonText::ParseOrdered(read.text);
     if (json.is_discarded()) {
         SetAside(fileName, "not valid JSON");
         return std::nullopt;

@@ -54,11 +54,7 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 
-constexpr Color PANEL_COLOR = ScreenStyle::PANEL_COLOR;
 constexpr const char* INPUT_SPRITES = "Resources/UI/InputSprites";
-constexpr Color PRIMARY_COLOR = ScreenStyle::PRIMARY_COLOR;
-constexpr Color SECONDARY_COLOR = ScreenStyle::SECONDARY_COLOR;
-constexpr Color MUTED_COLOR = ScreenStyle::MUTED_COLOR;
 
 // Binds the location collection in the lobby, which has no level loop to bind it.
 class LobbyScreensInstaller : public engine::MonoInstaller {
@@ -131,28 +127,28 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
     WebIndexingSettingsViewTemplate::AddTo(root.rect(), 16.0f, 16.0f);
 
     UiBuilder buttons = root.Child("Buttons").At(TextAnchor::LowerCenter, 0.0f, 60.0f).Size(900.0f, 120.0f).HorizontalLayout(30.0f, {}, TextAnchor::MiddleCenter);
-    UIButton* skins = ScreenStyle::Button(buttons, "SkinShopButton", "Skins", SECONDARY_COLOR, 220.0f, 100.0f);
+    UIButton* skins = ScreenStyle::Button(buttons, "SkinShopButton", "Skins", ScreenStyle::SECONDARY_COLOR, 220.0f, 100.0f);
     // The skins button opens the skin shop.
     if (const ShopScreenConfig* shop = ShopScreenSetup::Config()) ShopScreenSetup::HookShopButton(skins, *shop);
     else skins->SetInteractable(false);
-    UiBuilder badge = UiBuilder(skins->rectTransform()).Icon("Badge", UiSprites::Find("Dot"), {0.95f, 0.25f, 0.2f, 1.0f}).At(TextAnchor::UpperRight, 8.0f, 8.0f).Size(32.0f, 32.0f);
+    UiBuilder badge = UiBuilder(skins->rectTransform()).Icon("Badge", UiSprites::Find("Dot"), ScreenStyle::BADGE_COLOR).At(TextAnchor::UpperRight, 8.0f, 8.0f).Size(32.0f, 32.0f);
     auto* shopButton = skins->gameObject()->AddComponent<ShopButton>();
     shopButton->notifier = badge.object();
     shopButton->shopData = config.shopData;
     shopButton->currencies = config.shopCurrencies;
     TutorialTarget::Mark(skins->gameObject(), "Lobby/SkinShopButton");
-    screen->playButton = ScreenStyle::Button(buttons, "PlayButton", "PLAY", PRIMARY_COLOR, 320.0f, 120.0f, 56.0f);
-    screen->iapShopButton = ScreenStyle::Button(buttons, "IapShopButton", "Shop", SECONDARY_COLOR, 220.0f, 100.0f);
+    screen->playButton = ScreenStyle::Button(buttons, "PlayButton", "PLAY", ScreenStyle::PRIMARY_COLOR, 320.0f, 120.0f, 56.0f);
+    screen->iapShopButton = ScreenStyle::Button(buttons, "IapShopButton", "Shop", ScreenStyle::SECONDARY_COLOR, 220.0f, 100.0f);
     screen->scrollItemSelector = ShopScreenSetup::BuildEvolutionSelector(root.rect());
     TutorialTarget::Mark(screen->playButton->gameObject(), "Lobby/PlayButton");
     TutorialTarget::Mark(screen->iapShopButton->gameObject(), "Lobby/IapShopButton");
     OpenIapShopOnClick(screen->iapShopButton.Get());
-    UIButton* pass = ScreenStyle::Button(root, "BattlePassButton", "Pass", SECONDARY_COLOR, 160.0f, 80.0f, 30.0f);
+    UIButton* pass = ScreenStyle::Button(root, "BattlePassButton", "Pass", ScreenStyle::SECONDARY_COLOR, 160.0f, 80.0f, 30.0f);
     UiBuilder(pass->rectTransform()).At(TextAnchor::UpperRight, -24.0f, -24.0f);
     screen->battlePassButton = pass;
     screen->battlePassButtonObject = pass->gameObject();
     TutorialTarget::Mark(pass->gameObject(), "Lobby/BattlePassButton");
-    screen->battlePassButtonNotifier = UiBuilder(pass->rectTransform()).Icon("Badge", UiSprites::Find("Dot"), {0.95f, 0.25f, 0.2f, 1.0f}).At(TextAnchor::UpperRight, 8.0f, 8.0f).Size(28.0f, 28.0f).object();
+    screen->battlePassButtonNotifier = UiBuilder(pass->rectTransform()).Icon("Badge", UiSprites::Find("Dot"), ScreenStyle::BADGE_COLOR).At(TextAnchor::UpperRight, 8.0f, 8.0f).Size(28.0f, 28.0f).object();
     return screen;
 }
 
@@ -228,14 +224,14 @@ ReviveScreen* GameScreensSetup::BuildReviveScreen(const GameScreensConfig& confi
     screen->reviveTime = config.reviveTime;
     screen->killerByTextFormat = config.killerByTextFormat;
     screen->killerByTextColor = config.killerByTextColor;
-    root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.55f}).Stretch();
-    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(620.0f, 560.0f);
+    root.Panel("Dim", nullptr, ScreenStyle::DIM_COLOR).Stretch();
+    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(620.0f, 560.0f);
     ScreenStyle::Caption(panel, "Title", "You were eaten!", 48.0f)->rectTransform()->SetSizeDelta({560.0f, 70.0f});
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -24.0f);
     screen->killerByText = ScreenStyle::Caption(panel, "KilledBy", "", 30.0f);
     screen->killerByText->rectTransform()->SetSizeDelta({560.0f, 44.0f});
     panel.Find("KilledBy").At(TextAnchor::UpperCenter, 0.0f, -100.0f);
-    UiBuilder timer = panel.Icon("TimerIcon", UiSprites::Find("Dot"), SECONDARY_COLOR).At(TextAnchor::UpperCenter, 0.0f, -160.0f).Size(130.0f, 130.0f);
+    UiBuilder timer = panel.Icon("TimerIcon", UiSprites::Find("Dot"), ScreenStyle::SECONDARY_COLOR).At(TextAnchor::UpperCenter, 0.0f, -160.0f).Size(130.0f, 130.0f);
     auto* icon = timer.Get<engine::Image>();
     icon->SetType(engine::Image::Type::Filled);
     icon->SetFillMethod(engine::Image::FillMethod::Radial360);
@@ -243,7 +239,7 @@ ReviveScreen* GameScreensSetup::BuildReviveScreen(const GameScreensConfig& confi
     screen->timerText = ScreenStyle::Caption(timer, "Seconds", "", 64.0f);
     screen->timerText->rectTransform()->SetSizeDelta({130.0f, 130.0f});
 
-    UIButton* revive = ScreenStyle::Button(panel, "ReviveButton", "", PRIMARY_COLOR, 420.0f, 100.0f);
+    UIButton* revive = ScreenStyle::Button(panel, "ReviveButton", "", ScreenStyle::PRIMARY_COLOR, 420.0f, 100.0f);
     UiBuilder(revive->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 150.0f);
     UiBuilder reviveFaces(revive->rectTransform());
     UiBuilder notSub = reviveFaces.Child("WatchAd").Stretch();
@@ -253,11 +249,11 @@ ReviveScreen* GameScreensSetup::BuildReviveScreen(const GameScreensConfig& confi
     screen->reviveButton = revive;
     screen->reviveButtonNotSub = notSub.object();
     screen->reviveButtonSub = sub.object();
-    UIButton* decline = ScreenStyle::Button(panel, "ContinueButton", "No thanks", MUTED_COLOR, 260.0f, 70.0f, 30.0f);
+    UIButton* decline = ScreenStyle::Button(panel, "ContinueButton", "No thanks", ScreenStyle::MUTED_COLOR, 260.0f, 70.0f, 30.0f);
     UiBuilder(decline->rectTransform()).At(TextAnchor::LowerCenter, -150.0f, 50.0f);
     screen->continueButton = decline;
     UiBuilder offer = panel.Child("Subscription").At(TextAnchor::LowerCenter, 150.0f, 50.0f).Size(260.0f, 70.0f);
-    UIButton* subscribe = ScreenStyle::Button(offer, "SubscriptionButton", "Go premium", SECONDARY_COLOR, 260.0f, 70.0f, 30.0f);
+    UIButton* subscribe = ScreenStyle::Button(offer, "SubscriptionButton", "Go premium", ScreenStyle::SECONDARY_COLOR, 260.0f, 70.0f, 30.0f);
     screen->subscriptionButton = subscribe;
     screen->subscriptionObject = offer.object();
     return screen;
@@ -269,8 +265,8 @@ BonusTimePopup* GameScreensSetup::BuildBonusTimePopup(const GameScreensConfig& c
     popup->openEvent = config.bonusTimePopupEvent;
     popup->onCloseEvent = config.bonusTimePopupClosedEvent;
     popup->bonusTimeProductConfig = config.bonusTimeProductConfig;
-    root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.55f}).Stretch();
-    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(620.0f, 460.0f);
+    root.Panel("Dim", nullptr, ScreenStyle::DIM_COLOR).Stretch();
+    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(620.0f, 460.0f);
     ScreenStyle::Caption(panel, "Title", "Time is up!", 52.0f)->rectTransform()->SetSizeDelta({560.0f, 70.0f});
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -30.0f);
     popup->bonusTimeText = ScreenStyle::Caption(panel, "BonusTime", config.bonusTimeTextFormat, 34.0f);
@@ -279,7 +275,7 @@ BonusTimePopup* GameScreensSetup::BuildBonusTimePopup(const GameScreensConfig& c
     popup->priceText = ScreenStyle::Caption(panel, "Price", "", 30.0f);
     popup->priceText->rectTransform()->SetSizeDelta({560.0f, 44.0f});
     panel.Find("Price").At(TextAnchor::UpperCenter, 0.0f, -220.0f);
-    UIButton* buy = ScreenStyle::Button(panel, "BuyButton", "Buy", PRIMARY_COLOR, 300.0f, 90.0f);
+    UIButton* buy = ScreenStyle::Button(panel, "BuyButton", "Buy", ScreenStyle::PRIMARY_COLOR, 300.0f, 90.0f);
     UiBuilder(buy->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 40.0f);
     popup->buyButton = buy;
     UIButton* close = ScreenStyle::Button(panel, "CloseButton", "", Color::white(), 64.0f, 64.0f);
@@ -298,8 +294,8 @@ ResultScreen* GameScreensSetup::BuildResultScreen(const GameScreensConfig& confi
     screen->currenciesToIgnoreWhenTakingReward = config.currenciesToIgnoreWhenTakingReward;
     screen->_boostedRewardCurrency = config.boostedRewardCurrency;
     screen->currencyItemTemplate = CURRENCY_ITEM_PREFAB;
-    root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.55f}).Stretch();
-    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(720.0f, 640.0f);
+    root.Panel("Dim", nullptr, ScreenStyle::DIM_COLOR).Stretch();
+    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(720.0f, 640.0f);
     ScreenStyle::Caption(panel, "Title", "Round rewards", 52.0f)->rectTransform()->SetSizeDelta({640.0f, 80.0f});
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -30.0f);
     UiBuilder items = panel.Child("Rewards").At(TextAnchor::UpperCenter, 0.0f, -120.0f).Size(660.0f, 80.0f).HorizontalLayout(20.0f, {}, TextAnchor::MiddleCenter);
@@ -311,7 +307,7 @@ ResultScreen* GameScreensSetup::BuildResultScreen(const GameScreensConfig& confi
         UiBuilder(static_cast<engine::RectTransform*>(wheel->transform())).At(TextAnchor::UpperCenter, 0.0f, -260.0f);
         screen->rouletteManager = wheel;
     }
-    UIButton* next = ScreenStyle::Button(panel, "ContinueButton", "No thanks", MUTED_COLOR, 260.0f, 70.0f, 32.0f);
+    UIButton* next = ScreenStyle::Button(panel, "ContinueButton", "No thanks", ScreenStyle::MUTED_COLOR, 260.0f, 70.0f, 32.0f);
     UiBuilder(next->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 30.0f);
     screen->continueButton = next;
     return screen;

@@ -27,6 +27,10 @@ public:
     static constexpr engine::Color MUTED_COLOR{0.45f, 0.45f, 0.50f, 1.0f};
     // Labels and captions too long for their boxes are drawn smaller, down to this size.
     static constexpr float MIN_FONT_SIZE = 14.0f;
+    // The dot that marks a button with something new behind it.
+    static constexpr engine::Color BADGE_COLOR{0.95f, 0.25f, 0.2f, 1.0f};
+    // The shade a screen lays over what is behind it.
+    static constexpr engine::Color DIM_COLOR{0.0f, 0.0f, 0.0f, 0.55f};
 
     // A canvas at the reference resolution.
     static engine::UiBuilder ScreenCanvas(const std::string& name, int sortingOrder);

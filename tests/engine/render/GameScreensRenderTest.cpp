@@ -1,5 +1,6 @@
 #include "RenderTestSupport.h"
 
+#include "engine/support/StoredSettingsTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include "game/GameSetup.h"
@@ -9,6 +10,7 @@
 #include "game/Scripts/UI/Result/ResultScreen.h"
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/World.h"
@@ -36,7 +38,7 @@ protected:
         OffscreenFixture::SetUp();
         if (IsSkipped()) return;
         engine::DataFolder::Set(data.path());
-        engine::StoredSettings::ResetForTests();
+        engine::StoredSettingsTestAccess::Forget();
         engine::AssetRegistry::SetRoot(COILFRAY_ASSETS_DIR);
         engine::RegisterSignalAssetTypes();
         game::RegisterGame();
@@ -50,7 +52,7 @@ protected:
         engine::SceneManager::ClearRegistrations();
         engine::Prefab::Clear();
         engine::AssetRegistry::Clear();
-        game::WexoToolKit::ResetInstance();
+        game::WexoToolKitTestAccess::Reset();
         game::ShopData::ResetInstance();
     }
 

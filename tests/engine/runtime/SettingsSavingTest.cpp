@@ -4,6 +4,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/support/StoredSettingsTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include "support/FileReplaceCounter.h"
@@ -44,7 +45,7 @@ protected:
     void SetUp() override { Start(); }
     void TearDown() override {
         Engine::Shutdown();
-        StoredSettings::ResetForTests();
+        StoredSettingsTestAccess::Forget();
     }
     void Start() {
         EngineSettings settings;

@@ -3,6 +3,7 @@
 #include "engine/signals/Variable.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/support/StoredSettingsTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -44,18 +45,18 @@ protected:
         AssetRegistry::RegisterType<RecordVariable>("RecordVariable");
         AssetRegistry::SetRoot(assets.path());
         DataFolder::Set(data.path());
-        StoredSettings::ResetForTests();
+        StoredSettingsTestAccess::Forget();
     }
     void TearDown() override {
         AssetRegistry::Clear();
-        StoredSettings::ResetForTests();
+        StoredSettingsTestAccess::Forget();
         DataFolder::Set({});
         g_journal = nullptr;
     }
     // A new run: every asset and the settings' memory are gone; the files stay.
     void Restart() {
         AssetRegistry::Clear();
-        StoredSettings::ResetForTests();
+        StoredSettingsTestAccess::Forget();
     }
     TempFolder assets;
     TempFolder data;

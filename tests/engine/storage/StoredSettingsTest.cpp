@@ -1,6 +1,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveReader.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/support/StoredSettingsTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,13 @@ class StoredSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override { Restart(); }
     void TearDown() override {
-        StoredSettings::ResetForTests();
+        StoredSettingsTestAccess::Forget();
         DataFolder::Set({});
     }
     // What a new run sees: the store forgets its memory and reads the file again.
     void Restart() {
         DataFolder::Set(folder.path());
-        StoredSettings::ResetForTests();
+        StoredSettingsTestAccess::Forget();
     }
     TempFolder folder;
 };
@@ -63,7 +64,7 @@ TEST_F(StoredSettingsTest, DamagedFileIsMovedAsideAndDefaultsAreUsed) {
         TempFolder run;
         run.Write(StoredSettings::FILE_NAME, content);
         DataFolder::Set(run.path());
-        StoredSettings::ResetForTests();
+        StoredSettingsTestAccess::Forget();
         LogCapture log;
         EXPECT_EQ(StoredSettings::GetInt("Coins", 42), 42);
         EXPECT_TRUE(log.Has({"[StoredSettings]", StoredSettings::FILE_NAME}));
@@ -133,7 +134,7 @@ TEST_F(StoredSettingsTest, FilesTooDeepOrTooLargeToBeSettingsAreSetAsideAndDefau
         TempFolder run;
         run.Write(StoredSettings::FILE_NAME, c.content);
         DataFolder::Set(run.path());
-        StoredSettings::ResetForTests();
+        StoredSettingsTestAccess::Forget();
         LogCapture log;
         EXPECT_EQ(StoredSettings::GetInt("Coins", 42), 42);
         EXPECT_TRUE(log.Has({c.logged}));
@@ -167,7 +168,7 @@ TEST_F(StoredSettingsTest, NumbersOutOfRangeOrOfTheWrongTypeAnswerTheDefaultWith
         TempFolder run;
         run.Write(StoredSettings::FILE_NAME, std::string("{\"v\": ") + c.stored + "}");
         DataFolder::Set(run.path());
-        StoredSettings::ResetForTests();
+        StoredSettingsTestAccess::Forget();
         LogCapture log;
         EXPECT_EQ(StoredSettings::GetInt("v", 42), c.asInt);
         EXPECT_EQ(log.Has({"[StoredSettings]", "'v'"}), c.intLogged);

@@ -1,4 +1,5 @@
 #include "ToolkitTestFixture.h"
+#include "game/support/MonetisationManagerTestAccess.h"
 #include "game/support/StartUpOfferSupport.h"
 
 #include "game/WexoToolKit/Initialization/BaseInitializationStep.h"
@@ -56,11 +57,12 @@ TEST_F(StartupChainTest, OnlineStartRunsTheSevenStepsInOrderAndRaisesInitialized
     ASSERT_TRUE(testsupport::CloseOfferOnScreen([this](auto done) { return StepUntil(done, 100); }));
     EXPECT_EQ(gameActionCalls, 1) << "the game's action runs when the offer closes";
     std::vector<std::string> executed;
-    for (const std::string& line : engineLines) {
-        if (line.rfind("[WexoToolKit] Execute ", 0) == 0) executed.push_back(line.substr(22));
+    const std::string execute = "[WexoToolKit init] Execute ";
+    for (const std::string& line : toolkitLines) {
+        if (line.rfind(execute, 0) == 0) executed.push_back(line.substr(execute.size()));
     }
     EXPECT_EQ(executed, std::vector<std::string>(std::begin(STEP_NAMES), std::end(STEP_NAMES)));
-    EXPECT_TRUE(Contains(engineLines, "[WexoToolKit] Start-up finished"));
+    EXPECT_TRUE(Contains(toolkitLines, "[WexoToolKit init] Global Init finished"));
 
     EXPECT_TRUE(Toolkit().PurchaseManager()->IsReady());
     EXPECT_TRUE(Toolkit().IsAllSdkReady());
@@ -138,7 +140,7 @@ TEST_F(StartupChainTest, StoreFailureStillRaisesInitializedWithoutOfferOrVersion
     sdk::StoreSandbox::Options().start = sdk::SandboxStartOutcome::Failed;
     SubscribeInitialized();
     bool actionRanBeforeLimiterStep = false;
-    Toolkit().Initilize([&] { actionRanBeforeLimiterStep = !Contains(engineLines, "[WexoToolKit] Execute AdsLimiterSetupStep"); }).Forget();
+    Toolkit().Initilize([&] { actionRanBeforeLimiterStep = !Contains(toolkitLines, "[WexoToolKit init] Execute AdsLimiterSetupStep"); }).Forget();
 
     ASSERT_TRUE(StepUntil([&] { return Initialized(); }, 30));
     EXPECT_TRUE(actionRanBeforeLimiterStep);
@@ -148,7 +150,7 @@ TEST_F(StartupChainTest, StoreFailureStillRaisesInitializedWithoutOfferOrVersion
     EXPECT_FALSE(Toolkit().subscriptionManager()->IsReady()) << "the placeholder offer stays";
     EXPECT_FALSE(Toolkit().IsAllSdkReady());
     EXPECT_TRUE(Contains(toolkitLines, "[WexoToolKit init] PurchaseManager initialization failed"));
-    EXPECT_EQ(Toolkit().MonetizationManager()->AutoShowAttempts(), 1) << "online: the consent auto-show is tried once";
+    EXPECT_EQ(game::MonetisationManagerTestAccess::AutoShowAttempts(*Toolkit().MonetizationManager()), 1) << "online: the consent auto-show is tried once";
     auto* ads = dynamic_cast<ApplovingAds*>(Toolkit().adManager()->Banner());
     ASSERT_NE(ads, nullptr);
     EXPECT_TRUE(ads->IsBannerVisible());
@@ -199,7 +201,7 @@ TEST_P(FailingStepTest, FailingStepIsLoggedWithItsNameAndEndsTheChain) {
 
     EXPECT_FALSE(Initialized());
     EXPECT_FALSE(Toolkit().wasInitialized());
-    EXPECT_FALSE(Contains(engineLines, "[WexoToolKit] Execute ManagersSetupStep"));
+    EXPECT_FALSE(Contains(toolkitLines, "[WexoToolKit init] Execute ManagersSetupStep"));
     ASSERT_EQ(errorLines.size(), 1u);
     EXPECT_NE(errorLines[0].find("[WexoToolKit] Start-up step BrokenStep failed"), std::string::npos);
     EXPECT_NE(errorLines[0].find(GetParam() ? "it threw: store catalogue missing" : "the step reported failure"), std::string::npos);

@@ -6,6 +6,8 @@
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitSetup.h"
 #include "game/WexoToolKit/Runtime/Core/Purchases/InputBlockView.h"
+#include "game/support/MainThreadDispatcherTestAccess.h"
+#include "game/support/WexoToolKitTestAccess.h"
 #include "sdk/StoreSandbox.h"
 
 #include "engine/assets/AssetRegistry.h"
@@ -38,7 +40,7 @@ protected:
                       ("coilfray-toolkit-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(_dataFolder);
         std::filesystem::create_directories(_dataFolder);
-        WexoToolKit::ResetInstance();
+        WexoToolKitTestAccess::Reset();
         engine::AssetRegistry::Clear();
         StartEngine();
         RegisterWexoToolKit();
@@ -59,11 +61,11 @@ protected:
         engine::Log::RemoveHook(_logHook);
         WexoGamesLoger::SetHook(nullptr);
         engine::Engine::Shutdown();
-        WexoToolKit::ResetInstance();
+        WexoToolKitTestAccess::Reset();
         sdk::StoreSandbox::Reset();
         InputBlockView::SetInstance(nullptr);
         ApplicationStatus::SetInternetReachable(true);
-        MainThreadDispatcher::ResetForTests();
+        MainThreadDispatcherTestAccess::ForgetCapture();
         std::filesystem::remove_all(_dataFolder);
     }
 
@@ -74,7 +76,7 @@ protected:
     // A new run on the same data folder: the engine and the toolkit start again.
     void Restart() {
         engine::Engine::Shutdown();
-        WexoToolKit::ResetInstance();
+        WexoToolKitTestAccess::Reset();
         engine::AssetRegistry::Clear();
         StartEngine();
         RegisterWexoToolKit();

@@ -2,6 +2,7 @@
 
 #include "game/WexoToolKit/Runtime/Core/Extensions.h"
 #include "game/WexoToolKit/UIElements/LoadingScreen.h"
+#include "game/support/MainThreadDispatcherTestAccess.h"
 
 #include "engine/core/GameObject.h"
 
@@ -32,7 +33,7 @@ TEST_F(UtilitiesTest, ProductTypeFromTheStore) {
 }
 
 TEST_F(UtilitiesTest, DispatcherDropsActionsUntilTheMainThreadIsCaptured) {
-    MainThreadDispatcher::ResetForTests();
+    MainThreadDispatcherTestAccess::ForgetCapture();
     int runs = 0;
     MainThreadDispatcher::ContinueOnMainThread([&] { ++runs; });
     Step(2);

@@ -6,6 +6,8 @@
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Core/Shop/ShopSaver.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
+#include "game/support/ShopSaverTestAccess.h"
+#include "game/support/WexoToolKitTestAccess.h"
 #include "sdk/StoreSandbox.h"
 
 #include "engine/assets/AssetRegistry.h"
@@ -42,8 +44,8 @@ protected:
         engine::SceneManager::ClearRegistrations();
         engine::Prefab::Clear();
         engine::AssetRegistry::Clear();
-        game::WexoToolKit::ResetInstance();
-        game::ShopSaver::ResetForTests();
+        game::WexoToolKitTestAccess::Reset();
+        game::ShopSaverTestAccess::Forget();
         game::ShopData::ResetInstance();
         sdk::StoreSandbox::Reset();
     }

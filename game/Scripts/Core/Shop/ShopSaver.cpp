@@ -213,10 +213,4 @@ ItemData* ShopSaver::FindItem(std::vector<ShopData::CategoryData>& categories, c
     return nullptr;
 }
 
-void ShopSaver::ResetForTests() {
-    _tempData.reset();
-    _rewriteAfterFill = false;
-    _initializedToken = 0;
-}
-
 } // namespace game

@@ -35,10 +35,9 @@ public:
     static void Grant(ItemData& item);
     static void CancelPendingGrant(const ItemData& item);
 
-    // Forgets the held data (tests; a run holds it to the end).
-    static void ResetForTests();
-
 private:
+    friend struct ShopSaverTestAccess;
+
     // Reads the file record by record: a damaged file is set aside and what it held that reads is kept.
     static void ReadFile();
     static void FillData(std::vector<ShopData::CategoryData>& categories);

@@ -35,14 +35,12 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 
-constexpr Color PANEL_COLOR = ScreenStyle::PANEL_COLOR;
 constexpr Color BAR_BACK_COLOR{0.05f, 0.06f, 0.10f, 1.0f};
 constexpr Color BAR_FILL_COLOR{0.95f, 0.70f, 0.15f, 1.0f};
 constexpr float BAR_WIDTH = 520.0f;
 
 constexpr Color ROW_COLOR{0.16f, 0.19f, 0.30f, 1.0f};
 constexpr Color LIST_COLOR{0.07f, 0.08f, 0.14f, 1.0f};
-constexpr Color CLAIM_COLOR{0.20f, 0.75f, 0.30f, 1.0f};
 constexpr float ROW_HEIGHT = 120.0f;
 // The pass's buttons are a size smaller than the screens' main buttons.
 constexpr float BUTTON_FONT_SIZE = 28.0f;
@@ -121,8 +119,8 @@ BattlePassProgressScreen* BattlePassScreensSetup::BuildProgressScreen(const Batt
     screen->chestAnimationDuration = config.chestAnimationDuration;
     screen->chestParticlesReachBarDelay = config.chestParticlesReachBarDelay;
     screen->changeStateDelay = config.changeStateDelay;
-    root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.55f}).Stretch();
-    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(660.0f, 440.0f);
+    root.Panel("Dim", nullptr, ScreenStyle::DIM_COLOR).Stretch();
+    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(660.0f, 440.0f);
     ScreenStyle::Caption(panel, "Title", "Battle pass", 52.0f, 560.0f, 70.0f);
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -24.0f);
 
@@ -161,7 +159,7 @@ BattlePassPopup* BattlePassScreensSetup::BuildPopup(const BattlePassScreensConfi
     popup->tutorialId = config.tutorialId;
     popup->tiersGroupItemTemplate = TIER_ROW_PREFAB;
     root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.6f}).Stretch();
-    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(720.0f, 660.0f);
+    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(720.0f, 660.0f);
     ScreenStyle::Caption(panel, "Title", "Battle pass", 48.0f, 560.0f, 64.0f);
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -16.0f);
     UIButton* close = ScreenStyle::Button(panel, "CloseButton", "", Color::white(), 60.0f, 60.0f, BUTTON_FONT_SIZE);

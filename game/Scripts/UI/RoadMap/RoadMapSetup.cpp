@@ -31,10 +31,7 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 
-constexpr Color PANEL_COLOR = ScreenStyle::PANEL_COLOR;
 constexpr Color STRIP_COLOR{0.08f, 0.10f, 0.16f, 0.75f};
-constexpr Color PRIMARY_COLOR = ScreenStyle::PRIMARY_COLOR;
-constexpr Color SECONDARY_COLOR = ScreenStyle::SECONDARY_COLOR;
 
 // The road map's buttons are a size smaller than the screens' main buttons.
 constexpr float BUTTON_FONT_SIZE = 30.0f;
@@ -139,11 +136,11 @@ RoadMap* RoadMapSetup::AddToLobbyScreen(LobbyScreen& screen, engine::RectTransfo
     strip.Find("BestResult").At(TextAnchor::UpperRight, -24.0f, -4.0f);
     UiBuilder markers = strip.Child("Markers").At(TextAnchor::LowerLeft, 24.0f, 4.0f).Size(860.0f, 96.0f).HorizontalLayout(16.0f, {}, TextAnchor::MiddleCenter);
     roadMap->roadMapContainer = markers.rect();
-    UIButton* claim = ScreenStyle::Button(strip, "ClaimButton", "Claim", PRIMARY_COLOR, 170.0f, 64.0f, BUTTON_FONT_SIZE);
+    UIButton* claim = ScreenStyle::Button(strip, "ClaimButton", "Claim", ScreenStyle::PRIMARY_COLOR, 170.0f, 64.0f, BUTTON_FONT_SIZE);
     UiBuilder(claim->rectTransform()).At(TextAnchor::LowerRight, -24.0f, 18.0f);
     roadMap->claimButton = claim;
     // Green while something waits to be claimed; grey with a lock while nothing does.
-    roadMap->claimableColor = PRIMARY_COLOR;
+    roadMap->claimableColor = ScreenStyle::PRIMARY_COLOR;
     roadMap->nothingToClaimColor = ScreenStyle::MUTED_COLOR;
     roadMap->nothingToClaimObject = UiBuilder(claim->rectTransform()).Icon("Lock", UiSprites::Find("Lock"), {1.0f, 1.0f, 1.0f, 0.85f}).At(TextAnchor::MiddleLeft, 12.0f, 0.0f).Size(30.0f, 30.0f).object();
     screen.roadMap = roadMap;
@@ -162,7 +159,7 @@ RoadmapRewardingPopup* RoadMapSetup::BuildRewardingPopup() {
     popup->claimDelay = config->claimDelay;
     popup->adClaimModifier = config->adClaimModifier;
     root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.6f}).Stretch();
-    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(900.0f, 560.0f);
+    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(900.0f, 560.0f);
     ScreenStyle::Caption(panel, "Title", "Road rewards", 52.0f, 800.0f, 70.0f);
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -24.0f);
 
@@ -183,8 +180,8 @@ RoadmapRewardingPopup* RoadMapSetup::BuildRewardingPopup() {
 
     UiBuilder buttons = panel.Child("ClaimButtons").At(TextAnchor::LowerCenter, 0.0f, 30.0f).Size(760.0f, 100.0f).HorizontalLayout(40.0f, {}, TextAnchor::MiddleCenter);
     popup->claimButtonObject = buttons.rect();
-    popup->claimButton = ScreenStyle::Button(buttons, "ClaimButton", "Claim", SECONDARY_COLOR, 280.0f, 90.0f, BUTTON_FONT_SIZE);
-    popup->adClaimButton = ScreenStyle::Button(buttons, "AdClaimButton", "Claim x" + std::to_string(config->adClaimModifier) + " (watch ad)", PRIMARY_COLOR, 380.0f, 90.0f, BUTTON_FONT_SIZE);
+    popup->claimButton = ScreenStyle::Button(buttons, "ClaimButton", "Claim", ScreenStyle::SECONDARY_COLOR, 280.0f, 90.0f, BUTTON_FONT_SIZE);
+    popup->adClaimButton = ScreenStyle::Button(buttons, "AdClaimButton", "Claim x" + std::to_string(config->adClaimModifier) + " (watch ad)", ScreenStyle::PRIMARY_COLOR, 380.0f, 90.0f, BUTTON_FONT_SIZE);
     return popup;
 }
 

@@ -51,12 +51,7 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 
-constexpr Color PANEL_COLOR = ScreenStyle::PANEL_COLOR;
 constexpr Color CELL_COLOR{0.18f, 0.21f, 0.32f, 1.0f};
-constexpr Color PRIMARY_COLOR = ScreenStyle::PRIMARY_COLOR;
-constexpr Color SECONDARY_COLOR = ScreenStyle::SECONDARY_COLOR;
-constexpr Color MUTED_COLOR = ScreenStyle::MUTED_COLOR;
-constexpr Color BADGE_COLOR{0.95f, 0.25f, 0.2f, 1.0f};
 constexpr Color AD_COLOR{0.62f, 0.32f, 0.88f, 1.0f};
 constexpr float PAGE_WIDTH = 560.0f;
 constexpr float PAGE_HEIGHT = 330.0f;
@@ -73,13 +68,13 @@ struct ButtonLook {
 };
 
 const ButtonLook BUTTON_LOOKS[] = {
-    {ShopManageButtonType::Buy, "UI/Shop/Button/Buy", "Buy", PRIMARY_COLOR},
-    {ShopManageButtonType::Equip, "UI/Shop/Button/Equip", "Equip", SECONDARY_COLOR},
-    {ShopManageButtonType::Equipped, "UI/Shop/Button/Equipped", "Equipped", MUTED_COLOR},
-    {ShopManageButtonType::Subscription, "UI/Shop/Button/Subscription", "Subscribe", SECONDARY_COLOR},
-    {ShopManageButtonType::Bright, "UI/Shop/Button/Bright", "Agree to unlock", SECONDARY_COLOR},
-    {ShopManageButtonType::NonConsumable, "UI/Shop/Button/NonConsumable", "", PRIMARY_COLOR},
-    {ShopManageButtonType::BattlePass, "UI/Shop/Button/BattlePass", "Battle pass", SECONDARY_COLOR},
+    {ShopManageButtonType::Buy, "UI/Shop/Button/Buy", "Buy", ScreenStyle::PRIMARY_COLOR},
+    {ShopManageButtonType::Equip, "UI/Shop/Button/Equip", "Equip", ScreenStyle::SECONDARY_COLOR},
+    {ShopManageButtonType::Equipped, "UI/Shop/Button/Equipped", "Equipped", ScreenStyle::MUTED_COLOR},
+    {ShopManageButtonType::Subscription, "UI/Shop/Button/Subscription", "Subscribe", ScreenStyle::SECONDARY_COLOR},
+    {ShopManageButtonType::Bright, "UI/Shop/Button/Bright", "Agree to unlock", ScreenStyle::SECONDARY_COLOR},
+    {ShopManageButtonType::NonConsumable, "UI/Shop/Button/NonConsumable", "", ScreenStyle::PRIMARY_COLOR},
+    {ShopManageButtonType::BattlePass, "UI/Shop/Button/BattlePass", "Battle pass", ScreenStyle::SECONDARY_COLOR},
 };
 
 UiBuilder Root(const std::string& name, engine::Transform* parent, float width, float height) {
@@ -96,14 +91,14 @@ engine::Button* MakeButton(const UiBuilder& parent, const std::string& name, con
 }
 
 engine::GameObject* Badge(const UiBuilder& parent) {
-    return parent.Icon("Badge", UiSprites::Find("Dot"), BADGE_COLOR).At(TextAnchor::UpperRight, 6.0f, 6.0f).Size(26.0f, 26.0f).object();
+    return parent.Icon("Badge", UiSprites::Find("Dot"), ScreenStyle::BADGE_COLOR).At(TextAnchor::UpperRight, 6.0f, 6.0f).Size(26.0f, 26.0f).object();
 }
 
 engine::GameObject* BuildTab(engine::Transform* parent) {
     UiBuilder root = Root("CategoryTab", parent, 180.0f, 64.0f);
     auto* tab = root.Add<ShopCategoryItem>();
-    UiBuilder unselected = root.Panel("Unselected", UiSprites::Find("Button"), MUTED_COLOR).Stretch();
-    UiBuilder selected = root.Panel("Selected", UiSprites::Find("Button"), SECONDARY_COLOR).Stretch();
+    UiBuilder unselected = root.Panel("Unselected", UiSprites::Find("Button"), ScreenStyle::MUTED_COLOR).Stretch();
+    UiBuilder selected = root.Panel("Selected", UiSprites::Find("Button"), ScreenStyle::SECONDARY_COLOR).Stretch();
     selected.object()->SetActive(false);
     tab->button = root.Add<engine::Button>();
     tab->button->SetTargetGraphic(unselected.Get<engine::Image>());
@@ -137,7 +132,7 @@ Cell* FillCell(UiBuilder& root) {
     cell->titleText = ScreenStyle::Caption(root, "Title", "", 22.0f, 160.0f, 26.0f);
     root.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -2.0f);
     cell->selectedOutline = outline;
-    cell->equippedObject = root.Icon("Equipped", UiSprites::Find("Check"), PRIMARY_COLOR).At(TextAnchor::UpperLeft, 8.0f, -8.0f).Size(32.0f, 32.0f).object();
+    cell->equippedObject = root.Icon("Equipped", UiSprites::Find("Check"), ScreenStyle::PRIMARY_COLOR).At(TextAnchor::UpperLeft, 8.0f, -8.0f).Size(32.0f, 32.0f).object();
     cell->purchasedObject = root.Child("Purchased").Stretch().object();
     UiBuilder notPurchased = root.Child("NotPurchased").At(TextAnchor::LowerCenter, 0.0f, 6.0f).Size(160.0f, 34.0f);
     cell->notPurchasedObject = notPurchased.object();
@@ -230,9 +225,9 @@ engine::GameObject* BuildEvolutionItem(engine::Transform* parent) {
     root.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -6.0f);
     item->priceText = ScreenStyle::Caption(root, "Price", "", 24.0f, 180.0f, 34.0f);
     root.Find("Price").At(TextAnchor::LowerCenter, 0.0f, 60.0f);
-    item->getButton = EvolutionButton(root, "Get", "Get", PRIMARY_COLOR);
-    item->equipButton = EvolutionButton(root, "Equip", "Equip", SECONDARY_COLOR);
-    item->equippedButton = EvolutionButton(root, "Equipped", "Equipped", MUTED_COLOR);
+    item->getButton = EvolutionButton(root, "Get", "Get", ScreenStyle::PRIMARY_COLOR);
+    item->equipButton = EvolutionButton(root, "Equip", "Equip", ScreenStyle::SECONDARY_COLOR);
+    item->equippedButton = EvolutionButton(root, "Equipped", "Equipped", ScreenStyle::MUTED_COLOR);
     if (const ShopScreenConfig* config = ShopScreenSetup::Config()) item->priceFormat = config->evolutionPriceFormat;
     return root.object();
 }
@@ -337,7 +332,7 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
     root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.35f}).Stretch();
 
     UiBuilder top = root.Child("Top").At(TextAnchor::UpperCenter, 0.0f, -20.0f).Size(1240.0f, 70.0f);
-    engine::Button* back = MakeButton(top, "BackButton", "Back", MUTED_COLOR, 160.0f, 64.0f);
+    engine::Button* back = MakeButton(top, "BackButton", "Back", ScreenStyle::MUTED_COLOR, 160.0f, 64.0f);
     UiBuilder(back->rectTransform()).At(TextAnchor::MiddleLeft, 0.0f, 0.0f);
     screen->backButton = back;
     UiBuilder categories = top.Child("Categories").At(TextAnchor::MiddleCenter, 0.0f, 0.0f).Size(800.0f, 64.0f).HorizontalLayout(12.0f, {}, TextAnchor::MiddleCenter);
@@ -355,7 +350,7 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
     subView->itemsThresholdToEnableScroller = config.itemsThresholdToEnableScroller;
     screen->subCategoriesView = subView;
 
-    UiBuilder grid = root.Panel("Grid", UiSprites::Find("Panel"), PANEL_COLOR).At(TextAnchor::MiddleLeft, 40.0f, -30.0f).Size(PAGE_WIDTH + 20.0f, PAGE_HEIGHT + 20.0f).ClipChildren();
+    UiBuilder grid = root.Panel("Grid", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).At(TextAnchor::MiddleLeft, 40.0f, -30.0f).Size(PAGE_WIDTH + 20.0f, PAGE_HEIGHT + 20.0f).ClipChildren();
     UiBuilder pages = grid.Child("Pages").Size(PAGE_WIDTH, PAGE_HEIGHT);
     auto* itemsView = grid.Add<ShopItemsView>();
     itemsView->pageItemTemplate = PAGE_PREFAB;
@@ -370,8 +365,8 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
     // The selected item's side: a header and a footer panel around an open window through which
     // the preview camera's stage shows.
     UiBuilder side = root.Child("Selected").At(TextAnchor::MiddleRight, -40.0f, -30.0f).Size(560.0f, 350.0f);
-    side.Panel("Header", UiSprites::Find("Panel"), PANEL_COLOR).At(TextAnchor::UpperCenter, 0.0f, 0.0f).Size(560.0f, SIDE_HEADER_HEIGHT);
-    side.Panel("Footer", UiSprites::Find("Panel"), PANEL_COLOR).At(TextAnchor::LowerCenter, 0.0f, 0.0f).Size(560.0f, SIDE_FOOTER_HEIGHT);
+    side.Panel("Header", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).At(TextAnchor::UpperCenter, 0.0f, 0.0f).Size(560.0f, SIDE_HEADER_HEIGHT);
+    side.Panel("Footer", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).At(TextAnchor::LowerCenter, 0.0f, 0.0f).Size(560.0f, SIDE_FOOTER_HEIGHT);
     side.Child(PREVIEW_WINDOW).At(TextAnchor::LowerCenter, 0.0f, SIDE_FOOTER_HEIGHT).Size(560.0f, 350.0f - SIDE_HEADER_HEIGHT - SIDE_FOOTER_HEIGHT);
     auto* manage = side.Add<ShopManageButtonsView>();
     manage->skinNameText = ScreenStyle::Caption(side, "SkinName", "", 40.0f, 520.0f, 60.0f);

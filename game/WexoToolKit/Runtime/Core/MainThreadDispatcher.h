@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 namespace game {
@@ -13,8 +14,11 @@ public:
     // Posts the action to run at the main thread's next frame; before the capture, logs
     // "MainThreadDispatcher: Action is null" and drops it. Callable from any thread.
     static void ContinueOnMainThread(std::function<void()> action);
-    // Forgets the capture (tests).
-    static void ResetForTests();
+
+private:
+    friend struct MainThreadDispatcherTestAccess;
+
+    static inline std::atomic<bool> _captured{false};
 };
 
 } // namespace game

@@ -62,10 +62,10 @@ public:
     GameStatistic* gameStatistic() const { return _gameStatistic; }
     // "default" or "custom", as the consent events carry it.
     const std::string& ConsentType() const { return _consentType; }
-    // How often TryAutoShowConsent was called (start-up diagnostics).
-    int AutoShowAttempts() const { return _autoShowAttempts; }
 
 private:
+    friend struct MonetisationManagerTestAccess;
+
     void OnConsentAgreed(const std::string& placementId);
     void OnConsentDeclined(const std::string& placementId);
     void OnConsentBack(const std::string& placementId);

@@ -45,12 +45,10 @@ public:
 
     // True once the player sent a rating (stored).
     static bool HasRated();
-    // How many prompts opened in this run.
-    int PromptsShown() const { return _promptsShown; }
-    // The prompt opened last, while it is open.
-    RateUsView* LastView() const { return _lastView.Get(); }
 
 private:
+    friend struct RateUsManagerTestAccess;
+
     engine::PrefabReference _viewTemplate;
     RateUsSettings _settings;
     GameStatistic* _gameStatistic = nullptr;

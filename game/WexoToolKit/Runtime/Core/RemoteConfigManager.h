@@ -5,6 +5,7 @@
 #include "game/WexoToolKit/Runtime/Core/RemoteConfig/IRemoteConfigFactory.h"
 #include "game/WexoToolKit/Runtime/Core/RemoteConfig/IRemoteConfigValueGetter.h"
 
+#include "engine/assets/JsonText.h"
 #include "engine/async/Task.h"
 
 #include <nlohmann/json.hpp>
@@ -90,7 +91,7 @@ T RemoteConfigManager::TryGetValue(const std::string& id, const T& defaultValue)
         return _boolValueImplementation->TryGetValue(id, defaultValue);
     } else {
         const std::string text = _stringValueImplementation->TryGetValue(id, nlohmann::json(defaultValue).dump());
-        const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+        const nlohmann::json parsed = engine::JsonText::Parse(text);
         if (parsed.is_discarded() || parsed.is_null()) return defaultValue;
         try {
             return parsed.get<T>();

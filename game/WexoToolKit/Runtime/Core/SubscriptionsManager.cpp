@@ -14,6 +14,7 @@
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
 
+#include "engine/assets/JsonText.h"
 #include "engine/async/NextFrame.h"
 #include "engine/core/LocalTime.h"
 #include "engine/core/Time.h"
@@ -76,7 +77,7 @@ SubscriptionsManager::~SubscriptionsManager() {
 
 void SubscriptionsManager::LoadShowCounts() {
     if (!engine::StoredSettings::HasKey(SUBSCRIPTION_SHOW_COUNT_KEY)) return;
-    const nlohmann::json stored = nlohmann::json::parse(engine::StoredSettings::GetString(SUBSCRIPTION_SHOW_COUNT_KEY, "{}"), nullptr, false);
+    const nlohmann::json stored = engine::JsonText::Parse(engine::StoredSettings::GetString(SUBSCRIPTION_SHOW_COUNT_KEY, "{}"));
     if (!stored.is_object()) {
         WexoGamesLoger::DebugError("[SubscriptionsManager] The stored show counts are not a map of ids to counts; counting from 0");
         return;

@@ -1,19 +1,13 @@
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 
 #include "game/WexoToolKit/Initialization/AdsLimiterSetupStep.h"
-#include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingInit.h"
 #include "game/WexoToolKit/Initialization/BasicComponentsStep.h"
 #include "game/WexoToolKit/Initialization/FinalizationStep.h"
 #include "game/WexoToolKit/Initialization/ManagersCreationStep.h"
 #include "game/WexoToolKit/Initialization/ManagersSetupStep.h"
 #include "game/WexoToolKit/Initialization/SDKInitializationStep.h"
 #include "game/WexoToolKit/Initialization/SubscriptionSetupStep.h"
-#include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
 #include "game/WexoToolKit/Runtime/Core/WexoGamesLoger.h"
-#include "game/WexoToolKit/Runtime/Data/AnalyticsSettings.h"
-#include "game/WexoToolKit/Runtime/Data/TutorialAnalyticsStagesConfig.h"
-#include "sdk/AttributionSandbox.h"
-#include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
 
 #include "engine/log/Log.h"
 
@@ -21,14 +15,12 @@
 
 namespace game {
 
-namespace {
 // Never destroyed at exit: the managers reach other process-wide objects (the bus, name tables) whose
-// own destruction order is unknown then. ResetInstance frees it.
-std::unique_ptr<WexoToolKit>& InstanceStorage() {
+// own destruction order is unknown then.
+std::unique_ptr<WexoToolKit>& WexoToolKit::InstanceStorage() {
     static auto* instance = new std::unique_ptr<WexoToolKit>();
     return *instance;
 }
-} // namespace
 
 WexoToolKit& WexoToolKit::Instance() {
     auto& instance = InstanceStorage();
@@ -43,16 +35,6 @@ void WexoToolKit::SetInstance(std::unique_ptr<WexoToolKit> instance) {
         return;
     }
     storage = std::move(instance);
-}
-
-void WexoToolKit::ResetInstance() {
-    InstanceStorage().reset();
-    EventsObserver::ResetInstance();
-    ApplovingInit::ResetForTests();
-    SDKSettings::SetInstance(nullptr);
-    AnalyticsSettings::SetInstance(nullptr);
-    TutorialAnalyticsStagesConfig::SetInstance(nullptr);
-    sdk::AttributionSandbox::Reset();
 }
 
 WexoToolKit::~WexoToolKit() {
@@ -85,12 +67,10 @@ engine::Task<void> WexoToolKit::InitAsync(std::function<void()> onFirstSubscript
     context->Initialized.Subscribe([this] { InitializeInvoke(); });
     BuildInitializationPipeline();
     WexoGamesLoger::DebugLog("[WexoToolKit init] Global Init started");
-    engine::Log::Info("[WexoToolKit] Start-up begins");
     for (BaseInitializationStep* step = _initializationPipeline.get(); step; step = step->NextStep.get()) {
         step->SetContext(context);
         const std::string typeName = step->TypeName();
         WexoGamesLoger::DebugLog("[WexoToolKit init] Execute " + typeName);
-        engine::Log::Info("[WexoToolKit] Execute {}", typeName);
         bool succeeded = false;
         std::string reason = "the step reported failure";
         try {
@@ -106,10 +86,8 @@ engine::Task<void> WexoToolKit::InitAsync(std::function<void()> onFirstSubscript
             co_return;
         }
         WexoGamesLoger::DebugLog("[WexoToolKit init] Finished " + typeName);
-        engine::Log::Info("[WexoToolKit] Finished {}", typeName);
     }
     WexoGamesLoger::DebugLog("[WexoToolKit init] Global Init finished");
-    engine::Log::Info("[WexoToolKit] Start-up finished");
 }
 
 void WexoToolKit::BuildInitializationPipeline() {

@@ -19,9 +19,6 @@ public:
     static WexoToolKit& Instance();
     // Writing an instance while one exists is refused (logged); the existing one stays.
     static void SetInstance(std::unique_ptr<WexoToolKit> instance);
-    // Drops the instance, its context and the bus, and forgets the settings assets (tests; a run never
-    // does this).
-    static void ResetInstance();
 
     // Raised once, on the main thread, when start-up has completed; never when a step fails.
     engine::Signal<> Initialized;
@@ -61,6 +58,9 @@ public:
     void SetPipelineForNextStart(std::unique_ptr<BaseInitializationStep> pipeline) { _pendingPipeline = std::move(pipeline); }
 
 private:
+    friend struct WexoToolKitTestAccess;
+
+    static std::unique_ptr<WexoToolKit>& InstanceStorage();
     engine::Task<void> InitAsync(std::function<void()> onFirstSubscriptionClosed);
     void BuildInitializationPipeline();
 

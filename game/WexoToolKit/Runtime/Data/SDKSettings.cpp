@@ -5,6 +5,7 @@
 #include "game/WexoToolKit/Runtime/Data/Encryption.h"
 
 #include "engine/assets/AssetReader.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 
@@ -70,7 +71,7 @@ std::map<std::string, std::string> SDKSettings::Decrypt() const {
     }
     std::optional<std::string> plain = Encryption::AESDecryption(_textKeys->text());
     if (!plain) return keys;
-    const nlohmann::json parsed = nlohmann::json::parse(*plain, nullptr, false);
+    const nlohmann::json parsed = engine::JsonText::Parse(*plain);
     if (!parsed.is_object() || !parsed.contains("keys") || !parsed["keys"].is_array()) {
         engine::Log::Error("[SDKSettings] The deciphered key store is not a key list");
         return keys;

@@ -55,11 +55,6 @@ ApplovingInit::~ApplovingInit() {
     if (_debuggerToken) DebugConsoleHandler::Instance().OnShowMediationDebugger.Unsubscribe(_debuggerToken);
 }
 
-void ApplovingInit::ResetForTests() {
-    _isInitialized = false;
-    sdk::AdMediationSandbox::Reset();
-}
-
 engine::Task<void> ApplovingInit::InitializeAsync() {
     if (_isInitialized) co_return;
     while (!ApplicationStatus::IsInternetReachable()) co_await engine::NextFrame();

@@ -54,10 +54,10 @@ public:
 
     // True once the SDK reported initialised (for the whole run).
     static bool IsInitialized() { return _isInitialized; }
-    // Forgets the start and resets the sandbox SDK (tests).
-    static void ResetForTests();
 
 private:
+    friend struct ApplovingInitTestAccess;
+
     // The sandbox SDK takes its behaviour from "ToolkitDataFiles/AdMediationSandboxSettings".
     static void ConfigureSandbox();
     void SubscribeSdkCallbacks();

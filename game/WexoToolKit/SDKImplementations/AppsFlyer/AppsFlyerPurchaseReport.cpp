@@ -5,6 +5,7 @@
 
 #include "sdk/AttributionSandbox.h"
 
+#include "engine/assets/JsonText.h"
 #include "engine/log/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -23,9 +24,9 @@ struct PurchaseReceipt {
 
 // The store receipt is JSON whose "Payload" is JSON text again, holding "json" and "signature".
 std::optional<PurchaseReceipt> ReadReceipt(const std::string& receipt) {
-    const nlohmann::json outer = nlohmann::json::parse(receipt, nullptr, false);
+    const nlohmann::json outer = engine::JsonText::Parse(receipt);
     if (!outer.is_object() || !outer.contains("Payload") || !outer["Payload"].is_string()) return std::nullopt;
-    const nlohmann::json payload = nlohmann::json::parse(outer["Payload"].get<std::string>(), nullptr, false);
+    const nlohmann::json payload = engine::JsonText::Parse(outer["Payload"].get<std::string>());
     if (!payload.is_object() || !payload.contains("json") || !payload.contains("signature")) return std::nullopt;
     if (!payload["json"].is_string() || !payload["signature"].is_string()) return std::nullopt;
     return PurchaseReceipt{payload["json"].get<std::string>(), payload["signature"].get<std::string>()};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -13,7 +15,7 @@ public:
     // The "Items" array of `json`; empty when the text is not such an object.
     template <typename T>
     static std::vector<T> FromJson(const std::string& json) {
-        const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+        const nlohmann::json parsed = engine::JsonText::Parse(json);
         if (!parsed.is_object() || !parsed.contains("Items") || !parsed["Items"].is_array()) return {};
         try {
             return parsed["Items"].get<std::vector<T>>();

@@ -24,7 +24,7 @@ int Number(const std::string& text, std::size_t from, std::size_t count) { retur
 } // namespace
 
 LocalDateTime LocalDateTime::Now() {
-    if (_now) return _now();
+    if (_clock) return _clock();
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);

@@ -20,9 +20,12 @@ struct LocalDateTime {
 
     // 0001-01-01 00:00:00.
     static LocalDateTime MinValue() { return {}; }
-    // The device's local time now, or the time fixed by SetNowForTests.
+    // What Now reads: the device's local clock unless another clock is set.
+    using Clock = std::function<LocalDateTime()>;
+    // The time of the clock set, or the device's local time.
     static LocalDateTime Now();
-    static void SetNowForTests(std::function<LocalDateTime()> now) { _now = std::move(now); }
+    // Makes Now read `clock`; an empty clock goes back to the device's.
+    static void SetClock(Clock clock) { _clock = std::move(clock); }
 
     // "yyyy-MM-dd HH:mm:ss", zero-padded.
     std::string Format() const;
@@ -30,7 +33,7 @@ struct LocalDateTime {
     static std::optional<LocalDateTime> ParseExact(const std::string& text);
 
 private:
-    static inline std::function<LocalDateTime()> _now;
+    static inline Clock _clock;
 };
 
 } // namespace game

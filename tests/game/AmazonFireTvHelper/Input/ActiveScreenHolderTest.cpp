@@ -7,6 +7,7 @@
 #include "game/AmazonFireTvHelper/Input/InputSelectorDebbuger.h"
 #include "game/AmazonFireTvHelper/Input/OutlineSelector.h"
 #include "game/AmazonFireTvHelper/Input/SelectFitter.h"
+#include "game/support/ActiveScreenHolderTestAccess.h"
 
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
@@ -197,7 +198,7 @@ TEST_F(ActiveScreenHolderTest, WithNothingSelectedTheRoutineAsksTheCurrentScreen
 
     FakeScreen screen;
     engine::RectTransform* first = Control("First");
-    holder.ListScreenForTests(&screen);
+    game::ActiveScreenHolderTestAccess::ListScreen(holder, &screen);
     EXPECT_EQ(holder.CurrentScreen(), &screen);
     Step(2);
     EXPECT_EQ(screen.asked, 2) << "asked every frame while nothing is selected";
@@ -219,7 +220,7 @@ TEST_F(ActiveScreenHolderTest, AScreenThatThrowsIsLoggedAndTheRoutineGoesOn) {
     ActiveScreenHolder& holder = Running();
     FakeScreen screen;
     screen.fail = true;
-    holder.ListScreenForTests(&screen);
+    game::ActiveScreenHolderTestAccess::ListScreen(holder, &screen);
     testsupport::LogCapture log(engine::LogLevel::Error);
     Step(2);
     EXPECT_EQ(log.lines.size(), 2u);
@@ -247,9 +248,9 @@ TEST_F(ActiveScreenHolderTest, OnlyTheCurrentScreenIsInteractable) {
     FakeScreen below, top;
     PlainScreen plain;
     below.interactable = true;
-    holder.ListScreenForTests(&below);
-    holder.ListScreenForTests(&plain);
-    holder.ListScreenForTests(&top);
+    game::ActiveScreenHolderTestAccess::ListScreen(holder, &below);
+    game::ActiveScreenHolderTestAccess::ListScreen(holder, &plain);
+    game::ActiveScreenHolderTestAccess::ListScreen(holder, &top);
     holder.UpdateIntractability();
     EXPECT_FALSE(below.interactable);
     EXPECT_TRUE(top.interactable);

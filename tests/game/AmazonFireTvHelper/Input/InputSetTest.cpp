@@ -7,7 +7,9 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/support/TestFolders.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +28,7 @@ class InputSetTest : public InputGameFixture {
 protected:
     void SetUp() override {
         InputGameFixture::SetUp();
+        engine::AssetRegistry::SetRoot(COILFRAY_ASSETS_DIR);
         inputSet = InputSet::Create();
         ASSERT_NE(inputSet, nullptr);
         inputSet->Enable();
@@ -132,14 +135,21 @@ TEST_F(InputSetTest, DisabledGamePlayMapDeliversNothing) {
     EXPECT_EQ(Move(), (Vector2{0, 1})) << "Move checks its initial state when enabled again";
 }
 
-TEST_F(InputSetTest, EmbeddedDescriptionIsTheInputSetResource) {
+TEST_F(InputSetTest, DescriptionIsTheInputSetResource) {
     std::ifstream file(std::string(COILFRAY_ASSETS_DIR) + "/Resources/InputSet.json");
     ASSERT_TRUE(file.good());
     std::stringstream text;
     text << file.rdbuf();
-    nlohmann::json resource = nlohmann::json::parse(text.str());
-    resource.erase("$type");
-    EXPECT_EQ(nlohmann::json::parse(InputSet::EmbeddedDescription()), resource);
+    EXPECT_EQ(nlohmann::json::parse(InputSet::Description()), nlohmann::json::parse(text.str()));
+}
+
+TEST_F(InputSetTest, WithoutItsAssetTheSetIsNotBuilt) {
+    testsupport::TempFolder empty;
+    engine::AssetRegistry::SetRoot(empty.path());
+    engine::TextAsset::ClearCache();
+    EXPECT_EQ(InputSet::Create(), nullptr);
+    engine::AssetRegistry::SetRoot(COILFRAY_ASSETS_DIR);
+    engine::TextAsset::ClearCache();
 }
 
 TEST_F(InputSetTest, ResourceInputSetLoadsAsAnActionSetWithMapsFoundWithoutRegardToCase) {
@@ -159,7 +169,7 @@ TEST_F(InputSetTest, ResourceInputSetLoadsAsAnActionSetWithMapsFoundWithoutRegar
 }
 
 TEST_F(InputSetTest, DescriptionWithoutANamedMapOrActionFailsConstruction) {
-    nlohmann::json description = nlohmann::json::parse(InputSet::EmbeddedDescription());
+    nlohmann::json description = nlohmann::json::parse(InputSet::Description());
     nlohmann::json noSubmit = description;
     auto& actions = noSubmit["maps"][0]["actions"];
     actions.erase(actions.begin() + 1);

@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/support/StoredSettingsTestAccess.h"
 #include "engine/support/TestFolders.h"
 #include "engine/tween/TweenManager.h"
 
@@ -383,7 +384,7 @@ TEST(SoundTypeVariable, StoresItsSwitchAsJsonAndDefaultsToOn) {
     engine::AssetRegistry::RegisterType<SoundTypeVariable>("SoundTypeVariable");
     engine::AssetRegistry::SetRoot(assets.path());
     engine::DataFolder::Set(data.path());
-    engine::StoredSettings::ResetForTests();
+    engine::StoredSettingsTestAccess::Forget();
     assets.Write("Music.json", R"({"$type": "SoundTypeVariable", "key": "Sound.Music", "saved": true, "soundType": "Music"})");
     auto* variable = engine::AssetRegistry::Load<SoundTypeVariable>("Music");
     ASSERT_TRUE(variable);
@@ -395,10 +396,10 @@ TEST(SoundTypeVariable, StoresItsSwitchAsJsonAndDefaultsToOn) {
     // The next run reads the stored switch.
     engine::StoredSettings::Flush();
     engine::AssetRegistry::Clear();
-    engine::StoredSettings::ResetForTests();
+    engine::StoredSettingsTestAccess::Forget();
     EXPECT_FALSE(engine::AssetRegistry::Load<SoundTypeVariable>("Music")->IsActive());
     engine::AssetRegistry::Clear();
-    engine::StoredSettings::ResetForTests();
+    engine::StoredSettingsTestAccess::Forget();
     engine::DataFolder::Set({});
     engine::AssetRegistry::SetRoot({});
 }

@@ -23,6 +23,7 @@
 #include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
 #include "game/WexoToolKit/Runtime/Core/Statistics/GameStatistic.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/signals/Variable.h"
@@ -105,7 +106,7 @@ protected:
         machine->DeInitialize();
         machine.reset();
         SnakeFixture::TearDown();
-        game::WexoToolKit::ResetInstance();
+        game::WexoToolKitTestAccess::Reset();
         statistic.reset();
     }
 

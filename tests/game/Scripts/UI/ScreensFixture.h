@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
+#include "game/support/RateUsManagerTestAccess.h"
 #include "game/support/StartUpOfferSupport.h"
 
 #include <string>
@@ -117,7 +118,7 @@ protected:
     bool CloseRateUsPrompt() {
         game::RateUsManager* rateUs = game::WexoToolKit::Instance().RateUsManager();
         game::RateUsView* view = nullptr;
-        if (!StepUntil([&] { return rateUs && (view = rateUs->LastView()) != nullptr; }, 100)) return false;
+        if (!StepUntil([&] { return rateUs && (view = game::RateUsManagerTestAccess::LastView(*rateUs)) != nullptr; }, 100)) return false;
         const engine::Ref<game::RateUsView> open(view);
         Step(40); // the panel scales in
         ClickOn(view->_closeButtonAnimation.Get());

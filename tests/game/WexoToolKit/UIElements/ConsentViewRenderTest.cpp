@@ -6,6 +6,8 @@
 #include "game/Scripts/Core/Shop/ShopSaver.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 #include "game/WexoToolKit/UIElements/Consent/ConsentView.h"
+#include "game/support/ShopSaverTestAccess.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include "sdk/AdMediationSandbox.h"
 
@@ -55,8 +57,8 @@ protected:
         engine::SceneManager::ClearRegistrations();
         engine::Prefab::Clear();
         engine::AssetRegistry::Clear();
-        game::WexoToolKit::ResetInstance();
-        game::ShopSaver::ResetForTests();
+        game::WexoToolKitTestAccess::Reset();
+        game::ShopSaverTestAccess::Forget();
         game::ShopData::ResetInstance();
     }
 

@@ -85,7 +85,7 @@ public:
     }
     // Gives the pooled parts back (the snake returns to its pool).
     void Dispose() override;
-    // Adds k middle parts before the tail (nothing at or above the clamp); public for tests.
+    // Adds k middle parts before the tail (nothing at or above the clamp).
     void SpawnBodyParts(int count);
 
     int PartsCount() const { return static_cast<int>(_currentBodyParts.size()) - 1; }

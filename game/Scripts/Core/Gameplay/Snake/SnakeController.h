@@ -164,12 +164,7 @@ public:
     IGetMovingDirection* MovingDirectionGetter() const { return _movingDirectionGetter; }
     IFoodSpawner* FoodSpawner() const { return _foodSpawner; }
     const SnakeCollectablesManager* CollectablesManager() const { return _collectablesManager.get(); }
-    // How many times the one-time wiring has run (1 after injection).
-    int WiringCount() const { return _wiringCount; }
 
-    // Food shed for a bitten-off part, and the row used for it (public for tests).
-    void OnBodyPartEaten(SnakeBodyPart* part);
-    const SnakeEatenFoodParam* GetEatenFoodParam(float scale) const;
     void HandleOnHitWithProjectile();
     // Whether `other` is this snake's companion (an assistant and its owner); none here.
     virtual bool IsCompanionOf(const SnakeController*) const { return false; }
@@ -186,6 +181,11 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct SnakeControllerTestAccess;
+
+    // Food shed for a bitten-off part, and the row used for it.
+    void OnBodyPartEaten(SnakeBodyPart* part);
+    const SnakeEatenFoodParam* GetEatenFoodParam(float scale) const;
     void HandleDie(const SnakeHitEventData& hit);
     void HandleOnCollectableProcessed(BaseCollectable* collectable);
     void HandleLevelStarted();

@@ -7,6 +7,7 @@
 #include "game/WexoToolKit/Runtime/Core/RemoteConfig/RemoteConfigValues.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 
+#include "engine/assets/JsonText.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/storage/StoredSettings.h"
@@ -64,7 +65,7 @@ void AdsLimiter::UnsubscribeEvents() {
 void AdsLimiter::LoadOverrideSettings() {
     if (engine::StoredSettings::HasKey(INTER_OVERRIDE_KEY)) {
         const std::string text = engine::StoredSettings::GetString(INTER_OVERRIDE_KEY, "{}");
-        const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+        const nlohmann::json parsed = engine::JsonText::Parse(text);
         if (parsed.is_object()) {
             _interOverrideSettings = {ReadField(parsed, "minLevel"), ReadField(parsed, "minPlayedTime"), ReadField(parsed, "inters_cd"),
                                       ReadField(parsed, "inters_cd_rv")};

@@ -36,9 +36,4 @@ void DebugConsole::LoadLevel(const std::any& level) {
     if (_handler) _handler->RaiseLoadLevel(level);
 }
 
-void DebugConsole::ResetForTests() {
-    _implementation.reset();
-    _handler = nullptr;
-}
-
 } // namespace game

@@ -44,10 +44,9 @@ public:
     static void ShowMediationDebugger();
     static void LoadLevel(const std::any& level);
 
-    // Forgets the handler and the implementation (tests).
-    static void ResetForTests();
-
 private:
+    friend struct DebugConsoleTestAccess;
+
     static inline std::unique_ptr<IConsoleImplementation> _implementation;
     static inline IDebugConsoleClickHandler* _handler = nullptr;
 };

@@ -22,8 +22,6 @@ void DebugPanelOptions::RegisterOnFirstScene() {
     });
 }
 
-void DebugPanelOptions::ResetForTests() { _current.reset(); }
-
 void DebugPanelOptions::ShowMediationDebugger() { DebugConsole::ShowMediationDebugger(); }
 
 void DebugPanelOptions::LoadNextLevel() { DebugConsole::LoadNextLevel(); }

@@ -34,8 +34,6 @@ public:
     // Once the first scene of the run has loaded, registers the panel, whether or not the console
     // will open.
     static void RegisterOnFirstScene();
-    // Forgets the instance (tests; the overlay forgets its options on engine shutdown).
-    static void ResetForTests();
 
     const std::string& InputValue() const { return _levelValue; }
     // Notifies nobody.
@@ -59,6 +57,8 @@ protected:
     void OnPropertyChanged(const std::string& propertyName);
 
 private:
+    friend struct DebugConsoleTestAccess;
+
     static inline std::unique_ptr<DebugPanelOptions> _current;
     std::string _levelValue;
 };

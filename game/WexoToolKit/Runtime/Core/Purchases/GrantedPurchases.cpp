@@ -1,5 +1,6 @@
 #include "game/WexoToolKit/Runtime/Core/Purchases/GrantedPurchases.h"
 
+#include "engine/assets/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/storage/StoredSettings.h"
 
@@ -13,7 +14,7 @@ namespace game {
 namespace {
 
 nlohmann::json Read() {
-    nlohmann::json list = nlohmann::json::parse(engine::StoredSettings::GetString(GrantedPurchases::KEY, "[]"), nullptr, false);
+    nlohmann::json list = engine::JsonText::Parse(engine::StoredSettings::GetString(GrantedPurchases::KEY, "[]"));
     if (list.is_array()) return list;
     engine::Log::Error("[GrantedPurchases] The record of granted purchases could not be read; it starts empty");
     return nlohmann::json::array();

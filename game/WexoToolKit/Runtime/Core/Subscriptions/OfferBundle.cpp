@@ -1,4 +1,7 @@
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/OfferBundle.h"
+
+#include "engine/assets/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 namespace game {
@@ -18,7 +21,7 @@ std::optional<OfferBundle> OfferBundle::Parse(const std::string& text, const std
         error = "the bundle has " + std::to_string(text.size()) + " bytes, more than " + std::to_string(MAX_BYTES);
         return std::nullopt;
     }
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json root = engine::JsonText::Parse(text);
     if (!root.is_object()) {
         error = "the bundle is no JSON object";
         return std::nullopt;

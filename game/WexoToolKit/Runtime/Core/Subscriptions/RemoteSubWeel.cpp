@@ -6,6 +6,7 @@
 #include "game/WexoToolKit/Runtime/Core/SubscriptionsManager.h"
 #include "game/WexoToolKit/Runtime/Core/WexoGamesLoger.h"
 
+#include "engine/assets/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/storage/StoredSettings.h"
 
@@ -67,7 +68,7 @@ void RemoteSubWeel::LoadWheelIndex() {
     _wheelIndex.clear();
     const std::string text = engine::StoredSettings::GetString(WHEEL_INDEX_KEY, "");
     if (text.empty()) return;
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = engine::JsonText::Parse(text);
     if (!parsed.is_object()) {
         WexoGamesLoger::DebugError("[SubWheel] The stored wheel indices are damaged; starting afresh");
         return;

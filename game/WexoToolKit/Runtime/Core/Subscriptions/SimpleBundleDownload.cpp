@@ -6,6 +6,7 @@
 
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
 
+#include "engine/assets/JsonText.h"
 #include "engine/async/Delay.h"
 #include "engine/log/Log.h"
 #include "engine/net/Http.h"
@@ -86,7 +87,7 @@ engine::Task<std::optional<std::string>> SimpleBundleDownload::ManifestDigest(Re
     try {
         const engine::HttpResponse response = co_await engine::Http::Get(_policy.Request(url, MAX_MANIFEST_BYTES));
         if (!response.IsSuccessStatusCode()) throw engine::HttpError("it answered " + std::to_string(response.status));
-        const nlohmann::json manifest = nlohmann::json::parse(response.body, nullptr, false);
+        const nlohmann::json manifest = engine::JsonText::Parse(response.body);
         const nlohmann::json* entry = nullptr;
         if (manifest.is_object() && manifest.contains("bundles") && manifest["bundles"].is_object() && manifest["bundles"].contains(request.bundleName)) {
             entry = &manifest["bundles"][request.bundleName];

@@ -4,6 +4,7 @@
 #include "game/Components/GameLoop/Events/LevelStartedEvent.h"
 #include "game/Scripts/Core/Gameplay/Speed/SnakeSpeedAggregator.h"
 #include "game/Scripts/Core/Gameplay/Speed/SpeedCalculators.h"
+#include "game/support/SnakeControllerTestAccess.h"
 
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
@@ -22,7 +23,7 @@ class SnakeControllerTest : public snaketest::SnakeFixture {};
 TEST_F(SnakeControllerTest, ASpawnedSnakeIsWiredOnceAndStaysOffUntilSwitchedOn) {
     SnakeController* bot = Spawn(PlayerType::Bot, {}, 0.0f, 1, false);
     ASSERT_NE(bot, nullptr);
-    EXPECT_EQ(bot->WiringCount(), 1);
+    EXPECT_EQ(game::SnakeControllerTestAccess::WiringCount(*bot), 1);
     EXPECT_FALSE(bot->IsAlive());
     EXPECT_FALSE(bot->HeadMovement()->IsActive());
     EXPECT_FALSE(bot->GetFoodProcessor()->IsActive());
@@ -76,7 +77,7 @@ TEST_F(SnakeControllerTest, SpawnKillAndRespawnStartsTheReusedSnakeClean) {
     SnakeController* again = nullptr;
     for (int i = 0; i < 4 && again != bot; ++i) again = Spawn(PlayerType::Bot, {}, 0.0f, 3); // the pool hands it out again
     ASSERT_EQ(again, bot);
-    EXPECT_EQ(again->WiringCount(), 1);
+    EXPECT_EQ(game::SnakeControllerTestAccess::WiringCount(*again), 1);
     EXPECT_FLOAT_EQ(again->GetNutritionScore(false), 0.0f);
     EXPECT_FLOAT_EQ(again->GetNutritionScore(true), 3.0f);
     EXPECT_FLOAT_EQ(again->GetFoodProcessor()->PendingNutrition(), 0.0f);
@@ -172,7 +173,7 @@ TEST_P(ShedFoodTest, ABittenOffPartSheds) {
     const std::size_t before = Food()->GetAllFood()->size();
     game::SnakeBodyPart* tail = bot->BodyParts().back();
     tail->SetScale(c.partScale);
-    bot->OnBodyPartEaten(tail);
+    bot->BodyController()->OnBodyPartEaten.Invoke(tail);
     EXPECT_EQ(Food()->GetAllFood()->size() - before, static_cast<std::size_t>(c.expected)) << c.name;
 }
 
@@ -196,7 +197,7 @@ TEST_F(SnakeControllerTest, ShedPiecesShareTheEatenScoreAndBonusByTheLongestBody
     const int m = bot->BodyController()->MaxPartsCount();
     ASSERT_GE(m, 2);
     const std::size_t before = Food()->GetAllFood()->size();
-    bot->OnBodyPartEaten(bot->BodyParts().back());
+    bot->BodyController()->OnBodyPartEaten.Invoke(bot->BodyParts().back());
     const auto& food = *Food()->GetAllFood();
     ASSERT_EQ(food.size(), before + 2);
     EXPECT_FLOAT_EQ(food.back()->Score(), 40.0f / static_cast<float>(m) / 2.0f); // no initial score

@@ -4,6 +4,7 @@
 
 #include "game/Scripts/Systems/CurrencySystem/CurrencyRegistration.h"
 #include "game/Scenes/BootSceneConfig.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -248,7 +249,7 @@ protected:
     void Stop() {
         engine::Engine::Shutdown();
         engine::AssetRegistry::Clear();
-        WexoToolKit::ResetInstance();
+        WexoToolKitTestAccess::Reset();
     }
     void Restart() {
         Stop();

@@ -8,6 +8,7 @@
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
 #include "game/WexoToolKit/UIElements/RateUs/RateUsView.h"
 #include "game/WexoToolKit/UIElements/RateUs/RateUsViewTemplate.h"
+#include "game/support/RateUsManagerTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
@@ -63,9 +64,9 @@ protected:
     std::vector<int> PromptLevels(int levels) {
         std::vector<int> shown;
         for (int level = 1; level <= levels; ++level) {
-            const int before = manager->PromptsShown();
+            const int before = game::RateUsManagerTestAccess::PromptsShown(*manager);
             PlayLevel(level % 2 == 0);
-            if (manager->PromptsShown() > before) shown.push_back(level);
+            if (game::RateUsManagerTestAccess::PromptsShown(*manager) > before) shown.push_back(level);
         }
         return shown;
     }
@@ -89,7 +90,7 @@ TEST_F(RateUsManagerTest, TheStartUpPromptOpensOnEveryNthLaunch) {
         std::vector<int> shown;
         for (int launch = 1; launch <= 9; ++launch) {
             StartRun(launch);
-            if (manager->PromptsShown() == 1) shown.push_back(launch);
+            if (game::RateUsManagerTestAccess::PromptsShown(*manager) == 1) shown.push_back(launch);
         }
         EXPECT_EQ(shown, c.shownAt) << "every " << c.launchesToShow;
     }
@@ -143,7 +144,7 @@ TEST_F(RateUsManagerTest, ADisabledPromptNeverOpensAndCountsAsShown) {
     EXPECT_EQ(PromptLevels(14), std::vector<int>{});
     manager->ShowRateUs();
     manager->ProcessRateUsSubmit(5);
-    EXPECT_EQ(manager->PromptsShown(), 0);
+    EXPECT_EQ(game::RateUsManagerTestAccess::PromptsShown(*manager), 0);
     EXPECT_EQ(nativeRequests, 0);
     EXPECT_TRUE(manager->IsFirstLevelShowed());
     EXPECT_EQ(engine::StoredSettings::GetInt(RateUsManager::RateUsFirstLevelShowed, 0), 0);
@@ -176,7 +177,7 @@ TEST_F(RateUsManagerTest, ThePromptComesFromTheViewTemplateAndAMissingTemplateIs
     StartRun(1);
     int closed = 0;
     manager->ShowRateUs([&closed] { ++closed; });
-    RateUsView* view = manager->LastView();
+    RateUsView* view = game::RateUsManagerTestAccess::LastView(*manager);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->gameObject()->activeSelf());
     view->Close();
@@ -186,19 +187,19 @@ TEST_F(RateUsManagerTest, ThePromptComesFromTheViewTemplateAndAMissingTemplateIs
     settings.ViewTemplate = {};
     StartRun(1);
     manager->ShowRateUs();
-    EXPECT_EQ(manager->PromptsShown(), 0);
+    EXPECT_EQ(game::RateUsManagerTestAccess::PromptsShown(*manager), 0);
     EXPECT_TRUE(Contains(engineLines, "[RateUsManager] No rate-us view template is set"));
     settings.ViewTemplate = {"Toolkit/NoSuchView"};
     StartRun(1);
     manager->ShowRateUs();
-    EXPECT_EQ(manager->PromptsShown(), 0);
+    EXPECT_EQ(game::RateUsManagerTestAccess::PromptsShown(*manager), 0);
 }
 
 TEST_F(RateUsManagerTest, APromptThatOutlivesItsManagerSubmitsNothing) {
     settings.NLaunchesToShow = 0;
     StartRun(1);
     manager->ShowRateUs();
-    RateUsView* view = manager->LastView();
+    RateUsView* view = game::RateUsManagerTestAccess::LastView(*manager);
     manager.reset();
     ASSERT_NE(view, nullptr);
     view->OnStarClicked(4);
@@ -214,15 +215,15 @@ TEST_F(RateUsManagerTest, AfterARatingIsSentNoRuleOpensThePromptAgain) {
     settings.NLaunchesToShow = 3;
     StartRun(1);
     manager->ShowRateUs();
-    ASSERT_NE(manager->LastView(), nullptr);
-    manager->LastView()->Close();
+    ASSERT_NE(game::RateUsManagerTestAccess::LastView(*manager), nullptr);
+    game::RateUsManagerTestAccess::LastView(*manager)->Close();
     Step(40);
     EXPECT_EQ(PromptLevels(7), (std::vector<int>{1, 7})) << "closed without rating";
 
     manager->ProcessRateUsSubmit(5);
     EXPECT_EQ(PromptLevels(14), std::vector<int>{});
     StartRun(3);
-    EXPECT_EQ(manager->PromptsShown(), 0) << "not at the third launch either";
+    EXPECT_EQ(game::RateUsManagerTestAccess::PromptsShown(*manager), 0) << "not at the third launch either";
     EXPECT_EQ(PromptLevels(7), std::vector<int>{});
 }
 

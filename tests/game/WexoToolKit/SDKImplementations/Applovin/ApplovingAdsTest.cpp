@@ -5,6 +5,7 @@
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
 #include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingAds.h"
 #include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingInit.h"
+#include "game/support/ApplovingInitTestAccess.h"
 
 #include "sdk/AdMediationSandbox.h"
 
@@ -21,7 +22,7 @@ class ApplovingAdsTest : public AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
-        ApplovingInit::ResetForTests();
+        ApplovingInitTestAccess::Forget();
         interKey = SDKSettings::Instance().GetKey("MAX_InterKey");
         rewardedKey = SDKSettings::Instance().GetKey("MAX_RewardedKey");
         bannerKey = SDKSettings::Instance().GetKey("MAX_BannerKey");

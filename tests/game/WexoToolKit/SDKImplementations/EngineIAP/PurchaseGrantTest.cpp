@@ -14,6 +14,7 @@
 
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/support/StoredSettingsTestAccess.h"
 
 #include <csignal>
 #include <filesystem>
@@ -239,7 +240,7 @@ TEST_P(PurchaseKillTest, AGameKilledRightAfterPaymentGrantsTheItemOnceAtTheNextS
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-    engine::StoredSettings::ResetForTests();
+    engine::StoredSettingsTestAccess::Forget();
     ASSERT_EQ(sdk::StoreSandbox::UnfinishedTransactions().size(), 1u) << "the payment was on disk before the kill";
 
     const char* granted = subscription ? VIP_BONUS : GEMS_GRANTED;

@@ -10,9 +10,9 @@ namespace {
 class SubscriptionProductDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LocalDateTime::SetNowForTests([this] { return now; });
+        LocalDateTime::SetClock([this] { return now; });
     }
-    void TearDown() override { LocalDateTime::SetNowForTests(nullptr); }
+    void TearDown() override { LocalDateTime::SetClock(nullptr); }
 
     LocalDateTime now{2025, 3, 14, 15, 9, 26};
 };

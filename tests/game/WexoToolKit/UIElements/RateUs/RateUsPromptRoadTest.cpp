@@ -4,6 +4,7 @@
 #include "game/WexoToolKit/Runtime/Core/Events/EventsNameCreator.h"
 #include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
 #include "game/WexoToolKit/UIElements/RateUs/StarView.h"
+#include "game/support/RateUsManagerTestAccess.h"
 
 #include "engine/ui/Button.h"
 
@@ -23,7 +24,7 @@ TEST_F(RateUsPromptRoadTest, AfterTheFirstLevelThePlayerRatesFiveStarsWithTheMou
 
     bus.RaiseEvent(EventsNameCreator::GetName(GameLoopEnum::Start), EventPayload{});
     bus.RaiseEvent(EventsNameCreator::GetName(GameLoopEnum::Fail), EventPayload{});
-    RateUsView* view = WexoToolKit::Instance().RateUsManager()->LastView();
+    RateUsView* view = game::RateUsManagerTestAccess::LastView(*WexoToolKit::Instance().RateUsManager());
     ASSERT_NE(view, nullptr);
     const engine::Ref<RateUsView> open(view);
     Step(40);

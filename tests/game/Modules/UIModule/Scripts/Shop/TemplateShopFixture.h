@@ -14,6 +14,7 @@
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Core/Shop/ShopSaver.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
+#include "game/support/ShopSaverTestAccess.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/scene/Prefab.h"
@@ -55,7 +56,7 @@ protected:
         // The templates' sprites come from the game's library: load it before switching roots.
         opened = game::UiSprites::Find("Panel");
         locked = game::UiSprites::Find("Button");
-        game::ShopSaver::ResetForTests();
+        game::ShopSaverTestAccess::Forget();
         game::ShopData::ResetInstance();
         engine::AssetRegistry::SetRoot(assets.path());
         RegisterTemplates();
@@ -106,7 +107,7 @@ protected:
 
     void TearDown() override {
         controller.reset();
-        game::ShopSaver::ResetForTests();
+        game::ShopSaverTestAccess::Forget();
         game::ShopData::ResetInstance();
         UiModuleFixture::TearDown();
     }

@@ -1,6 +1,7 @@
 #include "TemplateShopFixture.h"
 
 #include "engine/core/Random.h"
+#include "game/support/ShopSaverTestAccess.h"
 
 #include <filesystem>
 #include <fstream>
@@ -145,7 +146,7 @@ TEST_F(TemplateShopTest, UnlockingTheOnlyLockedItemPicksItSavesItAndHidesTheButt
 TEST_F(TemplateShopTest, TheRandomPickRunsOverTheLockedCellsAndUnlocksOneOfThem) {
     for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(seed);
-        game::ShopSaver::ResetForTests();
+        game::ShopSaverTestAccess::Forget();
         engine::Random::InitState(seed);
         ShopParts parts = MakeShop();
         game::ShopItemView* picked = nullptr;
@@ -179,7 +180,7 @@ TEST_F(TemplateShopTest, TheUnlockButtonIsHiddenExactlyWhenTheShownCategoryIsAll
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        game::ShopSaver::ResetForTests();
+        game::ShopSaverTestAccess::Forget();
         ShopParts parts = MakeShop(row.records);
         EXPECT_EQ(parts.unlock->gameObject()->activeSelf(), row.buttonShown);
         EXPECT_TRUE(parts.unlock->interactable()) << "the coins are never negative";

@@ -6,6 +6,7 @@
 #include "game/WexoToolKit/Runtime/Core/DebugConsoleHandler.h"
 #include "game/WexoToolKit/Runtime/Core/Events/EventsNameCreator.h"
 #include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
+#include "game/support/DebugConsoleTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/debug/DebugOverlay.h"
@@ -24,8 +25,8 @@ class DebugConsoleTest : public ToolkitTest {
 protected:
     void SetUp() override {
         ToolkitTest::SetUp();
-        DebugConsole::ResetForTests();
-        DebugPanelOptions::ResetForTests();
+        DebugConsoleTestAccess::ForgetConsole();
+        DebugConsoleTestAccess::ForgetPanel();
         DebugConsoleHandler& handler = DebugConsoleHandler::Instance();
         _tokens = {handler.OnCompleteLevel.Subscribe([this] { raised.push_back("complete"); }),
                    handler.OnFailLevel.Subscribe([this] { raised.push_back("fail"); }),
@@ -44,8 +45,8 @@ protected:
         handler.OnNextLevelClick.Unsubscribe(_tokens[2]);
         handler.OnShowMediationDebugger.Unsubscribe(_tokens[3]);
         handler.OnLevelClick.Unsubscribe(_levelToken);
-        DebugConsole::ResetForTests();
-        DebugPanelOptions::ResetForTests();
+        DebugConsoleTestAccess::ForgetConsole();
+        DebugConsoleTestAccess::ForgetPanel();
         ToolkitTest::TearDown();
     }
 
@@ -134,7 +135,7 @@ TEST_F(DebugConsoleTest, TheRemoteFlagOpensTheConsoleOnlyWhereTheDeviceAllowsIt)
         int startsAfterUpdate;
     };
     for (const Case c : {Case{true, false, 0}, Case{false, false, 0}, Case{true, true, 1}, Case{false, true, 0}}) {
-        DebugConsole::ResetForTests();
+        DebugConsoleTestAccess::ForgetConsole();
         EventsObserver::ResetInstance();
         bool isDebug = c.flagAtStart;
         const int atStart = engine::DebugOverlay::StartCount();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/Scripts/Core/Shop/ShopSaver.h"
+
+namespace game {
+
+// What tests do to the shop saver that a run never does.
+struct ShopSaverTestAccess {
+    // Forgets the held data, so the next Load reads the file again (a run holds it to the end).
+    static void Forget() {
+        ShopSaver::_tempData.reset();
+        ShopSaver::_rewriteAfterFill = false;
+        ShopSaver::_initializedToken = 0;
+    }
+};
+
+} // namespace game
