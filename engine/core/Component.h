@@ -86,6 +86,9 @@ private:
     bool _inUpdateList = false;
     // Where the world keeps this component in its update list, while it is there.
     std::size_t _updateIndex = 0;
+    // Where the world keeps this component in its start queue, while it waits there.
+    static constexpr std::size_t NOT_QUEUED = static_cast<std::size_t>(-1);
+    std::size_t _startSlot = NOT_QUEUED;
 };
 
 } // namespace engine

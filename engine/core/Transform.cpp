@@ -43,7 +43,7 @@ void Transform::DetachFromParent() {
         ++_parent->_childHoles;
     }
     _parent = nullptr;
-    _parentVersion = s_versionCounter + 1;
+    _parentVersion = ++s_versionCounter;
     LocalChanged();
 }
 
@@ -55,8 +55,73 @@ void Transform::AttachTo(Transform* newParent) {
         _siblingIndex = newParent->_children.size();
         newParent->_children.push_back(this);
     }
-    _parentVersion = s_versionCounter + 1;
+    _parentVersion = ++s_versionCounter;
     LocalChanged();
+}
+
+void Transform::MarkWorldStale() {
+    if (_worldStale) return;
+    _worldStale = true;
+    _inverseStale = true;
+    for (Transform* child : _children) {
+        if (child) child->MarkWorldStale();
+    }
+}
+
+void Transform::RefreshWorld() const {
+    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    if (_parent) {
+        _parent->EnsureWorld();
+        _worldPosition = _parent->TransformPoint(_localPosition);
+        _worldRotation = _parent->_worldRotation * _localRotation;
+        _lossyScale = Vector3::Scale(_parent->_lossyScale, _localScale);
+        _localToWorld = _parent->_localToWorld * local;
+        _hierarchyVersion = std::max(_parent->_hierarchyVersion, _parentVersion);
+    } else {
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
+        _lossyScale = _localScale;
+        _localToWorld = local;
+        _hierarchyVersion = _parentVersion;
+    }
+    // The matrix carries the very position that position() gives.
+    _localToWorld(0, 3) = _worldPosition.x;
+    _localToWorld(1, 3) = _worldPosition.y;
+    _localToWorld(2, 3) = _worldPosition.z;
+    _worldVersion = ++s_versionCounter;
+    _worldStale = false;
+}
+
+Vector3 Transform::LocalToParent(const Vector3& local) const {
+    return _localRotation * Vector3::Scale(_localScale, local) + _localPosition;
+}
+
+Vector3 Transform::ParentToLocal(const Vector3& inParent) const {
+    const Vector3 unrotated = Quaternion::Inverse(_localRotation) * (inParent - _localPosition);
+    auto divide = [](float value, float scale) { return scale != 0.0f ? value / scale : 0.0f; };
+    return {divide(unrotated.x, _localScale.x), divide(unrotated.y, _localScale.y), divide(unrotated.z, _localScale.z)};
+}
+
+// World to local, made of each level's inverse (a zero scale flattens its axis to 0, as
+// ParentToLocal does), kept like the world pose.
+const Matrix4x4& Transform::WorldToLocalMatrix() const {
+    EnsureWorld();
+    if (!_inverseStale) return _worldToLocal;
+    const Matrix4x4 rotation = Matrix4x4::Rotate(Quaternion::Inverse(_localRotation));
+    const float inverseScale[3] = {_localScale.x != 0.0f ? 1.0f / _localScale.x : 0.0f,
+                                   _localScale.y != 0.0f ? 1.0f / _localScale.y : 0.0f,
+                                   _localScale.z != 0.0f ? 1.0f / _localScale.z : 0.0f};
+    Matrix4x4 inverse;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) inverse(row, column) = rotation(row, column) * inverseScale[row];
+    }
+    const Vector3 offset = inverse.MultiplyVector(_localPosition * -1.0f);
+    inverse(0, 3) = offset.x;
+    inverse(1, 3) = offset.y;
+    inverse(2, 3) = offset.z;
+    _worldToLocal = _parent ? inverse * _parent->WorldToLocalMatrix() : inverse;
+    _inverseStale = false;
+    return _worldToLocal;
 }
 
 void Transform::CompactChildren() const {
@@ -68,18 +133,6 @@ void Transform::CompactChildren() const {
     }
     _children.resize(kept);
     _childHoles = 0;
-}
-
-std::uint64_t Transform::worldVersion() const {
-    std::uint64_t version = _localVersion;
-    for (const Transform* node = _parent; node; node = node->_parent) version = std::max(version, node->_localVersion);
-    return version;
-}
-
-std::uint64_t Transform::hierarchyVersion() const {
-    std::uint64_t version = _parentVersion;
-    for (const Transform* node = _parent; node; node = node->_parent) version = std::max(version, node->_parentVersion);
-    return version;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -129,32 +182,21 @@ void Transform::SetSiblingIndex(std::size_t index) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(_parent ? _parent->childCount() : 0); }
 
-Quaternion Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
-}
-
 void Transform::SetRotation(const Quaternion& value) {
     _localRotation = _parent ? Quaternion::Inverse(_parent->rotation()) * value : value;
     LocalChanged();
 }
 
-Vector3 Transform::lossyScale() const {
-    return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
-}
-
+// Through the parent's kept matrix: one level of arithmetic, whatever the depth. A top-level
+// transform (and so every child of one) gets the plain rotate-and-scale result.
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 point = _localRotation * Vector3::Scale(_localScale, local) + _localPosition;
-    return _parent ? _parent->TransformPoint(point) : point;
+    const Vector3 inParent = LocalToParent(local);
+    return _parent ? _parent->localToWorldMatrix().MultiplyPoint3x4(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    const Vector3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
-    const Vector3 unrotated = Quaternion::Inverse(_localRotation) * (inParent - _localPosition);
-    auto divide = [](float value, float scale) { return scale != 0.0f ? value / scale : 0.0f; };
-    return {divide(unrotated.x, _localScale.x), divide(unrotated.y, _localScale.y), divide(unrotated.z, _localScale.z)};
+    return ParentToLocal(_parent ? _parent->WorldToLocalMatrix().MultiplyPoint3x4(world) : world);
 }
-
-Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::SetPosition(const Vector3& value) {
     _localPosition = _parent ? _parent->InverseTransformPoint(value) : value;

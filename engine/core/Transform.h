@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -10,6 +11,9 @@
 namespace engine {
 
 // Position, rotation and scale of a GameObject, relative to its parent; owns the hierarchy links.
+// The world pose is worked out when first asked for after a change and kept until this transform
+// or an ancestor changes a local value or its parent: a change marks the subtree below it stale
+// (stopping at parts already stale), so reading a still transform costs nothing.
 class Transform : public Component {
 public:
     Transform* parent() const { return _parent; }
@@ -54,19 +58,39 @@ public:
 
     // A number that changes whenever the world pose may have changed: a local value of this
     // transform or of any ancestor was set, or this transform or an ancestor changed parent.
-    // Equal numbers mean an unchanged world position, rotation and scale. Worked out up the
-    // chain when asked for, so setting a local value touches nothing but this transform.
-    std::uint64_t worldVersion() const;
+    // Equal numbers mean an unchanged world position, rotation and scale.
+    std::uint64_t worldVersion() const {
+        EnsureWorld();
+        return _worldVersion;
+    }
     // A number that changes whenever this transform or an ancestor changes parent.
-    std::uint64_t hierarchyVersion() const;
+    std::uint64_t hierarchyVersion() const {
+        EnsureWorld();
+        return _hierarchyVersion;
+    }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        EnsureWorld();
+        return _worldPosition;
+    }
     void SetPosition(const Vector3& value);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        EnsureWorld();
+        return _worldRotation;
+    }
     void SetRotation(const Quaternion& value);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        EnsureWorld();
+        return _lossyScale;
+    }
+    // Local space to world space, scale and all; the reference stays valid, its value is this
+    // transform's until the next change up the chain.
+    const Matrix4x4& localToWorldMatrix() const {
+        EnsureWorld();
+        return _localToWorld;
+    }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -86,11 +110,20 @@ private:
     void DetachFromParent();
     void AttachTo(Transform* newParent);
     void CompactChildren() const;
-    // A local value or the parent changed: a new version, which every descendant's world
-    // version reaches through its chain.
-    void LocalChanged() { _localVersion = ++s_versionCounter; }
+    // A local value or the parent changed: the world pose of this subtree is stale.
+    void LocalChanged() { MarkWorldStale(); }
+    void MarkWorldStale();
+    void EnsureWorld() const {
+        if (_worldStale) RefreshWorld();
+    }
+    // Works out the world pose from the parent's (refreshing stale ancestors first).
+    void RefreshWorld() const;
+    // The local transform applied to a point, in the same order of operations as the pose.
+    Vector3 LocalToParent(const Vector3& local) const;
+    Vector3 ParentToLocal(const Vector3& inParent) const;
+    const Matrix4x4& WorldToLocalMatrix() const;
 
-    // Versions come from one counter, so a change anywhere up the chain raises the maximum.
+    // Versions come from one counter, so they never repeat.
     static inline std::uint64_t s_versionCounter = 0;
 
     Transform* _parent = nullptr;
@@ -100,11 +133,22 @@ private:
     mutable std::size_t _childHoles = 0;
     // This transform's slot in the parent's _children (holes included).
     mutable std::size_t _siblingIndex = 0;
-    std::uint64_t _localVersion = 0;
+    // When this transform last changed parent.
     std::uint64_t _parentVersion = 0;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
+    // The world pose, kept while no local value up the chain changes. A stale transform's
+    // descendants are all stale too, so marking can stop at the first stale one.
+    mutable bool _worldStale = true;
+    mutable bool _inverseStale = true;
+    mutable std::uint64_t _worldVersion = 0;
+    mutable std::uint64_t _hierarchyVersion = 0;
+    mutable Vector3 _worldPosition;
+    mutable Quaternion _worldRotation;
+    mutable Vector3 _lossyScale = Vector3::one();
+    mutable Matrix4x4 _localToWorld;
+    mutable Matrix4x4 _worldToLocal;
 };
 
 } // namespace engine

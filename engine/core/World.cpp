@@ -70,7 +70,10 @@ void World::OnComponentAttached(Component* component) {
 void World::EnableComponent(Component* component) {
     if (component->_onEnableCalled || component->_destroyed) return;
     component->_onEnableCalled = true;
-    if (!component->_started) _startQueue.push_back(component);
+    if (!component->_started && component->_startSlot == Component::NOT_QUEUED) {
+        component->_startSlot = _startQueue.size();
+        _startQueue.push_back(component);
+    }
     RunHook(component, "OnEnable", &Component::OnEnable);
 }
 
@@ -163,13 +166,18 @@ void World::WakePendingConstruction() {
 
 void World::RunUpdate() {
     // The queue's two buffers take turns, so a frame allocates nothing. A component disabled
-    // before its Start leaves the queue; enabling it again queues it again.
+    // before its Start leaves the queue; enabling it again queues it again. A destroyed one left
+    // an empty slot.
     _starting.clear();
     _starting.swap(_startQueue);
     // Both buffers keep the larger one's room, so a burst of new components grows them once.
     if (_startQueue.capacity() < _starting.capacity()) _startQueue.reserve(_starting.capacity());
+    // Out of the queue before any Start runs: what a Start enables queues anew.
     for (Component* component : _starting) {
-        if (component->_started || component->_destroyed || !component->_onEnableCalled) continue;
+        if (component) component->_startSlot = Component::NOT_QUEUED;
+    }
+    for (Component* component : _starting) {
+        if (!component || component->_started || component->_destroyed || !component->_onEnableCalled) continue;
         component->_started = true;
         RunHook(component, "Start", &Component::Start);
     }
@@ -201,7 +209,10 @@ void World::DestroyComponentNow(Component* component) {
         component->_inUpdateList = false;
         _updatablesHaveHoles = true;
     }
-    std::erase(_startQueue, component);
+    if (component->_startSlot != Component::NOT_QUEUED) {
+        _startQueue[component->_startSlot] = nullptr;
+        component->_startSlot = Component::NOT_QUEUED;
+    }
 }
 
 void World::DestroyNow(GameObject* object) {

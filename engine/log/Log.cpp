@@ -1,22 +1,33 @@
 #include "engine/log/Log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <utility>
-#include <vector>
 
 namespace engine {
 
 namespace {
 
+constexpr int NO_HOOK = static_cast<int>(LogLevel::None) + 1;
+
 struct HookEntry {
     std::uint64_t token;
+    LogLevel minimum;
     Log::Hook hook;
+    // Removed while a message was being delivered: skipped, and dropped once delivery ends.
+    bool removed = false;
 };
 
 struct LogState {
     LogLevel level = LogLevel::Info;
     std::uint64_t nextToken = 1;
-    std::vector<HookEntry> hooks;
+    // A deque, so that a hook added during delivery leaves the running hook where it is.
+    std::deque<HookEntry> hooks;
+    // The lowest level that some hook hears; above every level with no hooks.
+    int lowestHooked = NO_HOOK;
+    int delivering = 0;
+    bool hasRemoved = false;
 };
 
 LogState& State() {
@@ -37,6 +48,11 @@ const char* Prefix(LogLevel level) {
 
 } // namespace
 
+bool Log::IsWritten(LogLevel level) {
+    const LogState& state = State();
+    return (level >= state.level && level != LogLevel::None) || static_cast<int>(level) >= state.lowestHooked;
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
     if (level >= state.level && level != LogLevel::None) {
@@ -44,8 +60,18 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::fprintf(stream, "%-7s %.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
         std::fflush(stream);
     }
-    const std::vector<HookEntry> hooks = state.hooks;
-    for (const HookEntry& entry : hooks) entry.hook(level, message);
+    if (static_cast<int>(level) < state.lowestHooked) return;
+    // By index up to the count at the start: hooks added meanwhile hear the next message.
+    ++state.delivering;
+    const std::size_t count = state.hooks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const HookEntry& entry = state.hooks[i];
+        if (!entry.removed && level >= entry.minimum) entry.hook(level, message);
+    }
+    if (--state.delivering == 0 && state.hasRemoved) {
+        std::erase_if(state.hooks, [](const HookEntry& entry) { return entry.removed; });
+        state.hasRemoved = false;
+    }
 }
 
 void Log::SetLevel(LogLevel level) { State().level = level; }
@@ -65,16 +91,37 @@ bool Log::ParseLevel(std::string_view text, LogLevel& level) {
     return false;
 }
 
-std::uint64_t Log::AddHook(Hook hook) {
+namespace {
+
+void UpdateLowestHooked(LogState& state) {
+    state.lowestHooked = NO_HOOK;
+    for (const HookEntry& entry : state.hooks) {
+        if (!entry.removed) state.lowestHooked = std::min(state.lowestHooked, static_cast<int>(entry.minimum));
+    }
+}
+
+} // namespace
+
+std::uint64_t Log::AddHook(Hook hook, LogLevel minimum) {
     LogState& state = State();
     const std::uint64_t token = state.nextToken++;
-    state.hooks.push_back({token, std::move(hook)});
+    state.hooks.push_back({token, minimum, std::move(hook)});
+    UpdateLowestHooked(state);
     return token;
 }
 
 void Log::RemoveHook(std::uint64_t token) {
-    auto& hooks = State().hooks;
-    std::erase_if(hooks, [token](const HookEntry& entry) { return entry.token == token; });
+    LogState& state = State();
+    if (state.delivering > 0) {
+        for (HookEntry& entry : state.hooks) {
+            if (entry.token != token || entry.removed) continue;
+            entry.removed = true;
+            state.hasRemoved = true;
+        }
+    } else {
+        std::erase_if(state.hooks, [token](const HookEntry& entry) { return entry.token == token; });
+    }
+    UpdateLowestHooked(state);
 }
 
 } // namespace engine

@@ -6,10 +6,6 @@
 
 namespace engine {
 
-namespace {
-constexpr std::uint32_t MIN_BUCKETS = 64;
-} // namespace
-
 void BroadPhaseGrid::SetCellSize(float size) {
     if (!(size > 0.0f) || !std::isfinite(size)) {
         Log::Error("[BroadPhaseGrid] Cell size {} is not above zero; the size stays {}", size, _cellSize);
@@ -47,68 +43,182 @@ void BroadPhaseGrid::Reserve(std::size_t shapes) {
     const std::size_t entries = shapes * RESERVED_CELLS_PER_SHAPE;
     std::size_t buckets = MIN_BUCKETS;
     while (buckets < entries * 2) buckets *= 2;
-    _ranges.reserve(shapes);
+    _slots.reserve(shapes);
     _stamps.reserve(shapes);
     _oversized.reserve(shapes);
     _entries.reserve(entries);
-    _bucketStart.reserve(buckets + 1);
+    _heads.reserve(buckets);
 }
 
 void BroadPhaseGrid::Build(std::span<const WorldShape> shapes) {
-    const std::size_t count = shapes.size();
-    _ranges.resize(count);
-    _stamps.assign(count, 0u);
-    _stamp = 0;
+    _slots.clear();
+    _stamps.clear();
     _oversized.clear();
+    _entries.clear();
+    _freeEntry = NONE;
+    _liveEntries = 0;
+    std::fill(_heads.begin(), _heads.end(), NONE);
+    _placedCellSize = _cellSize;
     _hasExtent = false;
-    std::size_t entryCount = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Bounds& box = shapes[i].bounds;
-        CellRange range = RangeOf(box);
-        if (range.CellCount() > MAX_CELLS_PER_SHAPE) {
-            _oversized.push_back(static_cast<std::uint32_t>(i));
-            range = CellRange{};
-        } else {
-            entryCount += static_cast<std::size_t>(range.CellCount());
-            if (!_hasExtent) {
-                _extentMinX = box.min().x;
-                _extentMaxX = box.max().x;
-                _extentMinZ = box.min().z;
-                _extentMaxZ = box.max().z;
-                _hasExtent = true;
-            } else {
-                _extentMinX = std::min(_extentMinX, box.min().x);
-                _extentMaxX = std::max(_extentMaxX, box.max().x);
-                _extentMinZ = std::min(_extentMinZ, box.min().z);
-                _extentMaxZ = std::max(_extentMaxZ, box.max().z);
-            }
-        }
-        _ranges[i] = range;
+    for (std::uint32_t index = 0; index < shapes.size(); ++index) {
+        Add();
+        Update(index, shapes[index].bounds);
     }
-    // The bucket table only grows, so a steady load stops allocating.
-    std::uint32_t buckets = std::max<std::uint32_t>(MIN_BUCKETS, _bucketMask + 1);
-    while (buckets < entryCount * 2) buckets *= 2;
+    FitTable();
+}
+
+void BroadPhaseGrid::Add() {
+    _slots.emplace_back();
+    _stamps.push_back(0u);
+}
+
+void BroadPhaseGrid::Update(std::uint32_t index, const Bounds& bounds) {
+    CellRange range = RangeOf(bounds);
+    const bool oversized = range.CellCount() > MAX_CELLS_PER_SHAPE;
+    if (oversized) range = CellRange{};
+    const Slot& slot = _slots[index];
+    // Still within the same cells: nothing to move.
+    if (!slot.placed || slot.range != range || (slot.oversizedAt != NONE) != oversized) {
+        Unplace(index);
+        Place(index, range, oversized);
+    }
+    if (!oversized) GrowExtent(bounds);
+}
+
+void BroadPhaseGrid::Remove(std::uint32_t index) {
+    Unplace(index);
+    const auto last = static_cast<std::uint32_t>(_slots.size() - 1);
+    if (index != last) {
+        Slot& moved = _slots[last];
+        for (std::uint32_t e = moved.firstEntry; e != NONE; e = _entries[e].nextOfShape) _entries[e].shape = index;
+        if (moved.oversizedAt != NONE) _oversized[moved.oversizedAt] = index;
+        _slots[index] = moved;
+        _stamps[index] = _stamps[last];
+    }
+    _slots.pop_back();
+    _stamps.pop_back();
+}
+
+void BroadPhaseGrid::Place(std::uint32_t index, const CellRange& range, bool oversized) {
+    Slot& slot = _slots[index];
+    slot.placed = true;
+    slot.range = range;
+    if (oversized) {
+        slot.oversizedAt = static_cast<std::uint32_t>(_oversized.size());
+        _oversized.push_back(index);
+        return;
+    }
+    for (int ix = range.x0; ix <= range.x1; ++ix) {
+        for (int iz = range.z0; iz <= range.z1; ++iz) {
+            const std::uint32_t e = NewEntry();
+            Entry& entry = _entries[e];
+            entry.shape = index;
+            entry.ix = ix;
+            entry.iz = iz;
+            entry.nextOfShape = _slots[index].firstEntry;
+            _slots[index].firstEntry = e;
+            Link(e);
+            ++_liveEntries;
+        }
+    }
+    FitTable();
+}
+
+void BroadPhaseGrid::Unplace(std::uint32_t index) {
+    Slot& slot = _slots[index];
+    if (!slot.placed) return;
+    if (slot.oversizedAt != NONE) {
+        const std::uint32_t moved = _oversized.back();
+        _oversized[slot.oversizedAt] = moved;
+        _slots[moved].oversizedAt = slot.oversizedAt;
+        _oversized.pop_back();
+        slot.oversizedAt = NONE;
+    }
+    for (std::uint32_t e = slot.firstEntry; e != NONE;) {
+        const std::uint32_t next = _entries[e].nextOfShape;
+        Unlink(e);
+        _entries[e].shape = NONE;
+        _entries[e].nextOfShape = _freeEntry;
+        _freeEntry = e;
+        --_liveEntries;
+        e = next;
+    }
+    slot.firstEntry = NONE;
+    slot.placed = false;
+    slot.range = CellRange{};
+    if (_liveEntries == 0) _hasExtent = false;
+    FitTable();
+}
+
+std::uint32_t BroadPhaseGrid::NewEntry() {
+    if (_freeEntry == NONE) {
+        _entries.emplace_back();
+        return static_cast<std::uint32_t>(_entries.size() - 1);
+    }
+    const std::uint32_t e = _freeEntry;
+    _freeEntry = _entries[e].nextOfShape;
+    _entries[e] = Entry{};
+    return e;
+}
+
+void BroadPhaseGrid::Link(std::uint32_t e) {
+    Entry& entry = _entries[e];
+    std::uint32_t& head = _heads[Bucket(entry.ix, entry.iz)];
+    entry.previous = NONE;
+    entry.next = head;
+    if (head != NONE) _entries[head].previous = e;
+    head = e;
+}
+
+void BroadPhaseGrid::Unlink(std::uint32_t e) {
+    Entry& entry = _entries[e];
+    if (entry.previous != NONE) {
+        _entries[entry.previous].next = entry.next;
+    } else {
+        _heads[Bucket(entry.ix, entry.iz)] = entry.next;
+    }
+    if (entry.next != NONE) _entries[entry.next].previous = entry.previous;
+    entry.next = NONE;
+    entry.previous = NONE;
+}
+
+void BroadPhaseGrid::GrowExtent(const Bounds& box) {
+    if (!_hasExtent) {
+        _extentMinX = box.min().x;
+        _extentMaxX = box.max().x;
+        _extentMinZ = box.min().z;
+        _extentMaxZ = box.max().z;
+        _hasExtent = true;
+        return;
+    }
+    _extentMinX = std::min(_extentMinX, box.min().x);
+    _extentMaxX = std::max(_extentMaxX, box.max().x);
+    _extentMinZ = std::min(_extentMinZ, box.min().z);
+    _extentMaxZ = std::max(_extentMaxZ, box.max().z);
+}
+
+void BroadPhaseGrid::FitTable() {
+    const std::size_t buckets = _heads.size();
+    const bool crowded = _liveEntries * 2 > buckets;
+    const bool sparse = buckets > MIN_BUCKETS && _liveEntries * 8 < buckets;
+    if (!crowded && !sparse) return;
+    std::uint32_t fitted = MIN_BUCKETS;
+    while (fitted < _liveEntries * 4) fitted *= 2;
+    Rehash(fitted);
+}
+
+// Every placed entry goes into the new table; the extent shrinks to the cells still covered.
+void BroadPhaseGrid::Rehash(std::uint32_t buckets) {
+    _heads.assign(buckets, NONE);
     _bucketMask = buckets - 1;
-    _bucketStart.assign(buckets + 1, 0u);
-    // Counting sort of (cell, shape) entries by bucket.
-    for (const CellRange& range : _ranges) {
-        for (int ix = range.x0; ix <= range.x1; ++ix) {
-            for (int iz = range.z0; iz <= range.z1; ++iz) ++_bucketStart[Bucket(ix, iz) + 1];
-        }
+    _hasExtent = false;
+    for (const Slot& slot : _slots) {
+        if (!slot.placed || slot.oversizedAt != NONE) continue;
+        for (std::uint32_t e = slot.firstEntry; e != NONE; e = _entries[e].nextOfShape) Link(e);
+        const Vector3 low{static_cast<float>(slot.range.x0) * _cellSize, 0.0f, static_cast<float>(slot.range.z0) * _cellSize};
+        const Vector3 high{static_cast<float>(slot.range.x1 + 1) * _cellSize, 0.0f, static_cast<float>(slot.range.z1 + 1) * _cellSize};
+        GrowExtent(Bounds{(low + high) * 0.5f, (high - low) * 0.5f});
     }
-    for (std::uint32_t b = 0; b < buckets; ++b) _bucketStart[b + 1] += _bucketStart[b];
-    _entries.resize(entryCount);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const CellRange& range = _ranges[i];
-        for (int ix = range.x0; ix <= range.x1; ++ix) {
-            for (int iz = range.z0; iz <= range.z1; ++iz) {
-                // _bucketStart[b] is used as the fill cursor and ends as the start of b + 1.
-                _entries[_bucketStart[Bucket(ix, iz)]++] = i;
-            }
-        }
-    }
-    for (std::uint32_t b = buckets; b > 0; --b) _bucketStart[b] = _bucketStart[b - 1];
-    _bucketStart[0] = 0;
 }
 
 bool BroadPhaseGrid::ClipToExtent(const Vector3& origin, const Vector3& direction, float& tStart, float& tEnd) const {

@@ -14,7 +14,11 @@ namespace engine {
 // A uniform grid over the ground plane (x, z) for finding shapes near a box or along a ray.
 // Cells are hashed into a table of buckets, so the grid needs no fixed extent; shapes that cover
 // too many cells (the ground, long walls) go to an "oversized" list that every query visits.
-// Build reuses its buffers: after the first builds at a given load it allocates nothing.
+//
+// Shapes are kept in numbered slots and placed one at a time: a shape that moves within the
+// cells it already covers costs nothing to update, and a still shape is never touched again, so
+// a step only pays for what moved. The bucket table follows the number of placed cells, growing
+// and shrinking with it. Once warm (or after Reserve) nothing allocates.
 class BroadPhaseGrid {
 public:
     static constexpr float DEFAULT_CELL_SIZE = 4.0f;
@@ -22,18 +26,31 @@ public:
     static constexpr int MAX_CELLS_PER_SHAPE = 64;
     // Cells per shape that Reserve makes room for (a shape smaller than a cell covers up to 4).
     static constexpr std::size_t RESERVED_CELLS_PER_SHAPE = 4;
+    // The table never has fewer buckets than this.
+    static constexpr std::uint32_t MIN_BUCKETS = 64;
 
-    // Cell edge in world units; a size that is not above zero is ignored. Takes effect at the
-    // next Build.
+    // Cell edge in world units; a size that is not above zero is ignored. Every shape is placed
+    // again at the next Build; until then the old size stays (see NeedsRebuild).
     void SetCellSize(float size);
     float cellSize() const { return _cellSize; }
+    // True after the cell size changed: the owner calls Build with every shape.
+    bool NeedsRebuild() const { return _cellSize != _placedCellSize; }
 
-    // Makes room for `shapes` shapes of a few cells each, so Build at up to that load allocates
-    // nothing.
+    // Makes room for `shapes` shapes of a few cells each, so that holding up to that many
+    // allocates nothing.
     void Reserve(std::size_t shapes);
 
-    // Indexes the shapes; the indices handed to visitors are positions in `shapes`.
+    // Forgets every shape and places these anew; slot i holds shapes[i].
     void Build(std::span<const WorldShape> shapes);
+    // Adds an empty slot at the end (index size() - 1); it covers nothing until Update.
+    void Add();
+    // Places the shape of slot `index` by its bounds.
+    void Update(std::uint32_t index, const Bounds& bounds);
+    // Empties slot `index` and moves the last slot into it (as a swap-and-pop list does).
+    void Remove(std::uint32_t index);
+    std::size_t size() const { return _slots.size(); }
+    // Buckets in the table now.
+    std::size_t BucketCount() const { return _heads.size(); }
 
     // Calls visit(index) once for every shape whose cells meet the box (a superset of the shapes
     // whose bounds meet it), oversized shapes included.
@@ -43,11 +60,13 @@ public:
         for (std::uint32_t index : _oversized) VisitOnce(index, stamp, visit);
         const CellRange range = RangeOf(box);
         if (range.CellCount() > MAX_CELLS_PER_SHAPE * 4) {
-            for (std::uint32_t index = 0; index < _stamps.size(); ++index) VisitOnce(index, stamp, visit);
+            for (std::uint32_t index = 0; index < _slots.size(); ++index) {
+                if (_slots[index].placed) VisitOnce(index, stamp, visit);
+            }
             return;
         }
         for (int ix = range.x0; ix <= range.x1; ++ix) {
-            for (int iz = range.z0; iz <= range.z1; ++iz) VisitBucket(Bucket(ix, iz), stamp, visit);
+            for (int iz = range.z0; iz <= range.z1; ++iz) VisitCell(ix, iz, stamp, visit);
         }
     }
 
@@ -76,9 +95,9 @@ public:
         float cellEnter = tStart;
         for (int guard = 0; guard < MAX_RAY_CELLS; ++guard) {
             if (cellEnter > limit || cellEnter > tEnd) return;
-            const std::uint32_t bucket = Bucket(ix, iz);
-            for (std::uint32_t i = _bucketStart[bucket]; i < _bucketStart[bucket + 1]; ++i) {
-                limit = VisitOnce(_entries[i], stamp, visit, limit);
+            for (std::uint32_t e = _heads[Bucket(ix, iz)]; e != NONE; e = _entries[e].next) {
+                const Entry& entry = _entries[e];
+                if (entry.ix == ix && entry.iz == iz) limit = VisitOnce(entry.shape, stamp, visit, limit);
             }
             if (nextX < nextZ) {
                 cellEnter = nextX;
@@ -97,10 +116,30 @@ private:
     static constexpr int MAX_RAY_CELLS = 1 << 16;
     static constexpr float BOUNDS_PADDING = 1e-3f;
     static constexpr float MAX_CELL_COORDINATE = 1e6f;
+    static constexpr std::uint32_t NONE = 0xFFFFFFFFu;
 
     struct CellRange {
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
         long long CellCount() const { return static_cast<long long>(x1 - x0 + 1) * (z1 - z0 + 1); }
+        bool operator==(const CellRange& other) const = default;
+    };
+
+    // One (cell, shape) pair: a link in its bucket's list and in its shape's list.
+    struct Entry {
+        std::uint32_t shape = NONE;
+        int ix = 0;
+        int iz = 0;
+        std::uint32_t next = NONE;
+        std::uint32_t previous = NONE;
+        std::uint32_t nextOfShape = NONE;
+    };
+
+    struct Slot {
+        CellRange range;
+        std::uint32_t firstEntry = NONE;
+        // Position in _oversized, or NONE.
+        std::uint32_t oversizedAt = NONE;
+        bool placed = false;
     };
 
     int CellCoordinate(float value) const;
@@ -110,9 +149,22 @@ private:
     bool ClipToExtent(const Vector3& origin, const Vector3& direction, float& tStart, float& tEnd) const;
     std::uint32_t NextStamp();
 
+    void Place(std::uint32_t index, const CellRange& range, bool oversized);
+    void Unplace(std::uint32_t index);
+    void Link(std::uint32_t e);
+    void Unlink(std::uint32_t e);
+    std::uint32_t NewEntry();
+    void GrowExtent(const Bounds& box);
+    // Keeps the table between two and eight buckets per placed cell (and at least MIN_BUCKETS).
+    void FitTable();
+    void Rehash(std::uint32_t buckets);
+
     template <typename Visit>
-    void VisitBucket(std::uint32_t bucket, std::uint32_t stamp, Visit& visit) {
-        for (std::uint32_t i = _bucketStart[bucket]; i < _bucketStart[bucket + 1]; ++i) VisitOnce(_entries[i], stamp, visit);
+    void VisitCell(int ix, int iz, std::uint32_t stamp, Visit& visit) {
+        for (std::uint32_t e = _heads[Bucket(ix, iz)]; e != NONE; e = _entries[e].next) {
+            const Entry& entry = _entries[e];
+            if (entry.ix == ix && entry.iz == iz) VisitOnce(entry.shape, stamp, visit);
+        }
     }
     template <typename Visit>
     void VisitOnce(std::uint32_t index, std::uint32_t stamp, Visit& visit) {
@@ -129,13 +181,19 @@ private:
     }
 
     float _cellSize = DEFAULT_CELL_SIZE;
-    std::vector<CellRange> _ranges;
-    std::vector<std::uint32_t> _bucketStart = std::vector<std::uint32_t>(2, 0);
-    std::vector<std::uint32_t> _entries;
-    std::vector<std::uint32_t> _oversized;
+    // The size the placed shapes were placed with.
+    float _placedCellSize = DEFAULT_CELL_SIZE;
+    std::vector<Slot> _slots;
     std::vector<std::uint32_t> _stamps;
+    std::vector<std::uint32_t> _oversized;
+    std::vector<Entry> _entries;
+    std::uint32_t _freeEntry = NONE;
+    std::size_t _liveEntries = 0;
+    std::vector<std::uint32_t> _heads = std::vector<std::uint32_t>(MIN_BUCKETS, NONE);
+    std::uint32_t _bucketMask = MIN_BUCKETS - 1;
     std::uint32_t _stamp = 0;
-    std::uint32_t _bucketMask = 0;
+    // The bounds of every shape placed in cells since the last Build or empty grid: it may be
+    // larger than what is placed now, which only makes a ray walk a few more empty cells.
     bool _hasExtent = false;
     float _extentMinX = 0.0f, _extentMaxX = 0.0f, _extentMinZ = 0.0f, _extentMaxZ = 0.0f;
 };

@@ -4,8 +4,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
-#include <array>
-
 namespace engine {
 
 namespace {
@@ -39,25 +37,9 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 WorldShape Collider::BuildWorldShape() const {
+    // The transform keeps its world pose, so this costs the same at any depth.
     const Transform* t = transform();
-    // One walk up the hierarchy gives scale, rotation and centre together, in the same order of
-    // operations as lossyScale, rotation and TransformPoint (so the same bits), which the physics
-    // step does for every collider.
-    std::array<const Transform*, MAX_CHAIN_DEPTH> chain{};
-    std::size_t depth = 0;
-    for (const Transform* node = t; node; node = node->parent()) {
-        if (depth == chain.size()) return MakeWorldShape(t->TransformPoint(_center), t->rotation(), t->lossyScale());
-        chain[depth++] = node;
-    }
-    Vector3 point = _center;
-    for (std::size_t i = 0; i < depth; ++i) point = chain[i]->localRotation() * Vector3::Scale(chain[i]->localScale(), point) + chain[i]->localPosition();
-    Vector3 scale = chain[depth - 1]->localScale();
-    Quaternion rotation = chain[depth - 1]->localRotation();
-    for (std::size_t i = depth - 1; i-- > 0;) {
-        scale = Vector3::Scale(scale, chain[i]->localScale());
-        rotation = rotation * chain[i]->localRotation();
-    }
-    return MakeWorldShape(point, rotation, scale);
+    return MakeWorldShape(t->TransformPoint(_center), t->rotation(), t->lossyScale());
 }
 
 void Collider::OnEnable() { PhysicsWorld::Instance().Register(this); }

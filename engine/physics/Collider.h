@@ -62,8 +62,6 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    // Deeper hierarchies take the slower per-query path in BuildWorldShape.
-    static constexpr std::size_t MAX_CHAIN_DEPTH = 16;
 
     ColliderShape _shape = ColliderShape::Sphere;
     bool _isTrigger = false;

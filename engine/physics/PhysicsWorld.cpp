@@ -30,6 +30,7 @@ void PhysicsWorld::Register(Collider* collider) {
     _proxies.push_back({collider, nullptr, collider->_creationOrder, collider->gameObject()->layer(), collider->_isTrigger});
     _shapes.emplace_back();
     _tracked.push_back({collider->transform(), 0, 0, true, true});
+    _grid.Add();
     _dirty = true;
 }
 
@@ -59,6 +60,7 @@ void PhysicsWorld::RemoveFromRegistry(Collider* collider) {
     _proxies[index] = _proxies.back();
     _shapes[index] = _shapes.back();
     _tracked[index] = _tracked.back();
+    _grid.Remove(static_cast<std::uint32_t>(index));
     last->_registryIndex = index;
     _colliders.pop_back();
     _proxies.pop_back();
@@ -165,7 +167,7 @@ void PhysicsWorld::MoveBodies(float step) {
 }
 
 // Walks the compact lists in order and measures only the colliders whose transform chain or
-// volume changed since they were last measured.
+// volume changed since they were last measured; only those move in the grid.
 void PhysicsWorld::SyncTransforms() {
     const std::size_t count = _colliders.size();
     if (_layerChanges != GameObject::layerChanges()) {
@@ -188,10 +190,11 @@ void PhysicsWorld::SyncTransforms() {
         const Collider* collider = _colliders[i];
         _proxies[i].trigger = collider->_isTrigger;
         _shapes[i] = collider->BuildWorldShape();
+        _grid.Update(static_cast<std::uint32_t>(i), _shapes[i].bounds);
         tracked.version = version;
         tracked.shapeStale = false;
     }
-    _grid.Build(_shapes);
+    if (_grid.NeedsRebuild()) _grid.Build(_shapes);
     _dirty = false;
     _syncedFrame = Time::frameCount();
 }

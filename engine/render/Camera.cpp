@@ -48,30 +48,52 @@ int Camera::pixelWidth() const { return _targetTexture ? _targetTexture->width()
 int Camera::pixelHeight() const { return _targetTexture ? _targetTexture->height() : std::max(1, Screen::height()); }
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
-Matrix4x4 Camera::worldToCameraMatrix() const {
+const Camera::ViewCache& Camera::View() const {
     const Transform* t = transform();
-    return Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()).Inverse();
-}
-
-Matrix4x4 Camera::projectionMatrix() const {
-    if (_orthographic) {
-        const float halfWidth = _orthographicSize * aspect();
-        return Matrix4x4::Orthographic(-halfWidth, halfWidth, -_orthographicSize, _orthographicSize, _nearClipPlane,
-                                       _farClipPlane);
+    const std::uint64_t worldVersion = t->worldVersion();
+    const int width = pixelWidth();
+    const int height = pixelHeight();
+    ViewCache& view = _view;
+    if (view.valid && view.worldVersion == worldVersion && view.width == width && view.height == height &&
+        view.fieldOfView == _fieldOfView && view.nearClipPlane == _nearClipPlane && view.farClipPlane == _farClipPlane &&
+        view.orthographic == _orthographic && view.orthographicSize == _orthographicSize) {
+        return view;
     }
-    return Matrix4x4::Perspective(_fieldOfView, aspect(), _nearClipPlane, _farClipPlane);
+    view.valid = true;
+    view.worldVersion = worldVersion;
+    view.width = width;
+    view.height = height;
+    view.fieldOfView = _fieldOfView;
+    view.nearClipPlane = _nearClipPlane;
+    view.farClipPlane = _farClipPlane;
+    view.orthographic = _orthographic;
+    view.orthographicSize = _orthographicSize;
+    view.aspect = static_cast<float>(width) / static_cast<float>(height);
+    view.tanHalfFieldOfView = std::tan(_fieldOfView * 0.5f * DEG_TO_RAD);
+    view.position = t->position();
+    view.rotation = t->rotation();
+    view.worldToCamera = Matrix4x4::TRS(view.position, view.rotation, Vector3::one()).Inverse();
+    if (_orthographic) {
+        const float halfWidth = _orthographicSize * view.aspect;
+        view.projection = Matrix4x4::Orthographic(-halfWidth, halfWidth, -_orthographicSize, _orthographicSize, _nearClipPlane,
+                                                  _farClipPlane);
+    } else {
+        view.projection = Matrix4x4::Perspective(_fieldOfView, view.aspect, _nearClipPlane, _farClipPlane);
+    }
+    return view;
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-    const Vector3 local = worldToCameraMatrix().MultiplyPoint3x4(world);
+    const ViewCache& view = View();
+    const Vector3 local = view.worldToCamera.MultiplyPoint3x4(world);
     if (_orthographic) {
-        const float halfWidth = _orthographicSize * aspect();
+        const float halfWidth = _orthographicSize * view.aspect;
         return {local.x / halfWidth * 0.5f + 0.5f, local.y / _orthographicSize * 0.5f + 0.5f, local.z};
     }
-    const float tanHalf = std::tan(_fieldOfView * 0.5f * DEG_TO_RAD);
+    const float tanHalf = view.tanHalfFieldOfView;
     // A point on the camera plane has no projection; keep it finite.
     const float z = std::fabs(local.z) < 1e-6f ? (local.z < 0.0f ? -1e-6f : 1e-6f) : local.z;
-    const float ndcX = local.x / (z * tanHalf * aspect());
+    const float ndcX = local.x / (z * tanHalf * view.aspect);
     const float ndcY = local.y / (z * tanHalf);
     return {ndcX * 0.5f + 0.5f, ndcY * 0.5f + 0.5f, local.z};
 }
@@ -79,16 +101,17 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    const ViewCache& view = View();
     const float ndcX = viewport.x * 2.0f - 1.0f;
     const float ndcY = viewport.y * 2.0f - 1.0f;
     Vector3 local;
     if (_orthographic) {
-        local = {ndcX * _orthographicSize * aspect(), ndcY * _orthographicSize, viewport.z};
+        local = {ndcX * _orthographicSize * view.aspect, ndcY * _orthographicSize, viewport.z};
     } else {
-        const float tanHalf = std::tan(_fieldOfView * 0.5f * DEG_TO_RAD);
-        local = {ndcX * viewport.z * tanHalf * aspect(), ndcY * viewport.z * tanHalf, viewport.z};
+        const float tanHalf = view.tanHalfFieldOfView;
+        local = {ndcX * viewport.z * tanHalf * view.aspect, ndcY * viewport.z * tanHalf, viewport.z};
     }
-    return transform()->position() + transform()->rotation() * local;
+    return view.position + view.rotation * local;
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
@@ -103,8 +126,9 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     const Vector3 nearPoint = ViewportToWorldPoint({viewport.x, viewport.y, _nearClipPlane});
-    if (_orthographic) return Ray(nearPoint, transform()->forward());
-    return Ray(nearPoint, nearPoint - transform()->position());
+    const ViewCache& view = View();
+    if (_orthographic) return Ray(nearPoint, view.rotation * Vector3::forward());
+    return Ray(nearPoint, nearPoint - view.position);
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }

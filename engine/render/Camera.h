@@ -66,9 +66,9 @@ public:
     float aspect() const;
 
     // World to camera space (x right, y up, +z forward, no scale).
-    Matrix4x4 worldToCameraMatrix() const;
+    const Matrix4x4& worldToCameraMatrix() const { return View().worldToCamera; }
     // Camera space to GL clip space.
-    Matrix4x4 projectionMatrix() const;
+    const Matrix4x4& projectionMatrix() const { return View().projection; }
 
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Vector3 WorldToScreenPoint(const Vector3& world) const;
@@ -88,6 +88,27 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    // What the point conversions need, made once from the camera's pose, projection settings and
+    // target size, and made again only when one of them has changed.
+    struct ViewCache {
+        bool valid = false;
+        std::uint64_t worldVersion = 0;
+        float fieldOfView = 0.0f;
+        float nearClipPlane = 0.0f;
+        float farClipPlane = 0.0f;
+        float orthographicSize = 0.0f;
+        bool orthographic = false;
+        int width = 0;
+        int height = 0;
+        float aspect = 1.0f;
+        float tanHalfFieldOfView = 0.0f;
+        Vector3 position;
+        Quaternion rotation;
+        Matrix4x4 worldToCamera;
+        Matrix4x4 projection;
+    };
+
+    const ViewCache& View() const;
     void Register();
     void Unregister();
 
@@ -103,6 +124,7 @@ private:
     std::shared_ptr<RenderTexture> _targetTexture;
     std::uint64_t _creationIndex = 0;
     bool _registered = false;
+    mutable ViewCache _view;
 };
 
 } // namespace engine

@@ -284,14 +284,8 @@ GLuint LinkProgram(const char* vertexSource, const char* fragmentSource, const c
     return program;
 }
 
-// The object's local-to-world matrix, built up the parent chain.
-Matrix4x4 LocalToWorld(const Transform* transform) {
-    Matrix4x4 m = Matrix4x4::TRS(transform->localPosition(), transform->localRotation(), transform->localScale());
-    for (const Transform* parent = transform->parent(); parent; parent = parent->parent()) {
-        m = Matrix4x4::TRS(parent->localPosition(), parent->localRotation(), parent->localScale()) * m;
-    }
-    return m;
-}
+// The object's local-to-world matrix, as its transform keeps it.
+const Matrix4x4& LocalToWorld(const Transform* transform) { return transform->localToWorldMatrix(); }
 
 float MaxAxisScale(const Matrix4x4& m) {
     auto column = [&m](int c) { return std::sqrt(m(0, c) * m(0, c) + m(1, c) * m(1, c) + m(2, c) * m(2, c)); };

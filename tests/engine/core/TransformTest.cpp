@@ -1,9 +1,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/Matrix4x4.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,6 +92,99 @@ TEST_F(TransformTest, HierarchyVersionChangesOnlyWithAParentChangeUpTheChain) {
     EXPECT_EQ(leaf->hierarchyVersion(), before);
     middle->SetParent(other);
     EXPECT_NE(leaf->hierarchyVersion(), before);
+}
+
+// The world pose worked out afresh from the local values up the chain, as a reference.
+Matrix4x4 ChainMatrix(const Transform* t) {
+    Matrix4x4 m = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    for (const Transform* node = t->parent(); node; node = node->parent()) {
+        m = Matrix4x4::TRS(node->localPosition(), node->localRotation(), node->localScale()) * m;
+    }
+    return m;
+}
+
+Quaternion ChainRotation(const Transform* t) {
+    Quaternion rotation = t->localRotation();
+    for (const Transform* node = t->parent(); node; node = node->parent()) rotation = node->localRotation() * rotation;
+    return rotation;
+}
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
+}
+
+// Every world quantity of the leaf agrees with the chain worked out afresh.
+void ExpectPoseOfChain(const Transform* leaf) {
+    const Matrix4x4 chain = ChainMatrix(leaf);
+    ExpectNear(leaf->position(), chain.GetPosition(), "position");
+    const Vector3 probe{0.3f, -1.1f, 2.0f};
+    ExpectNear(leaf->TransformPoint(probe), chain.MultiplyPoint3x4(probe), "TransformPoint");
+    ExpectNear(leaf->InverseTransformPoint(chain.MultiplyPoint3x4(probe)), probe, "InverseTransformPoint");
+    ExpectNear(leaf->forward(), ChainRotation(leaf) * Vector3::forward(), "forward");
+    const Matrix4x4& kept = leaf->localToWorldMatrix();
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(kept.m[static_cast<std::size_t>(i)], chain.m[static_cast<std::size_t>(i)], 1e-4f) << "matrix " << i;
+}
+
+struct PoseCase {
+    const char* what;
+    std::function<void(Transform* root, Transform* middle, Transform* leaf, Transform* elsewhere)> change;
+};
+
+// root > middle > leaf, placed, turned and scaled, with every world value of the leaf read (so
+// kept) before the change: after it, the leaf reads what its chain says now.
+TEST_F(TransformTest, AKeptWorldPoseFollowsEveryChangeUpTheChain) {
+    const std::vector<PoseCase> cases = {
+        {"root moved", [](Transform* root, Transform*, Transform*, Transform*) { root->SetLocalPosition({4, 1, -2}); }},
+        {"root turned", [](Transform* root, Transform*, Transform*, Transform*) { root->SetLocalEulerAngles({0, 120, 0}); }},
+        {"middle's local rotation", [](Transform*, Transform* middle, Transform*, Transform*) { middle->SetLocalRotation(Quaternion::Euler({30, 0, 10})); }},
+        {"middle's local scale", [](Transform*, Transform* middle, Transform*, Transform*) { middle->SetLocalScale({2, 0.5f, 3}); }},
+        {"middle placed in world space", [](Transform*, Transform* middle, Transform*, Transform*) { middle->SetPosition({-7, 0, 7}); }},
+        {"leaf's own rotation", [](Transform*, Transform*, Transform* leaf, Transform*) { leaf->SetRotation(Quaternion::Euler({0, -45, 0})); }},
+        {"middle moved under another parent", [](Transform*, Transform* middle, Transform*, Transform* elsewhere) { middle->SetParent(elsewhere, false); }},
+        {"middle moved under another parent, keeping its place", [](Transform*, Transform* middle, Transform*, Transform* elsewhere) {
+             middle->SetParent(elsewhere, true);
+             elsewhere->SetLocalPosition({0, 9, 0});
+         }},
+        {"leaf taken to the top", [](Transform*, Transform*, Transform* leaf, Transform*) { leaf->SetParent(nullptr, false); }},
+        {"root moved while deactivated, then activated", [](Transform* root, Transform*, Transform*, Transform*) {
+             root->gameObject()->SetActive(false);
+             root->SetLocalPosition({10, 0, 10});
+             root->gameObject()->SetActive(true);
+         }},
+        {"middle deactivated and turned", [](Transform*, Transform* middle, Transform*, Transform*) {
+             middle->gameObject()->SetActive(false);
+             middle->SetLocalEulerAngles({0, 0, 90});
+         }},
+        {"the other parent moved after the leaf's parent joined it", [](Transform*, Transform* middle, Transform* leaf, Transform* elsewhere) {
+             middle->SetParent(elsewhere, false);
+             (void)leaf->position();
+             elsewhere->SetLocalRotation(Quaternion::Euler({0, 90, 0}));
+         }},
+    };
+    for (const PoseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transform* root = GameObject::Create("Root")->transform();
+        root->SetLocalPosition({1, 2, 3});
+        root->SetLocalEulerAngles({0, 37, 0});
+        root->SetLocalScale({1.5f, 1.5f, 1.5f});
+        Transform* middle = GameObject::Create("Middle", root)->transform();
+        middle->SetLocalPosition({0.5f, 0, 2});
+        middle->SetLocalEulerAngles({10, -70, 5});
+        Transform* leaf = GameObject::Create("Leaf", middle)->transform();
+        leaf->SetLocalPosition({-1, 0.25f, 1});
+        leaf->SetLocalScale({0.5f, 1, 2});
+        Transform* elsewhere = GameObject::Create("Elsewhere")->transform();
+        elsewhere->SetLocalPosition({-3, 0, 5});
+        elsewhere->SetLocalEulerAngles({0, 0, 20});
+        ExpectPoseOfChain(leaf);
+        ExpectPoseOfChain(middle);
+        c.change(root, middle, leaf, elsewhere);
+        ExpectPoseOfChain(leaf);
+        ExpectPoseOfChain(middle);
+        World::Reset();
+    }
 }
 
 // Children leave from the front, the middle and the back of a long list (as pooled objects are

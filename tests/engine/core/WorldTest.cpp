@@ -257,6 +257,62 @@ TEST_F(WorldTest, ObjectsPutAwayBeforeTheirStartCostFramesNothingAndStartOnceWhe
     EXPECT_EQ(journal, (std::vector<std::string>{"p7.Start", "p7.Update", "p7.LateUpdate", "p7.Update", "p7.LateUpdate"}));
 }
 
+// Starts another object's component from its own Start.
+class StartWaker : public Component {
+public:
+    Ref<GameObject> other;
+
+protected:
+    void Start() override {
+        g_journal->push_back(name() + ".Start");
+        if (GameObject* object = other.Get()) object->SetActive(true);
+    }
+};
+
+// A burst of fresh objects, most destroyed before their first frame (a level torn down as soon as
+// it was made), some of them switched off and on first, and components destroyed alone: the
+// survivors start once each in creation order, the destroyed never start, and one woken from a
+// Start starts in the next frame.
+TEST_F(WorldTest, FreshObjectsDestroyedBeforeTheirStartLeaveTheOthersStartingInOrder) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 3000; ++i) {
+        GameObject* object = GameObject::Create("o" + std::to_string(i));
+        object->AddComponent<Recorder>();
+        objects.push_back(object);
+    }
+    GameObject* late = GameObject::Create("late");
+    late->AddComponent<Recorder>();
+    late->SetActive(false);
+    objects[4]->AddComponent<StartWaker>()->other = late;
+    objects[10]->SetActive(false);
+    objects[10]->SetActive(true);
+    objects[11]->SetActive(false);
+    objects[11]->SetActive(true);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 500 == 0) {
+            GameObject::Destroy(objects[static_cast<std::size_t>(i)]->GetComponent<Recorder>());
+        } else if (i % 100 == 4 || i % 100 == 10) {
+            expected.push_back("o" + std::to_string(i) + ".Start");
+        } else {
+            GameObject::Destroy(objects[static_cast<std::size_t>(i)]);
+        }
+    }
+    expected.push_back("o4.Start"); // the waker, added after every recorder
+    World::Instance().FlushDestroyed();
+    journal.clear();
+    World::Instance().RunUpdate();
+    std::vector<std::string> starts;
+    for (const std::string& line : journal) {
+        if (line.ends_with(".Start")) starts.push_back(line);
+    }
+    EXPECT_EQ(starts, expected);
+    journal.clear();
+    World::Instance().RunUpdate();
+    EXPECT_EQ(journal.front(), "late.Start");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.Start"), 1);
+}
+
 // Switches another object on from its own OnEnable, as a pooled object that brings its effect along.
 class Waker : public Component {
 public:

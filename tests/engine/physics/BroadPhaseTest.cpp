@@ -1,5 +1,7 @@
 #include "PhysicsFixture.h"
 
+#include "engine/physics/BroadPhaseGrid.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldShape.h"
 
@@ -141,6 +143,139 @@ TEST_F(BroadPhaseTest, TheGridFindsTheSameContactsRaysAndOverlapsAsCheckingEvery
         }
         World::Reset();
     }
+}
+
+// The same random arena, then rounds in which some colliders move (a little, within their cells,
+// or far), some are switched off or on, some objects are destroyed and new ones made: after each
+// round's step the contacts, rays and overlaps are those of checking every live collider.
+TEST_F(BroadPhaseTest, TheGridStaysRightAsCollidersMoveLeaveComeBackAndDie) {
+    BuildArena(23, 300);
+    Physics::Simulate();
+    std::mt19937 random(9);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        for (std::size_t i = 0; i < colliders.size(); ++i) {
+            Collider* collider = colliders[i];
+            const float pick = unit(random);
+            Transform* t = collider->transform();
+            if (pick < 0.25f) {
+                t->SetPosition(t->position() + Vector3{unit(random) * 0.2f - 0.1f, 0, unit(random) * 0.2f - 0.1f});
+            } else if (pick < 0.35f) {
+                t->SetPosition({unit(random) * 120 - 60, 0, unit(random) * 120 - 60});
+            } else if (pick < 0.40f) {
+                collider->SetEnabled(!collider->enabled());
+            } else if (pick < 0.42f) {
+                collider->gameObject()->SetActive(!collider->gameObject()->activeSelf());
+            }
+        }
+        // A few die and a few are born each round.
+        for (int k = 0; k < 5; ++k) {
+            const std::size_t victim = static_cast<std::size_t>(unit(random) * static_cast<float>(colliders.size() - 1));
+            GameObject::Destroy(colliders[victim]->gameObject());
+            colliders.erase(colliders.begin() + static_cast<std::ptrdiff_t>(victim));
+        }
+        World::Instance().FlushDestroyed();
+        BuildArena(100u + static_cast<std::uint32_t>(round), 5);
+        FrameLoop::Step(STEP);
+
+        // Only what is live and enabled counts.
+        std::vector<Collider*> live;
+        for (Collider* collider : colliders) {
+            if (collider->isActiveAndEnabled()) live.push_back(collider);
+        }
+        std::swap(live, colliders);
+        MeasureAll();
+        const PairSet expected = BruteForcePairs();
+        EXPECT_EQ(Physics::ContactCount(), expected.size());
+        for (int q = 0; q < 30; ++q) {
+            const Vector3 center{unit(random) * 140 - 70, 0, unit(random) * 140 - 70};
+            const float radius = q % 10 == 0 ? 25.0f : unit(random) * 6;
+            std::vector<Collider*> expectedOverlaps;
+            for (std::size_t i = 0; i < colliders.size(); ++i) {
+                if (WorldShape::Overlaps(WorldShape::Sphere(center, radius), shapes[i])) expectedOverlaps.push_back(colliders[i]);
+            }
+            std::sort(expectedOverlaps.begin(), expectedOverlaps.end(),
+                      [](const Collider* a, const Collider* b) { return a->creationOrder() < b->creationOrder(); });
+            std::vector<Collider*> overlaps;
+            Physics::OverlapSphere(center, radius, Physics::ALL_LAYERS, overlaps);
+            EXPECT_EQ(overlaps, expectedOverlaps) << "sphere " << q;
+
+            const Vector3 origin{unit(random) * 160 - 80, 0.5f, unit(random) * 160 - 80};
+            const Vector3 direction = Vector3{unit(random) * 2 - 1, 0, unit(random) * 2 - 1}.Normalized();
+            Collider* nearest = nullptr;
+            float best = 200.0f;
+            for (std::size_t i = 0; i < colliders.size(); ++i) {
+                float distance = 0;
+                Vector3 normal;
+                if (shapes[i].Raycast(origin, direction, best, distance, normal) && (!nearest || distance < best)) {
+                    nearest = colliders[i];
+                    best = distance;
+                }
+            }
+            RaycastHit hit;
+            Physics::Raycast(origin, direction, 200.0f, Physics::ALL_LAYERS, hit);
+            EXPECT_EQ(hit.collider, nearest) << "ray " << q;
+        }
+        std::swap(live, colliders);
+    }
+}
+
+// Cells placed and taken away directly: the table grows with a big load and comes back down to the
+// size a small load alone would give, and the shapes left are still found.
+TEST(BroadPhaseGridTest, TheBucketTableFollowsWhatIsPlaced) {
+    auto box = [](float x, float z) { return Bounds{{x, 0, z}, {0.4f, 0.4f, 0.4f}}; };
+    BroadPhaseGrid small;
+    for (std::uint32_t i = 0; i < 20; ++i) {
+        small.Add();
+        small.Update(i, box(static_cast<float>(i) * 10.0f, 0));
+    }
+    BroadPhaseGrid grid;
+    for (std::uint32_t i = 0; i < 5000; ++i) {
+        grid.Add();
+        grid.Update(i, box(static_cast<float>(i % 100) * 10.0f, static_cast<float>(i / 100) * 10.0f));
+    }
+    const std::size_t bigTable = grid.BucketCount();
+    EXPECT_GE(bigTable, 5000u);
+    // Taken away from the end and the middle until the first 20 (the small load) are left.
+    while (grid.size() > 20) grid.Remove(static_cast<std::uint32_t>(grid.size() > 40 ? 30 : grid.size() - 1));
+    EXPECT_LE(grid.BucketCount(), 8 * small.BucketCount());
+    EXPECT_LT(grid.BucketCount() * 16, bigTable);
+    for (std::uint32_t i = 0; i < 20; ++i) {
+        std::vector<std::uint32_t> found;
+        grid.ForEachNear(box(static_cast<float>(i) * 10.0f, 0), [&](std::uint32_t index) { found.push_back(index); });
+        EXPECT_EQ(found, std::vector<std::uint32_t>{i}) << i;
+    }
+    // Moving within a cell or to another one, and leaving, are seen.
+    grid.Update(3, Bounds{{31, 0, 1}, {0.4f, 0.4f, 0.4f}});
+    grid.Update(4, box(500, 500));
+    std::vector<std::uint32_t> found;
+    grid.ForEachNear(box(40, 0), [&](std::uint32_t index) { found.push_back(index); });
+    EXPECT_TRUE(found.empty());
+    grid.ForEachNear(box(500, 500), [&](std::uint32_t index) { found.push_back(index); });
+    EXPECT_EQ(found, std::vector<std::uint32_t>{4});
+    found.clear();
+    grid.ForEachNear(box(30, 0), [&](std::uint32_t index) { found.push_back(index); });
+    EXPECT_EQ(found, std::vector<std::uint32_t>{3});
+}
+
+// A level of thousands of colliders is torn down and a small one is played: the world's grid is
+// sized to the small level, not to the big one.
+TEST_F(BroadPhaseTest, AfterABigLevelTheGridIsSizedToTheSmallOne) {
+    std::vector<Collider*> food;
+    for (int x = 0; x < 60; ++x) {
+        for (int z = 0; z < 60; ++z) food.push_back(Sphere("food", {x * 3.0f, 0, z * 3.0f}, 0.5f, true));
+    }
+    Physics::Simulate();
+    const std::size_t bigTable = PhysicsWorld::Instance().grid().BucketCount();
+    for (std::size_t i = 40; i < food.size(); ++i) GameObject::Destroy(food[i]->gameObject());
+    World::Instance().FlushDestroyed();
+    Physics::Simulate();
+    EXPECT_LT(PhysicsWorld::Instance().grid().BucketCount() * 16, bigTable);
+    SphereCollider* head = Sphere("head", {0, 0, 0}, 1.0f);
+    Body(head);
+    Physics::Simulate();
+    EXPECT_EQ(Physics::ContactCount(), 1u);
 }
 
 // Counts contacts without allocating.

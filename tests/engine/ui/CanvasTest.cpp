@@ -224,6 +224,40 @@ TEST_F(CanvasTest, HitsComeTopmostFirstAcrossCanvasesAndRespectGroupsAndTargets)
     EXPECT_EQ(hits[0].graphic, back);
 }
 
+// Canvases of mixed sorting orders with overlapping images, asked every frame as the event system
+// does: topmost first (higher order, then later canvas, then later drawn), and nothing is taken
+// from the heap once the caller's list has room.
+TEST_F(CanvasTest, RaycastingEveryFrameKeepsTheOrderAndAllocatesNothing) {
+    const int orders[] = {5, -2, 5, 10, 0};
+    std::vector<std::vector<Image*>> images;
+    for (int order : orders) {
+        Canvas* layer = MakeCanvas("Layer" + std::to_string(order), order);
+        images.emplace_back();
+        for (int i = 0; i < 6; ++i) images.back().push_back(MakeImage("Image", 10.0f * i, 0, 200, 200, layer->transform()));
+    }
+    Step();
+    std::vector<engine::UiRaycastHit> hits;
+    Canvas::RaycastAll({100, 100}, hits);
+    // Order 10 (layer 3), the second order-5 canvas (layer 2), the first (layer 0), 0 (the
+    // fixture's empty canvas and layer 4: layer 4 is later), -2 (layer 1); within a canvas the
+    // last drawn first.
+    std::vector<Image*> expected;
+    for (std::size_t layer : {3u, 2u, 0u, 4u, 1u}) {
+        for (std::size_t i = 6; i-- > 0;) expected.push_back(images[layer][i]);
+    }
+    std::vector<Image*> got;
+    for (const engine::UiRaycastHit& hit : hits) got.push_back(static_cast<Image*>(hit.graphic));
+    EXPECT_EQ(got, expected);
+    std::size_t allocations = 0;
+    {
+        testsupport::AllocationCounter counter;
+        for (int frame = 0; frame < 30; ++frame) Canvas::RaycastAll({100.0f + static_cast<float>(frame), 100}, hits);
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(hits.size(), 30u);
+}
+
 TEST_F(CanvasTest, CanvasesDrawBelowTheLoadingScreenImages) {
     Canvas* high = MakeCanvas("High", 500);
     MakeImage("Image", 0, 0, 10, 10, high->transform());
