@@ -490,7 +490,14 @@ void Canvas::RaycastAll(const Vector2& screenPoint, std::vector<UiRaycastHit>& h
     // Of two canvases with one sorting order the later draws on top, so it is asked first.
     const auto& roots = Roots();
     for (std::size_t i = roots.size(); i-- > 0;) roots[i]->Raycast(screenPoint, hits);
-    std::stable_sort(hits.begin(), hits.end(), [](const UiRaycastHit& a, const UiRaycastHit& b) { return a.sortingOrder > b.sortingOrder; });
+    // A stable insertion sort: the list is short, and std::stable_sort takes a buffer from the
+    // heap every frame the pointer is over the interface.
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        const UiRaycastHit hit = hits[i];
+        std::size_t j = i;
+        for (; j > 0 && hits[j - 1].sortingOrder < hit.sortingOrder; --j) hits[j] = hits[j - 1];
+        hits[j] = hit;
+    }
 }
 
 } // namespace engine
