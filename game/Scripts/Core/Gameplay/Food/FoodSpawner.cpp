@@ -154,7 +154,10 @@ void FoodSpawner::ReserveRoom(std::size_t poolSize) {
 FoodPiece* FoodSpawner::SpawnInChunk(Chunk* chunk) {
     if (!chunk) return nullptr;
     FoodPiece* piece = SpawnFood(_chunkComponent->GetRandomPositionInChunk(*chunk), true, false, nullptr, 1.0f, 1.0f, {});
-    if (piece) _chunkComponent->AddItemToChunk(chunk, piece);
+    if (piece) {
+        piece->_filedAt = chunk->Center;
+        _chunkComponent->AddItemToChunk(chunk, piece);
+    }
     return piece;
 }
 
@@ -195,7 +198,10 @@ FoodPiece* FoodSpawner::SpawnFood(const engine::Vector3& position, bool passiveP
         piece->ToggleShadowState(false);
         piece->UpdateOutlineScale();
     }
-    if (addToChunk) _chunkComponent->AddItemToChunk(_chunkComponent->GetChunkByPosition(position), piece);
+    if (addToChunk) {
+        piece->_filedAt = position;
+        _chunkComponent->AddItemToChunk(_chunkComponent->GetChunkByPosition(position), piece);
+    }
     return piece;
 }
 
@@ -210,7 +216,7 @@ void FoodSpawner::OnEaten(FoodPiece* piece) {
     piece->_spawnedBySpawner = false;
     --_outCount;
     Chunk* chunk = nullptr;
-    const bool registered = _chunkComponent && _chunkComponent->RemoveItemFromChunk(piece, chunk);
+    const bool registered = _chunkComponent && _chunkComponent->RemoveItemFromChunk(piece, piece->_filedAt, chunk);
     if (_foodPiecePool) _foodPiecePool->ReturnToPool(piece);
     if (!registered || !enableRespawnAfterEaten) return;
     const double wait = engine::Random::Range(respawnAfterEatenInterval.x, respawnAfterEatenInterval.y);
