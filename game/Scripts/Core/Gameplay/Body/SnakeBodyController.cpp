@@ -165,8 +165,9 @@ void SnakeBodyController::CheckRendererVisibility() {
     const float now = static_cast<float>(engine::Time::time());
     if (now - _lastCheckRendererVisibilityTime < settings.rendererVisibilityCheckInterval) return;
     _lastCheckRendererVisibilityTime = now;
+    const ViewportProjector projector(CameraHelper::MainCamera());
     for (SnakeBodyPart* part : _currentBodyParts) {
-        part->SetModelVisibility(CameraHelper::IsObjectVisible(*part->transform(), settings.rendererVisibilityCheckOffset * part->Scale()));
+        part->SetModelVisibility(projector.IsVisible(part->transform()->position(), settings.rendererVisibilityCheckOffset * part->Scale()));
     }
 }
 
