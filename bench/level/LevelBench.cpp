@@ -7,7 +7,9 @@
 // part and food piece once, the floor that the frame's work on them cannot go under. Frames in
 // which physics ran a fixed step are reported apart from the others.
 //   coilfray_level_bench <bots> [measured frames]
-// One size per process (scripts/level-bench runs the sizes in order and reversed).
+// One size per process (scripts/level-bench runs the sizes in order and reversed). With 0 bots the
+// level is played exactly as shipped (its own bots, arena and pools; only the round is long), the
+// road the allocation test of the level takes; COILFRAY_MALLOC_TRACE=1 then tells where frames allocate.
 #include "level/MallocCounter.h"
 
 #include "game/support/GameStateSupport.h"
@@ -139,6 +141,7 @@ void PrepareLevel(int bots) {
     loop->levelStartDelay = 0.1f;
     game::LocationConfig* location = loop->locations->GetCurrentLocation();
     location->timer = 100000;
+    if (bots == 0) return;
     std::erase_if(location->snakesManagerProcessorConfigs, [](game::SnakeManagerProcessorConfig* config) {
         auto* light = dynamic_cast<game::LightSnakesProcessorConfig*>(config);
         if (light) light->forceDieViewportDistance = 1e9f;
@@ -155,6 +158,8 @@ void PrepareLevel(int bots) {
     if (!spawner) Fail("no snake spawner configuration");
     spawner->botSnakePoolSize = bots;
     spawner->middleBodyPartPoolSize = (bots + 1) * (PARTS + 4);
+    // Models for the parts the snakes grow into, made at load as the shipped reserve is.
+    spawner->reservedBodyModelsPerBotSkin = bots + 1;
 }
 
 struct Level {
@@ -182,7 +187,7 @@ Level BootLevel(int bots) {
     for (game::SnakesManagerProcessor* processor : level.snakes->Processors()) {
         if (auto* light = dynamic_cast<game::LightSnakesProcessor*>(processor)) level.light = light;
     }
-    if (!level.light) Fail("no light bots processor");
+    if (!level.light && bots > 0) Fail("no light bots processor");
     level.food = engine::AssetRegistry::Load<game::FoodSpawner>("Gameplay/Food/FoodSpawner");
     level.stick = engine::InputSystem::AddDevice("Joystick");
     return level;
@@ -190,6 +195,7 @@ Level BootLevel(int bots) {
 
 // Bots on a grid over the arena, one per cell of room, each grown to 60 parts; the player too.
 void FillArena(Level& level, int bots) {
+    if (bots == 0) return;
     const float side = ROOM_PER_SNAKE * std::sqrt(static_cast<float>(bots + 1));
     const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(bots + 1))));
     int cell = 1;
@@ -246,6 +252,11 @@ std::vector<engine::Transform*> HotTransforms(const Level& level) {
     return elapsed;
 }
 
+float ArenaSide() {
+    const auto* arena = testsupport::FindInActiveScene<game::LocationController>();
+    return arena ? arena->LocationSize().x : 0.0f;
+}
+
 int AliveSnakes(const Level& level) {
     int alive = level.snakes->GetLocalSnake()->IsAlive() ? 1 : 0;
     for (const game::SnakeController* bot : level.snakes->GetBotSnakes()) alive += bot->IsAlive() ? 1 : 0;
@@ -261,7 +272,7 @@ void PrintLine(const char* label, const Stats& stats) {
 int main(int argc, char** argv) {
     const int bots = argc > 1 ? std::atoi(argv[1]) : 20;
     const int measured = argc > 2 ? std::atoi(argv[2]) : DEFAULT_MEASURED_FRAMES;
-    if (bots < 1 || measured < 1) Fail("usage: coilfray_level_bench <bots> [measured frames]");
+    if (bots < 0 || measured < 1) Fail("usage: coilfray_level_bench <bots> [measured frames]");
 
     engine::Log::SetLevel(engine::LogLevel::Warning);
     const std::filesystem::path data = std::filesystem::temp_directory_path() / ("coilfray-level-bench-" + std::to_string(::getpid()));
@@ -322,14 +333,16 @@ int main(int argc, char** argv) {
 
     const Stats frame = Summarise(all);
     const Stats touched = Summarise(touch);
-    const int snakes = bots + 1;
+    const int snakes = bots > 0 ? bots + 1 : static_cast<int>(level.snakes->GetBotSnakes().size()) + 1;
     const std::vector<game::FoodPiece*>* food = level.food->GetAllFood();
     std::size_t parts = 0;
     for (const game::SnakeController* bot : level.snakes->GetBotSnakes()) parts += bot->BodyParts().size();
     parts += level.snakes->GetLocalSnake()->BodyParts().size();
-    std::printf("level bench: %d bots + player, arena %.0f m square, %zu body parts, %zu food pieces, %d snakes alive at the end%s\n", bots,
-                ROOM_PER_SNAKE * std::sqrt(static_cast<float>(snakes)), parts, food ? food->size() : 0, AliveSnakes(level),
+    std::printf("level bench: %d bots + player%s, arena %.0f m square, %zu body parts, %zu food pieces, %d snakes alive at the end%s\n",
+                snakes - 1, bots > 0 ? "" : " (the shipped level's own bots)",
+                ArenaSide(), parts, food ? food->size() : 0, AliveSnakes(level),
                 level.snakes->GetLocalSnake()->IsAlive() ? "" : " (the player died)");
+    std::printf("  state at the end: %s\n", testsupport::CurrentStateName().c_str());
     PrintLine("logic frame", frame);
     PrintLine("  with a physics step", Summarise(physics));
     PrintLine("  without one", Summarise(quiet));

@@ -82,7 +82,8 @@ void FoodRenderingManager::CheckVisibility() {
     if (!food) return;
     // The camera's mapping is taken once for every piece.
     const ViewportProjector projector(CameraHelper::MainCamera());
-    if (_visible.capacity() < food->size()) _visible.reserve(food->size());
+    // Room to spare: the amount of food rises and falls through a round.
+    if (_visible.capacity() < food->size()) _visible.reserve(food->size() * 2);
     for (FoodPiece* piece : *food) {
         const bool visible = projector.IsVisible(piece->transform()->position(), checkViewportOffset);
         piece->SetRenderingState(visible);
