@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr float MOVE_EPSILON = 1e-6f;
+constexpr std::size_t SAMPLE_RESERVE = 512;
+constexpr std::size_t PART_RESERVE = 64;
 
 float NormalizeYaw(float yaw) {
     float wrapped = std::fmod(yaw, 360.0f);
@@ -29,6 +31,9 @@ void SnakeBodyMovement::Initialize(engine::Transform* head, PlayerType playerTyp
     _headDataCleanSparePartsAmount = playerType == PlayerType::Bot ? 0 : DEFAULT_SPARE_PARTS;
     _spacingPercentage = spacing;
     _samples.clear();
+    // Room for the path of a long body, so that a pooled snake's first frames grow no list.
+    _samples.reserve(SAMPLE_RESERVE);
+    _lengths.reserve(PART_RESERVE);
     _start = 0;
     _movedDistance = 0.0f;
 }
