@@ -6,7 +6,7 @@
 // the heap allocations each frame makes (counted at malloc), and a loop that touches every body
 // part and food piece once, the floor that the frame's work on them cannot go under. Frames in
 // which physics ran a fixed step are reported apart from the others.
-//   coilfray_level_bench <bots> [measured frames]
+//   coilfray_level_bench <bots> [measured frames]   (COILFRAY_BENCH_WARM_UP=<frames> shortens the warm-up)
 // One size per process (scripts/level-bench runs the sizes in order and reversed). With 0 bots the
 // level is played exactly as shipped (its own bots, arena and pools; only the round is long), the
 // road the allocation test of the level takes; COILFRAY_MALLOC_TRACE=1 then tells where frames allocate.
@@ -219,7 +219,10 @@ void FillArena(Level& level, int bots) {
 
 float g_stickAngle = 0.0f;
 
-void TurnStick(const Level& level) {
+void TurnStick(const Level& level, int bots) {
+    // On the shipped level the player's small snake would soon be eaten: the bots that come close
+    // go, as around a revived player.
+    if (bots == 0) level.snakes->RemoveNearbySnakes(level.snakes->GetLocalSnake()->Position(), 12.0f);
     g_stickAngle += STICK_TURN_PER_FRAME;
     engine::InputSystem::QueueDeltaStateEvent(*level.stick->GetControl("stick"),
                                               engine::InputValue::FromVector2({std::cos(g_stickAngle), std::sin(g_stickAngle)}));
@@ -290,9 +293,13 @@ int main(int argc, char** argv) {
 
     Level level = BootLevel(bots);
     FillArena(level, bots);
-    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
-        TurnStick(level);
+    int leftLevelAt = -1;
+    const char* warmUpText = std::getenv("COILFRAY_BENCH_WARM_UP");
+    const int warmUp = warmUpText ? std::atoi(warmUpText) : WARM_UP_FRAMES;
+    for (int frame = 0; frame < warmUp; ++frame) {
+        TurnStick(level, bots);
         MeasuredFrame();
+        if (leftLevelAt < 0 && testsupport::CurrentStateName() != "LevelState") leftLevelAt = frame;
     }
 
     std::vector<double> all;
@@ -308,7 +315,7 @@ int main(int argc, char** argv) {
     std::vector<engine::Transform*> transforms = HotTransforms(level);
     benchsupport::MallocTrace::Arm();
     for (int frame = 0; frame < measured; ++frame) {
-        TurnStick(level);
+        TurnStick(level, bots);
         std::size_t count = 0;
         double elapsed = 0.0;
         bool stepped = false;
@@ -342,7 +349,8 @@ int main(int argc, char** argv) {
                 snakes - 1, bots > 0 ? "" : " (the shipped level's own bots)",
                 ArenaSide(), parts, food ? food->size() : 0, AliveSnakes(level),
                 level.snakes->GetLocalSnake()->IsAlive() ? "" : " (the player died)");
-    std::printf("  state at the end: %s\n", testsupport::CurrentStateName().c_str());
+    std::printf("  state at the end: %s%s\n", testsupport::CurrentStateName().c_str(),
+                leftLevelAt >= 0 ? (" (the level state was left in warm-up frame " + std::to_string(leftLevelAt) + ")").c_str() : "");
     PrintLine("logic frame", frame);
     PrintLine("  with a physics step", Summarise(physics));
     PrintLine("  without one", Summarise(quiet));
