@@ -43,6 +43,9 @@ void SnakeBodyController::Construct(engine::Optional<ILocationGrowthSource> loca
 void SnakeBodyController::Initialize(SnakeController* owner, PoolComponent<SnakeBodyPart>* middleBodyPartPool) {
     _ownerSnake = owner;
     _middleBodyPartPool = middleBodyPartPool;
+    // Middle parts hang under this object: room for a body past the clamp (a batch that starts
+    // below it is added whole), so growing in play attaches without growing the child list.
+    transform()->ReserveChildren(persistentBodyParts.size() + static_cast<std::size_t>(std::max(settings.partsCountClamp, 0)) * 2);
     // A snake from the pool starts a new life: its longest body is the one it grows now.
     _maxPartsCount = 1;
     _beforeDeathPartsCount = 1;

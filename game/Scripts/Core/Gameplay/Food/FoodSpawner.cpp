@@ -1,6 +1,7 @@
 #include "game/Scripts/Core/Gameplay/Food/FoodSpawner.h"
 
 #include "game/Components/Chunks/ChunkComponent.h"
+#include "game/Components/Pool/PoolWarmUp.h"
 #include "game/Components/CurvedLerp/CurvedValue.h"
 #include "game/Components/GameLoop/TimerVariable.h"
 #include "game/Components/Updater/IUpdater.h"
@@ -118,6 +119,7 @@ void FoodSpawner::PrespawnFood() {
     ReserveRoom(static_cast<std::size_t>(poolSize));
     _foodPiecePool = std::make_unique<PoolComponent<FoodPiece>>();
     _foodPiecePool->Initialize(foodPieceTemplate, poolSize);
+    WarmUpPool(*_foodPiecePool);
     for (Chunk& chunk : chunks) {
         const int count = static_cast<int>(engine::Random::Range(initialFoodAmount.x, initialFoodAmount.y + 1.0f));
         for (int i = 0; i < count; ++i) SpawnInChunk(&chunk);

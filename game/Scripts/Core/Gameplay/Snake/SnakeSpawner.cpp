@@ -1,5 +1,6 @@
 #include "game/Scripts/Core/Gameplay/Snake/SnakeSpawner.h"
 
+#include "game/Components/Pool/PoolWarmUp.h"
 #include "game/Scripts/Configs/SnakeSkinConfig.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
@@ -48,6 +49,7 @@ void SnakeSpawner::Construct(engine::DiContainer* container) {
     }
     _middleBodyPartPool.Initialize(config->middleBodyPartTemplate, config->middleBodyPartPoolSize);
     for (SnakeBodyPart* part : _middleBodyPartPool.GetAvailableObjects()) part->PrepareLists();
+    WarmUpPool(_middleBodyPartPool);
     if (config->reservedBodyModelsPerBotSkin > 0) {
         for (SnakeSkinConfig* skin : BotSkins()) skin->ReserveSpares(SnakeSkinType::Body, config->reservedBodyModelsPerBotSkin);
     }
