@@ -32,6 +32,7 @@
 #include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
 #include "sdk/StoreSandbox.h"
 
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -313,18 +314,36 @@ int main(int argc, char** argv) {
     physics.reserve(static_cast<std::size_t>(measured));
     quiet.reserve(static_cast<std::size_t>(measured));
     std::vector<engine::Transform*> transforms = HotTransforms(level);
+    std::vector<game::SnakeController*> botsBefore;
+    botsBefore.reserve(static_cast<std::size_t>(bots) + 64);
+    int spawnFrames = 0;
+    std::size_t spawnMallocs = 0;
     benchsupport::MallocTrace::Arm();
     for (int frame = 0; frame < measured; ++frame) {
         TurnStick(level, bots);
         std::size_t count = 0;
         double elapsed = 0.0;
         bool stepped = false;
+        // A frame in which a bot enters, or models are still being made, is a spawn frame.
+        botsBefore.assign(level.snakes->GetBotSnakes().begin(), level.snakes->GetBotSnakes().end());
+        const bool loadingBefore = engine::AssetCatalogue::PendingCount() > 0;
+        const int traceMark = benchsupport::MallocTrace::Mark();
         {
             benchsupport::MallocCounter counter;
             const double start = ThreadSeconds();
             stepped = MeasuredFrame();
             elapsed = (ThreadSeconds() - start) * 1e3;
             count = counter.Count();
+        }
+        bool spawned = loadingBefore || engine::AssetCatalogue::PendingCount() > 0;
+        for (game::SnakeController* bot : level.snakes->GetBotSnakes()) {
+            spawned = spawned || std::find(botsBefore.begin(), botsBefore.end(), bot) == botsBefore.end();
+        }
+        if (spawned) {
+            ++spawnFrames;
+            spawnMallocs += count;
+            // The trace tells where steady frames allocate.
+            benchsupport::MallocTrace::Rollback(traceMark);
         }
         mallocs += count;
         mostMallocs = std::max(mostMallocs, count);
@@ -359,6 +378,7 @@ int main(int argc, char** argv) {
     std::printf("  per snake: %.2f us\n", frame.mean * 1e3 / static_cast<double>(snakes));
     std::printf("  allocations (malloc): %.2f per frame mean, max %zu, %zu of %d frames allocate\n",
                 static_cast<double>(mallocs) / static_cast<double>(measured), mostMallocs, allocatingFrames, measured);
+    std::printf("  of them %d spawn frames (a bot entered or models were being made) with %zu allocations\n", spawnFrames, spawnMallocs);
     benchsupport::MallocTrace::Print();
     std::fflush(stdout);
     std::filesystem::remove_all(data);

@@ -98,6 +98,10 @@ void MallocTrace::Arm() {
 
 void MallocTrace::Disarm() { g_tracing = false; }
 
+int MallocTrace::Mark() { return g_traces; }
+
+void MallocTrace::Rollback(int mark) { g_traces = mark < g_traces ? mark : g_traces; }
+
 void MallocTrace::Print() {
     // Each distinct call stack once, with how many of the traced allocations took it.
     std::vector<bool> printed(static_cast<std::size_t>(g_traces), false);

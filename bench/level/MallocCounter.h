@@ -23,6 +23,9 @@ struct MallocTrace {
     static void Arm();
     static void Disarm();
     static void Print();
+    // The traces kept so far, and forgetting those kept since (a frame that is not to be looked at).
+    static int Mark();
+    static void Rollback(int mark);
 };
 
 } // namespace benchsupport
