@@ -142,27 +142,37 @@ std::vector<ParticleSystem*> ParticleSystem::ChildSystems(bool withChildren) {
     return systems;
 }
 
+template <typename Action>
+void ParticleSystem::ForEachSystem(bool withChildren, Action action) {
+    // This system alone is the common call of a pooled effect, made every few frames: no list.
+    if (!withChildren) {
+        action(this);
+        return;
+    }
+    for (ParticleSystem* system : ChildSystems(true)) action(system);
+}
+
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* system : ChildSystems(withChildren)) {
+    ForEachSystem(withChildren, [](ParticleSystem* system) {
         if (system->_paused) {
             system->_paused = false;
-            if (system->_playing) continue;
+            if (system->_playing) return;
         }
-        if (system->_playing && system->_emitting) continue;
+        if (system->_playing && system->_emitting) return;
         system->Reserve();
         system->_playing = true;
         system->_emitting = true;
         system->StartCycle();
-    }
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
-    for (ParticleSystem* system : ChildSystems(withChildren)) {
+    ForEachSystem(withChildren, [behavior](ParticleSystem* system) {
         system->_emitting = false;
         system->_paused = false;
         if (behavior == ParticleStopBehavior::StopEmittingAndClear) system->_particles.clear();
         if (system->_particles.empty()) system->_playing = false;
-    }
+    });
 }
 
 void ParticleSystem::Pause(bool withChildren) {

@@ -177,6 +177,8 @@ private:
     float RandomIn(const FloatRange& range);
     void SampleShape(Vector3& position, Vector3& direction);
     std::vector<ParticleSystem*> ChildSystems(bool withChildren);
+    template <typename Action>
+    void ForEachSystem(bool withChildren, Action action);
 
     ParticleSystemSettings _settings;
     std::vector<Particle> _particles;

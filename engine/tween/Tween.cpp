@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/tween/TweenPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +93,7 @@ Tween& Tween::OnKill(Callback callback) { _onKill = Share(std::move(callback)); 
 Tween& Tween::OnRewind(Callback callback) { _onRewind = Share(std::move(callback)); return *this; }
 
 Tween::SharedCallback Tween::Share(Callback callback) {
-    return callback ? std::make_shared<const Callback>(std::move(callback)) : nullptr;
+    return callback ? MakePooled<Callback>(std::move(callback)) : nullptr;
 }
 
 void Tween::Fire(const SharedCallback& callback) {

@@ -26,9 +26,12 @@ int ForEach(Match match, Action action) {
     ManagerState& state = State();
     int count = 0;
     for (auto* list : {&state.tweens, &state.added}) {
-        // A control may make or kill tweens; walk a copy of the handles.
-        const std::vector<std::shared_ptr<Tween>> snapshot = *list;
-        for (const auto& tween : snapshot) {
+        // A control may make tweens (they join `added`, and are not visited) or kill them (they
+        // stay listed until the next update): walk the handles there were, by index, each held
+        // while its action runs. No copy of the list: a control every frame allocates nothing.
+        const std::size_t listed = list->size();
+        for (std::size_t i = 0; i < listed && i < list->size(); ++i) {
+            const std::shared_ptr<Tween> tween = (*list)[i];
             if (!tween->IsActive() || tween->IsInSequence() || !match(*tween)) continue;
             action(*tween);
             ++count;

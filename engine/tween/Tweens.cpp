@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenPool.h"
 
 namespace engine {
 
@@ -25,38 +26,38 @@ std::shared_ptr<T> Dead(std::shared_ptr<T> tween, const char* shortcut) {
 
 template <typename V>
 std::shared_ptr<Tweener<V>> NullTweener(const char* shortcut) {
-    return Dead(std::make_shared<Tweener<V>>([] { return V{}; }, [](const V&) {}, V{}, 0.0f), shortcut);
+    return Dead(MakePooled<Tweener<V>>([] { return V{}; }, [](const V&) {}, V{}, 0.0f), shortcut);
 }
 
 } // namespace
 
 std::shared_ptr<Tweener<float>> Tweens::To(Tweener<float>::Getter getter, Tweener<float>::Setter setter, float endValue, float duration) {
-    return Register(std::make_shared<Tweener<float>>(std::move(getter), std::move(setter), endValue, duration), nullptr);
+    return Register(MakePooled<Tweener<float>>(std::move(getter), std::move(setter), endValue, duration), nullptr);
 }
 
 std::shared_ptr<Tweener<int>> Tweens::To(Tweener<int>::Getter getter, Tweener<int>::Setter setter, int endValue, float duration) {
-    return Register(std::make_shared<Tweener<int>>(std::move(getter), std::move(setter), endValue, duration), nullptr);
+    return Register(MakePooled<Tweener<int>>(std::move(getter), std::move(setter), endValue, duration), nullptr);
 }
 
 std::shared_ptr<Tweener<Vector2>> Tweens::To(Tweener<Vector2>::Getter getter, Tweener<Vector2>::Setter setter, Vector2 endValue, float duration) {
-    return Register(std::make_shared<Tweener<Vector2>>(std::move(getter), std::move(setter), endValue, duration), nullptr);
+    return Register(MakePooled<Tweener<Vector2>>(std::move(getter), std::move(setter), endValue, duration), nullptr);
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::To(Tweener<Vector3>::Getter getter, Tweener<Vector3>::Setter setter, Vector3 endValue, float duration) {
-    return Register(std::make_shared<Tweener<Vector3>>(std::move(getter), std::move(setter), endValue, duration), nullptr);
+    return Register(MakePooled<Tweener<Vector3>>(std::move(getter), std::move(setter), endValue, duration), nullptr);
 }
 
 std::shared_ptr<Tweener<Color>> Tweens::To(Tweener<Color>::Getter getter, Tweener<Color>::Setter setter, Color endValue, float duration) {
-    return Register(std::make_shared<Tweener<Color>>(std::move(getter), std::move(setter), endValue, duration), nullptr);
+    return Register(MakePooled<Tweener<Color>>(std::move(getter), std::move(setter), endValue, duration), nullptr);
 }
 
 std::shared_ptr<RotationTweener> Tweens::ToRotation(RotationTweener::Getter getter, RotationTweener::Setter setter, Vector3 endEuler,
                                                     float duration, RotateMode mode) {
-    return Register(std::make_shared<RotationTweener>(std::move(getter), std::move(setter), endEuler, duration, mode), nullptr);
+    return Register(MakePooled<RotationTweener>(std::move(getter), std::move(setter), endEuler, duration, mode), nullptr);
 }
 
 std::shared_ptr<Sequence> Tweens::MakeSequence() {
-    auto sequence = std::make_shared<Sequence>();
+    auto sequence = MakePooled<Sequence>();
     TweenManager::Add(sequence);
     return sequence;
 }
@@ -70,7 +71,7 @@ std::shared_ptr<Sequence> Tweens::DelayedCall(float delay, Tween::Callback callb
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Move(Transform* target, Vector3 endValue, float duration, bool snapping) {
     if (!target) return NullTweener<Vector3>("Move");
-    auto tween = std::make_shared<Tweener<Vector3>>([target] { return target->position(); },
+    auto tween = MakePooled<Tweener<Vector3>>([target] { return target->position(); },
                                                     [target](const Vector3& v) { target->SetPosition(v); }, endValue, duration);
     tween->SetSnapping(snapping);
     return Register(tween, target);
@@ -78,7 +79,7 @@ std::shared_ptr<Tweener<Vector3>> Tweens::Move(Transform* target, Vector3 endVal
 
 std::shared_ptr<Tweener<Vector3>> Tweens::LocalMove(Transform* target, Vector3 endValue, float duration, bool snapping) {
     if (!target) return NullTweener<Vector3>("LocalMove");
-    auto tween = std::make_shared<Tweener<Vector3>>([target] { return target->localPosition(); },
+    auto tween = MakePooled<Tweener<Vector3>>([target] { return target->localPosition(); },
                                                     [target](const Vector3& v) { target->SetLocalPosition(v); }, endValue, duration);
     tween->SetSnapping(snapping);
     return Register(tween, target);
@@ -86,7 +87,7 @@ std::shared_ptr<Tweener<Vector3>> Tweens::LocalMove(Transform* target, Vector3 e
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Transform* target, Vector3 endValue, float duration) {
     if (!target) return NullTweener<Vector3>("Scale");
-    return Register(std::make_shared<Tweener<Vector3>>([target] { return target->localScale(); },
+    return Register(MakePooled<Tweener<Vector3>>([target] { return target->localScale(); },
                                                        [target](const Vector3& v) { target->SetLocalScale(v); }, endValue, duration),
                     target);
 }
@@ -96,30 +97,30 @@ std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Transform* target, float endValu
 }
 
 std::shared_ptr<RotationTweener> Tweens::Rotate(Transform* target, Vector3 endEuler, float duration, RotateMode mode) {
-    if (!target) return Dead(std::make_shared<RotationTweener>([] { return Quaternion{}; }, [](const Quaternion&) {}, endEuler, 0.0f, mode), "Rotate");
-    return Register(std::make_shared<RotationTweener>([target] { return target->rotation(); },
+    if (!target) return Dead(MakePooled<RotationTweener>([] { return Quaternion{}; }, [](const Quaternion&) {}, endEuler, 0.0f, mode), "Rotate");
+    return Register(MakePooled<RotationTweener>([target] { return target->rotation(); },
                                                       [target](const Quaternion& q) { target->SetRotation(q); }, endEuler, duration, mode),
                     target);
 }
 
 std::shared_ptr<RotationTweener> Tweens::LocalRotate(Transform* target, Vector3 endEuler, float duration, RotateMode mode) {
-    if (!target) return Dead(std::make_shared<RotationTweener>([] { return Quaternion{}; }, [](const Quaternion&) {}, endEuler, 0.0f, mode), "LocalRotate");
-    return Register(std::make_shared<RotationTweener>([target] { return target->localRotation(); },
+    if (!target) return Dead(MakePooled<RotationTweener>([] { return Quaternion{}; }, [](const Quaternion&) {}, endEuler, 0.0f, mode), "LocalRotate");
+    return Register(MakePooled<RotationTweener>([target] { return target->localRotation(); },
                                                       [target](const Quaternion& q) { target->SetLocalRotation(q); }, endEuler, duration, mode),
                     target);
 }
 
 std::shared_ptr<JumpTweener> Tweens::Jump(Transform* target, Vector3 endValue, float power, int jumps, float duration, bool snapping) {
-    if (!target) return Dead(std::make_shared<JumpTweener>([] { return Vector3{}; }, [](const Vector3&) {}, endValue, power, jumps, 0.0f), "Jump");
-    auto tween = std::make_shared<JumpTweener>([target] { return target->position(); }, [target](const Vector3& v) { target->SetPosition(v); },
+    if (!target) return Dead(MakePooled<JumpTweener>([] { return Vector3{}; }, [](const Vector3&) {}, endValue, power, jumps, 0.0f), "Jump");
+    auto tween = MakePooled<JumpTweener>([target] { return target->position(); }, [target](const Vector3& v) { target->SetPosition(v); },
                                                endValue, power, jumps, duration);
     tween->SetSnapping(snapping);
     return Register(tween, target);
 }
 
 std::shared_ptr<JumpTweener> Tweens::LocalJump(Transform* target, Vector3 endValue, float power, int jumps, float duration, bool snapping) {
-    if (!target) return Dead(std::make_shared<JumpTweener>([] { return Vector3{}; }, [](const Vector3&) {}, endValue, power, jumps, 0.0f), "LocalJump");
-    auto tween = std::make_shared<JumpTweener>([target] { return target->localPosition(); },
+    if (!target) return Dead(MakePooled<JumpTweener>([] { return Vector3{}; }, [](const Vector3&) {}, endValue, power, jumps, 0.0f), "LocalJump");
+    auto tween = MakePooled<JumpTweener>([target] { return target->localPosition(); },
                                                [target](const Vector3& v) { target->SetLocalPosition(v); }, endValue, power, jumps, duration);
     tween->SetSnapping(snapping);
     return Register(tween, target);
@@ -128,21 +129,21 @@ std::shared_ptr<JumpTweener> Tweens::LocalJump(Transform* target, Vector3 endVal
 namespace {
 
 std::shared_ptr<PunchTweener> DeadPunch(const char* shortcut) {
-    return Dead(std::make_shared<PunchTweener>([] { return Vector3{}; }, [](const Vector3&) {}, Vector3{}, 0.0f, 1, 1.0f), shortcut);
+    return Dead(MakePooled<PunchTweener>([] { return Vector3{}; }, [](const Vector3&) {}, Vector3{}, 0.0f, 1, 1.0f), shortcut);
 }
 
 } // namespace
 
 std::shared_ptr<PunchTweener> Tweens::PunchPosition(Transform* target, Vector3 punch, float duration, int vibrato, float elasticity) {
     if (!target) return DeadPunch("PunchPosition");
-    return Register(std::make_shared<PunchTweener>([target] { return target->localPosition(); },
+    return Register(MakePooled<PunchTweener>([target] { return target->localPosition(); },
                                                    [target](const Vector3& v) { target->SetLocalPosition(v); }, punch, duration, vibrato, elasticity),
                     target);
 }
 
 std::shared_ptr<PunchTweener> Tweens::PunchScale(Transform* target, Vector3 punch, float duration, int vibrato, float elasticity) {
     if (!target) return DeadPunch("PunchScale");
-    return Register(std::make_shared<PunchTweener>([target] { return target->localScale(); },
+    return Register(MakePooled<PunchTweener>([target] { return target->localScale(); },
                                                    [target](const Vector3& v) { target->SetLocalScale(v); }, punch, duration, vibrato, elasticity),
                     target);
 }
@@ -150,14 +151,14 @@ std::shared_ptr<PunchTweener> Tweens::PunchScale(Transform* target, Vector3 punc
 std::shared_ptr<PunchTweener> Tweens::PunchRotation(Transform* target, Vector3 punch, float duration, int vibrato, float elasticity) {
     if (!target) return DeadPunch("PunchRotation");
     // Punches the local Euler angles around the angles the rotation had at the start.
-    return Register(std::make_shared<PunchTweener>([target] { return target->localEulerAngles(); },
+    return Register(MakePooled<PunchTweener>([target] { return target->localEulerAngles(); },
                                                    [target](const Vector3& v) { target->SetLocalEulerAngles(v); }, punch, duration, vibrato, elasticity),
                     target);
 }
 
 std::shared_ptr<Tweener<Vector2>> Tweens::AnchorPos(ITweenRect* target, Vector2 endValue, float duration, bool snapping) {
     if (!target) return NullTweener<Vector2>("AnchorPos");
-    auto tween = std::make_shared<Tweener<Vector2>>([target] { return target->anchoredPosition(); },
+    auto tween = MakePooled<Tweener<Vector2>>([target] { return target->anchoredPosition(); },
                                                     [target](const Vector2& v) { target->SetAnchoredPosition(v); }, endValue, duration);
     tween->SetSnapping(snapping);
     return Register(tween, target->TweenLifetime());
@@ -165,7 +166,7 @@ std::shared_ptr<Tweener<Vector2>> Tweens::AnchorPos(ITweenRect* target, Vector2 
 
 std::shared_ptr<Tweener<Vector2>> Tweens::SizeDelta(ITweenRect* target, Vector2 endValue, float duration, bool snapping) {
     if (!target) return NullTweener<Vector2>("SizeDelta");
-    auto tween = std::make_shared<Tweener<Vector2>>([target] { return target->sizeDelta(); },
+    auto tween = MakePooled<Tweener<Vector2>>([target] { return target->sizeDelta(); },
                                                     [target](const Vector2& v) { target->SetSizeDelta(v); }, endValue, duration);
     tween->SetSnapping(snapping);
     return Register(tween, target->TweenLifetime());
@@ -173,21 +174,21 @@ std::shared_ptr<Tweener<Vector2>> Tweens::SizeDelta(ITweenRect* target, Vector2 
 
 std::shared_ptr<Tweener<Vector2>> Tweens::Pivot(ITweenRect* target, Vector2 endValue, float duration) {
     if (!target) return NullTweener<Vector2>("Pivot");
-    return Register(std::make_shared<Tweener<Vector2>>([target] { return target->pivot(); }, [target](const Vector2& v) { target->SetPivot(v); },
+    return Register(MakePooled<Tweener<Vector2>>([target] { return target->pivot(); }, [target](const Vector2& v) { target->SetPivot(v); },
                                                        endValue, duration),
                     target->TweenLifetime());
 }
 
 std::shared_ptr<Tweener<Color>> Tweens::ColorTo(ITweenColor* target, Color endValue, float duration) {
     if (!target) return NullTweener<Color>("ColorTo");
-    return Register(std::make_shared<Tweener<Color>>([target] { return target->color(); }, [target](const Color& c) { target->SetColor(c); },
+    return Register(MakePooled<Tweener<Color>>([target] { return target->color(); }, [target](const Color& c) { target->SetColor(c); },
                                                      endValue, duration),
                     target->TweenLifetime());
 }
 
 std::shared_ptr<Tweener<float>> Tweens::Fade(ITweenColor* target, float endValue, float duration) {
     if (!target) return NullTweener<float>("Fade");
-    return Register(std::make_shared<Tweener<float>>([target] { return target->color().a; },
+    return Register(MakePooled<Tweener<float>>([target] { return target->color().a; },
                                                      [target](const float& a) {
                                                          Color color = target->color();
                                                          color.a = a;
@@ -199,14 +200,14 @@ std::shared_ptr<Tweener<float>> Tweens::Fade(ITweenColor* target, float endValue
 
 std::shared_ptr<Tweener<float>> Tweens::Fade(ITweenAlpha* target, float endValue, float duration) {
     if (!target) return NullTweener<float>("Fade");
-    return Register(std::make_shared<Tweener<float>>([target] { return target->alpha(); }, [target](const float& a) { target->SetAlpha(a); },
+    return Register(MakePooled<Tweener<float>>([target] { return target->alpha(); }, [target](const float& a) { target->SetAlpha(a); },
                                                      endValue, duration),
                     target->TweenLifetime());
 }
 
 std::shared_ptr<Tweener<float>> Tweens::Value(ITweenValue* target, float endValue, float duration, bool snapping) {
     if (!target) return NullTweener<float>("Value");
-    auto tween = std::make_shared<Tweener<float>>([target] { return target->value(); }, [target](const float& v) { target->SetValue(v); },
+    auto tween = MakePooled<Tweener<float>>([target] { return target->value(); }, [target](const float& v) { target->SetValue(v); },
                                                   endValue, duration);
     tween->SetSnapping(snapping);
     return Register(tween, target->TweenLifetime());
@@ -214,7 +215,7 @@ std::shared_ptr<Tweener<float>> Tweens::Value(ITweenValue* target, float endValu
 
 std::shared_ptr<Tweener<float>> Tweens::BlendShapeWeight(ITweenBlendShapes* target, int index, float endValue, float duration) {
     if (!target) return NullTweener<float>("BlendShapeWeight");
-    return Register(std::make_shared<Tweener<float>>([target, index] { return target->GetBlendShapeWeight(index); },
+    return Register(MakePooled<Tweener<float>>([target, index] { return target->GetBlendShapeWeight(index); },
                                                      [target, index](const float& w) { target->SetBlendShapeWeight(index, w); }, endValue, duration),
                     target->TweenLifetime());
 }

@@ -109,15 +109,21 @@ void LayoutRebuilder::RebuildPending() {
     if (queue.pending.empty() || queue.rebuilding) return;
     queue.running.swap(queue.pending);
     queue.pending.clear();
-    // Parents first, so a nested root sees its final size.
-    std::stable_sort(queue.running.begin(), queue.running.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
-        auto depth = [](const Ref<RectTransform>& r) {
-            int d = 0;
-            for (const Transform* t = r.Get(); t; t = t->parent()) ++d;
-            return d;
-        };
-        return depth(a) < depth(b);
-    });
+    // Parents first, so a nested root sees its final size. A stable insertion sort: the queue is
+    // short, and std::stable_sort takes a buffer from the heap every time a layout is rebuilt.
+    auto depth = [](const Ref<RectTransform>& r) {
+        int d = 0;
+        for (const Transform* t = r.Get(); t; t = t->parent()) ++d;
+        return d;
+    };
+    std::vector<Ref<RectTransform>>& running = queue.running;
+    for (std::size_t i = 1; i < running.size(); ++i) {
+        Ref<RectTransform> moving = running[i];
+        const int movingDepth = depth(moving);
+        std::size_t j = i;
+        for (; j > 0 && depth(running[j - 1]) > movingDepth; --j) running[j] = running[j - 1];
+        running[j] = moving;
+    }
     queue.rebuilding = true;
     for (const Ref<RectTransform>& root : queue.running) Rebuild(root.Get());
     queue.rebuilding = false;

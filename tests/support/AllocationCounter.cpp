@@ -1,6 +1,7 @@
 #include "support/AllocationCounter.h"
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <new>
 
@@ -8,9 +9,15 @@ namespace {
 
 std::atomic<bool> g_counting{false};
 std::atomic<std::size_t> g_count{0};
+// With COILFRAY_ALLOCATION_TRAP set, a counted allocation raises SIGTRAP, so that a debugger
+// shows where it was made (gdb -ex run -ex bt -ex continue ...).
+const bool g_trap = std::getenv("COILFRAY_ALLOCATION_TRAP") != nullptr;
 
 void* Allocate(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_count.fetch_add(1, std::memory_order_relaxed);
+    if (g_counting.load(std::memory_order_relaxed)) {
+        g_count.fetch_add(1, std::memory_order_relaxed);
+        if (g_trap) std::raise(SIGTRAP);
+    }
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }

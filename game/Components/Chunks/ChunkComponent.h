@@ -28,7 +28,16 @@ public:
     const engine::Vector2& ChunksAmount() const override { return _chunksAmount; }
     std::vector<Chunk>& Chunks() override { return chunks; }
     const std::vector<Chunk>& Chunks() const override { return chunks; }
-    const std::vector<T*>& AllItems() const override { return allItems; }
+    const std::vector<T*>& AllItems() const override {
+        if (_allItemsStale) {
+            // Filled again from the cells after removals, which would each cost a search of the
+            // whole list; capacity is kept.
+            allItems.clear();
+            for (const Chunk& chunk : chunks) allItems.insert(allItems.end(), chunk.Items.begin(), chunk.Items.end());
+            _allItemsStale = false;
+        }
+        return allItems;
+    }
     // Columns (along x) and rows per column (along z) laid.
     int ColumnCount() const { return _columns; }
     int RowCount() const { return _rows; }
@@ -113,14 +122,23 @@ public:
     void AddItemToChunk(Chunk* chunk, T* item) override {
         if (!chunk || !item) return;
         chunk->Items.push_back(item);
-        allItems.push_back(item);
+        if (!_allItemsStale) allItems.push_back(item);
     }
 
     bool RemoveItemFromChunk(T* item, Chunk*& chunk) override {
         chunk = GetChunkWithItem(item);
         if (!chunk) return false;
         Erase(chunk->Items, item);
-        Erase(allItems, item);
+        _allItemsStale = true;
+        return true;
+    }
+
+    bool RemoveItemFromChunk(T* item, const engine::Vector3& filedAt, Chunk*& chunk) override {
+        Chunk* likely = GetChunkByPosition(filedAt);
+        if (!likely || std::find(likely->Items.begin(), likely->Items.end(), item) == likely->Items.end()) return RemoveItemFromChunk(item, chunk);
+        chunk = likely;
+        Erase(chunk->Items, item);
+        _allItemsStale = true;
         return true;
     }
 
@@ -141,14 +159,16 @@ public:
         return index < chunks.size() ? &chunks[index] : nullptr;
     }
 
-    // Public as the grid's records: the cells and every filed item.
+    // Public as the grid's records: the cells and every filed item (read it through AllItems: after
+    // a removal it is filled again from the cells, in grid order, when next read).
     std::vector<Chunk> chunks;
-    std::vector<T*> allItems;
+    mutable std::vector<T*> allItems;
 
 private:
     void Clear() {
         chunks.clear();
         allItems.clear();
+        _allItemsStale = false;
         _columns = 0;
         _rows = 0;
     }
@@ -198,6 +218,7 @@ private:
     int _columns = 0;
     int _rows = 0;
     std::vector<Chunk*> _scratch;
+    mutable bool _allItemsStale = false;
 };
 
 } // namespace game

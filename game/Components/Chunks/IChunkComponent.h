@@ -26,7 +26,7 @@ public:
     // The cells, column by column (x), each column's rows along z; valid until the grid is laid again.
     virtual std::vector<Chunk>& Chunks() = 0;
     virtual const std::vector<Chunk>& Chunks() const = 0;
-    // Every filed item, in filing order.
+    // Every filed item: in filing order until an item is taken out, then in grid order.
     virtual const std::vector<T*>& AllItems() const = 0;
 
     // Lays the cells of `chunkSize` over the arena (emptying the grid); a size that is not above
@@ -55,6 +55,9 @@ public:
     // Takes the item out of the first cell (grid order) holding it and out of AllItems; false
     // (and a null cell) when no cell holds it.
     virtual bool RemoveItemFromChunk(T* item, Chunk*& chunk) = 0;
+    // The same, looking first in the cell that holds `filedAt` (a point of the cell the item was
+    // filed in), so that only a wrong hint searches every cell.
+    virtual bool RemoveItemFromChunk(T* item, const engine::Vector3& filedAt, Chunk*& chunk) = 0;
     // The cell containing the ground position; positions outside the arena give the nearest
     // border cell; null only when the grid has no cells.
     virtual Chunk* GetChunkByPosition(const engine::Vector3& position) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -8,6 +9,31 @@ class Transform;
 } // namespace engine
 
 namespace game {
+
+// A camera's world-to-viewport mapping taken once, so that many points are mapped without asking
+// the camera for its matrices each time; it answers as Camera::WorldToViewportPoint does for the
+// camera as it stood when it was taken.
+class ViewportProjector {
+public:
+    // Without a camera every point maps to (0, 0) and none is visible.
+    explicit ViewportProjector(const engine::Camera* camera);
+
+    bool HasCamera() const { return _hasCamera; }
+    engine::Vector2 Viewport(const engine::Vector3& world) const;
+    // offset < x < 1 - offset and offset < y < 1 - offset, as CameraHelper::IsObjectVisible.
+    bool IsVisible(const engine::Vector3& world, float offset) const;
+    // The camera's world position.
+    const engine::Vector3& CameraPosition() const { return _cameraPosition; }
+
+private:
+    engine::Matrix4x4 _worldToCamera;
+    engine::Vector3 _cameraPosition;
+    bool _hasCamera = false;
+    bool _orthographic = false;
+    // Orthographic: the half extents; perspective: tan(fov / 2) x aspect and tan(fov / 2).
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
+};
 
 // The main camera, cached, and whether positions lie inside its view.
 class CameraHelper {

@@ -34,6 +34,8 @@ void MoveDebugLogger::Enable() {
 }
 
 void MoveDebugLogger::OnMove(const engine::InputAction::CallbackContext& context) {
+    // A stick moves every frame: nothing is formatted or written unless debug lines are printed.
+    if (engine::Log::GetLevel() != engine::LogLevel::Debug) return;
     const engine::Vector2 value = context.ReadValue<engine::Vector2>();
     if (_loggedCount > 0 && value == _lastValue) return;
     _lastValue = value;

@@ -8,7 +8,8 @@
 namespace game {
 
 // Logs "GamePlay"/"Move" at debug level whenever its value changes, so a run with
-// --log-level debug shows the keyboard, gamepads and the virtual stick steering.
+// --log-level debug shows the keyboard, gamepads and the virtual stick steering. At any other
+// level it writes nothing (not even to the log's hooks).
 class MoveDebugLogger {
 public:
     // Makes the process's logger on the first call; every call enables its set again (an engine

@@ -3,10 +3,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
+
 namespace game {
 
 void EngineParticleFX::Awake() {
     if (!_particle) _particle = gameObject()->GetComponent<engine::ParticleSystem>();
+}
+
+const std::vector<engine::ParticleSystem*>& EngineParticleFX::Systems() {
+    // An effect's systems stay as its template made them: listed once, played one by one.
+    if (_systemsOf != _particle) {
+        _systemsOf = _particle;
+        _systems.clear();
+        if (_particle) {
+            _systems = _particle->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true);
+            if (std::find(_systems.begin(), _systems.end(), _particle) == _systems.end()) _systems.insert(_systems.begin(), _particle);
+        }
+    }
+    return _systems;
 }
 
 float EngineParticleFX::Duration() const { return _particle ? _particle->settings().duration : 0.0f; }
@@ -18,11 +33,11 @@ void EngineParticleFX::SetPlayOnCreate(bool playOnCreate) {
 }
 
 void EngineParticleFX::Play() {
-    if (_particle) _particle->Play(true);
+    for (engine::ParticleSystem* system : Systems()) system->Play(false);
 }
 
 void EngineParticleFX::Stop() {
-    if (_particle) _particle->Stop(true);
+    for (engine::ParticleSystem* system : Systems()) system->Stop(false);
 }
 
 } // namespace game

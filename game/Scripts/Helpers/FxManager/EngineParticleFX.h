@@ -31,7 +31,12 @@ protected:
     void Awake() override;
 
 private:
+    // The system and the systems under it, listed on first use.
+    const std::vector<engine::ParticleSystem*>& Systems();
+
     engine::ParticleSystem* _particle = nullptr;
+    engine::ParticleSystem* _systemsOf = nullptr;
+    std::vector<engine::ParticleSystem*> _systems;
     std::vector<engine::ParticleSystem*> _particlesWithAdjustableColor;
 };
 

@@ -5,6 +5,7 @@
 #include "game/Scripts/Helpers/FxManager/FxSettings.h"
 #include "game/Scripts/Helpers/FxManager/UiParticleFX.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -52,13 +53,15 @@ void FXManager::OnDestroy() {
 }
 
 void FXManager::Start() {
+    _playing.reserve(PLAYING_RESERVE);
+    _ended.reserve(PLAYING_RESERVE);
     if (!_fxSettings) {
         engine::Log::Error("[FXManager] No FxSettings; no effect can be spawned");
         return;
     }
     for (std::size_t i = 0; i < _fxSettings->fxDatas.size(); ++i) {
         const FxData& data = _fxSettings->fxDatas[i];
-        const std::string key = EnumName(static_cast<FxEnum>(i + 1));
+        const std::string& key = KeyOf(static_cast<FxEnum>(i + 1));
         engine::GameObject* container = engine::GameObject::Create(TemplateName(data.template_.name), transform());
         for (int n = 0; n < data.pooledByDefaultCount; ++n) {
             Particle* copy = CreateInstance(data.template_.name);
@@ -74,12 +77,21 @@ void FXManager::Start() {
 }
 
 engine::Transform* FXManager::ContainerOf(FxEnum fx) const {
-    const auto found = _particleContainers.find(EnumName(fx));
+    const auto found = _particleContainers.find(KeyOf(fx));
     return found == _particleContainers.end() ? nullptr : found->second.Get();
 }
 
+const std::string& FXManager::KeyOf(FxEnum fx) const {
+    const auto index = static_cast<std::size_t>(fx);
+    if (index >= _keys.size()) {
+        _keys.reserve(index + 1);
+        for (std::size_t i = _keys.size(); i <= index; ++i) _keys.push_back(EnumName(static_cast<FxEnum>(i)));
+    }
+    return _keys[index];
+}
+
 Particle* FXManager::Spawn(FxEnum fx) {
-    const std::string key = EnumName(fx);
+    const std::string& key = KeyOf(fx);
     Particle* effect = GetIntanceFromPool(key);
     if (!effect) {
         const int index = static_cast<int>(fx) - 1;
@@ -99,7 +111,7 @@ Particle* FXManager::Spawn(FxEnum fx) {
 }
 
 void FXManager::SpawnFX(FxEnum fx, const engine::Vector3& position, float scale) {
-    if (EnumName(fx) == NoneFxEnum) return;
+    if (fx == FxEnum::None) return;
     Particle* effect = Spawn(fx);
     if (!effect) return;
     SetupFX(effect, nullptr, nullptr, nullptr);
@@ -110,7 +122,7 @@ void FXManager::SpawnFX(FxEnum fx, const engine::Vector3& position, float scale)
 
 void FXManager::SpawnFX(FxEnum fx, const engine::Vector3& position, const engine::Quaternion& rotation, float scale,
                         const engine::Gradient& gradient) {
-    if (EnumName(fx) == NoneFxEnum) return;
+    if (fx == FxEnum::None) return;
     Particle* effect = Spawn(fx);
     if (!effect) return;
     SetupFX(effect, nullptr, nullptr, &gradient);
@@ -121,7 +133,7 @@ void FXManager::SpawnFX(FxEnum fx, const engine::Vector3& position, const engine
 }
 
 void FXManager::SpawnFX(FxEnum fx, engine::Transform* from, engine::Transform* to) {
-    if (EnumName(fx) == NoneFxEnum) return;
+    if (fx == FxEnum::None) return;
     Particle* effect = Spawn(fx);
     if (!effect) return;
     SetupFX(effect, from, to, nullptr);
@@ -181,16 +193,30 @@ void FXManager::SetupEngineParticle(EngineParticleFX& effect, engine::Transform*
 void FXManager::PlayFX(Particle* effect, FxEnum fx, std::function<void()> onEnd) {
     if (!effect) return;
     effect->Play();
-    StartRoutine(ReturnAfter(engine::Ref<Particle>(effect), EnumName(fx), effect->Duration(), std::move(onEnd)));
+    _playing.push_back({engine::Ref<Particle>(effect), fx, engine::Time::unscaledTime() + effect->Duration(), std::move(onEnd)});
 }
 
-engine::Routine FXManager::ReturnAfter(engine::Ref<Particle> effect, std::string key, float seconds, std::function<void()> onEnd) {
-    co_await engine::WaitForSecondsRealtime{seconds};
-    Particle* particle = effect.Get();
-    if (!particle) co_return;
-    particle->Stop();
-    if (onEnd) onEnd();
-    ReturnInstanceToPool(key, particle);
+void FXManager::Update() {
+    // Ended effects move out first: an onEnd may spawn another effect, which joins _playing.
+    const double now = engine::Time::unscaledTime();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _playing.size(); ++i) {
+        if (_playing[i].end > now) {
+            if (kept != i) _playing[kept] = std::move(_playing[i]);
+            ++kept;
+        } else {
+            _ended.push_back(std::move(_playing[i]));
+        }
+    }
+    _playing.resize(kept);
+    for (Playing& ended : _ended) {
+        Particle* particle = ended.effect.Get();
+        if (!particle) continue;
+        particle->Stop();
+        if (ended.onEnd) ended.onEnd();
+        ReturnInstanceToPool(KeyOf(ended.fx), particle);
+    }
+    _ended.clear();
 }
 
 } // namespace game

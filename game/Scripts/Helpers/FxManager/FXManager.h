@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Transform;
@@ -32,6 +33,8 @@ class FXManager : public PoolSystem<Particle> {
 public:
     static constexpr const char* NoneFxEnum = "None";
     static constexpr const char* FXManagerPath = "Fx/FXManager";
+    // Effects that may play at once before the list of playing ones grows.
+    static constexpr std::size_t PLAYING_RESERVE = 64;
 
     FxSettings* _fxSettings = nullptr;
     // The interface canvas under which interface effects play (a full-screen layer).
@@ -59,17 +62,31 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+    bool WantsUpdate() const override { return true; }
 
 private:
     Particle* Spawn(FxEnum fx);
     void SetupFX(Particle* effect, engine::Transform* from, engine::Transform* to, const engine::Gradient* gradient);
     void SetupUiParticle(engine::UiParticleSystem& particle, engine::Transform* from, engine::Transform* to);
     void SetupEngineParticle(EngineParticleFX& effect, engine::Transform* from, const engine::Gradient* gradient);
-    engine::Routine ReturnAfter(engine::Ref<Particle> effect, std::string key, float seconds, std::function<void()> onEnd);
+    // The effect's pool key (its name), made once per effect.
+    const std::string& KeyOf(FxEnum fx) const;
+
+    // A playing effect waiting for its end, on unscaled time.
+    struct Playing {
+        engine::Ref<Particle> effect;
+        FxEnum fx = FxEnum::None;
+        double end = 0.0;
+        std::function<void()> onEnd;
+    };
 
     std::map<std::string, engine::Ref<engine::Transform>> _particleContainers;
     std::map<std::string, engine::Quaternion> _templateRotations;
+    mutable std::vector<std::string> _keys;
+    std::vector<Playing> _playing;
+    std::vector<Playing> _ended;
 };
 
 } // namespace game

@@ -9,7 +9,8 @@
 namespace game {
 
 void LeaderBoardItem::SetData(const std::string& name, int score, int rank, float width) {
-    if (engine::Text* text = playerNameText.Get()) text->SetText(name);
+    // The name mostly stays: no copy of it then.
+    if (engine::Text* text = playerNameText.Get(); text && text->text() != name) text->SetText(name);
     if (engine::RectTransform* own = rect.Get()) own->SetSizeDelta({width, own->sizeDelta().y});
     SetScore(score);
     SetRank(rank);

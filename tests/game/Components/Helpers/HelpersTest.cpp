@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
@@ -138,6 +139,28 @@ TEST_F(CameraHelperTest, VisibilityIsStrictInsideTheMarginAndIgnoresDepth) {
     const Vector2 centre = CameraHelper::GetScreenPercentage(Vector3{0, 0, 0});
     EXPECT_NEAR(centre.x, 0.5f, 1e-5f);
     EXPECT_NEAR(centre.y, 0.5f, 1e-5f);
+}
+
+// A view taken once maps points as the camera does, for a tilted perspective camera and for an
+// orthographic one; without a camera nothing is visible.
+TEST_F(CameraHelperTest, AViewTakenOnceMapsPointsAsTheCameraDoes) {
+    EXPECT_FALSE(ViewportProjector(nullptr).IsVisible(Vector3{0, 0, 0}, -1.0f));
+    Camera* camera = MakeCamera();
+    const Vector3 points[] = {{0, 0, 0}, {3, -2, 5}, {-7, 4, 20}, {12, 0, -3}, {0.5f, 9, 1}};
+    for (const bool orthographic : {true, false}) {
+        camera->SetOrthographic(orthographic);
+        camera->transform()->SetPosition({2, 30, -8});
+        camera->transform()->SetRotation(Quaternion::Euler(62.0f, 15.0f, 0.0f));
+        const ViewportProjector view(camera);
+        for (const Vector3& point : points) {
+            SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+            const Vector3 expected = camera->WorldToViewportPoint(point);
+            const Vector2 mapped = view.Viewport(point);
+            EXPECT_NEAR(mapped.x, expected.x, 1e-4f);
+            EXPECT_NEAR(mapped.y, expected.y, 1e-4f);
+            EXPECT_EQ(view.IsVisible(point, 0.1f), CameraHelper::IsObjectVisible(point, 0.1f));
+        }
+    }
 }
 
 TEST_F(CameraHelperTest, TheCacheIsRenewedOnlyWhenItsCameraIsDestroyed) {

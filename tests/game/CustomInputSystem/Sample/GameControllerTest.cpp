@@ -77,6 +77,8 @@ TEST_F(GameControllerTest, DisabledControllerDisablesItsSet) {
 }
 
 TEST(MoveDebugLoggerTest, LogsEachChangeOfMoveOnceAndStartsOnlyOneSet) {
+    const engine::LogLevel level = engine::Log::GetLevel();
+    engine::Log::SetLevel(engine::LogLevel::Debug);
     engine::InputSystem::Reset();
     engine::InputDevice* keyboard = engine::InputSystem::AddDevice("Keyboard");
     std::vector<std::string> lines;
@@ -96,6 +98,28 @@ TEST(MoveDebugLoggerTest, LogsEachChangeOfMoveOnceAndStartsOnlyOneSet) {
     EXPECT_EQ(lines.back(), "[MoveDebugLogger] GamePlay/Move (0.000, 1.000) from /Keyboard/w");
     engine::Log::RemoveHook(hook);
     engine::InputSystem::Reset();
+    engine::Log::SetLevel(level);
+}
+
+// Above debug level a moving stick writes nothing, not even to the hooks.
+TEST(MoveDebugLoggerTest, WritesNothingAboveDebugLevel) {
+    const engine::LogLevel level = engine::Log::GetLevel();
+    engine::Log::SetLevel(engine::LogLevel::Info);
+    engine::InputSystem::Reset();
+    engine::InputDevice* keyboard = engine::InputSystem::AddDevice("Keyboard");
+    int lines = 0;
+    const auto hook = engine::Log::AddHook([&lines](engine::LogLevel, std::string_view message) {
+        if (message.starts_with("[MoveDebugLogger]")) ++lines;
+    });
+    game::MoveDebugLogger::Start();
+    const int before = game::MoveDebugLogger::instance()->loggedCount();
+    engine::InputSystem::QueueDeltaStateEvent(*keyboard->GetControl("d"), engine::InputValue::FromFloat(1));
+    engine::InputSystem::Update();
+    EXPECT_EQ(lines, 0);
+    EXPECT_EQ(game::MoveDebugLogger::instance()->loggedCount(), before);
+    engine::Log::RemoveHook(hook);
+    engine::InputSystem::Reset();
+    engine::Log::SetLevel(level);
 }
 
 } // namespace

@@ -43,6 +43,9 @@ void SnakeBodyController::Construct(engine::Optional<ILocationGrowthSource> loca
 void SnakeBodyController::Initialize(SnakeController* owner, PoolComponent<SnakeBodyPart>* middleBodyPartPool) {
     _ownerSnake = owner;
     _middleBodyPartPool = middleBodyPartPool;
+    // Middle parts hang under this object: room for a body past the clamp (a batch that starts
+    // below it is added whole), so growing in play attaches without growing the child list.
+    transform()->ReserveChildren(persistentBodyParts.size() + static_cast<std::size_t>(std::max(settings.partsCountClamp, 0)) * 2);
     // A snake from the pool starts a new life: its longest body is the one it grows now.
     _maxPartsCount = 1;
     _beforeDeathPartsCount = 1;
@@ -165,8 +168,9 @@ void SnakeBodyController::CheckRendererVisibility() {
     const float now = static_cast<float>(engine::Time::time());
     if (now - _lastCheckRendererVisibilityTime < settings.rendererVisibilityCheckInterval) return;
     _lastCheckRendererVisibilityTime = now;
+    const ViewportProjector projector(CameraHelper::MainCamera());
     for (SnakeBodyPart* part : _currentBodyParts) {
-        part->SetModelVisibility(CameraHelper::IsObjectVisible(*part->transform(), settings.rendererVisibilityCheckOffset * part->Scale()));
+        part->SetModelVisibility(projector.IsVisible(part->transform()->position(), settings.rendererVisibilityCheckOffset * part->Scale()));
     }
 }
 

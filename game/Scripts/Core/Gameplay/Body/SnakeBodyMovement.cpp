@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr float MOVE_EPSILON = 1e-6f;
+constexpr std::size_t SAMPLE_RESERVE = 512;
+constexpr std::size_t PART_RESERVE = 64;
 
 float NormalizeYaw(float yaw) {
     float wrapped = std::fmod(yaw, 360.0f);
@@ -29,6 +31,9 @@ void SnakeBodyMovement::Initialize(engine::Transform* head, PlayerType playerTyp
     _headDataCleanSparePartsAmount = playerType == PlayerType::Bot ? 0 : DEFAULT_SPARE_PARTS;
     _spacingPercentage = spacing;
     _samples.clear();
+    // Room for the path of a long body, so that a pooled snake's first frames grow no list.
+    _samples.reserve(SAMPLE_RESERVE);
+    _lengths.reserve(PART_RESERVE);
     _start = 0;
     _movedDistance = 0.0f;
 }
@@ -36,12 +41,15 @@ void SnakeBodyMovement::Initialize(engine::Transform* head, PlayerType playerTyp
 float SnakeBodyMovement::YawOf(const engine::Transform& transform) { return NormalizeYaw(transform.eulerAngles().y); }
 
 float SnakeBodyMovement::BlendYaw(float yawA, float yawB, float t) {
-    const engine::Quaternion a = engine::Quaternion::AngleAxis(yawA, engine::Vector3::up());
-    engine::Quaternion b = engine::Quaternion::AngleAxis(yawB, engine::Vector3::up());
-    if (engine::Quaternion::Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
-    const engine::Quaternion blend =
-        engine::Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}.Normalized();
-    return NormalizeYaw(blend.EulerAngles().y);
+    // The normalised blend of two turns about one axis, worked out on the angles: from a, the
+    // blend of the half-angle turns (the shorter way round) points at atan2(t sin h, 1 - t + t cos h)
+    // for the half difference h, and the whole turn is twice that.
+    float difference = std::fmod(yawB - yawA, 360.0f);
+    if (difference > 180.0f) difference -= 360.0f;
+    else if (difference < -180.0f) difference += 360.0f;
+    const float half = difference * 0.5f * engine::Mathf::DEG_TO_RAD;
+    const float turn = 2.0f * std::atan2(t * std::sin(half), 1.0f - t + t * std::cos(half));
+    return NormalizeYaw(yawA + turn * engine::Mathf::RAD_TO_DEG);
 }
 
 void SnakeBodyMovement::Move(const std::vector<SnakeBodyPart*>& parts, float) {

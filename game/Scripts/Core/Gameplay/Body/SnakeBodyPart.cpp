@@ -119,7 +119,11 @@ void SnakeBodyPart::OnDestroy() {
     _spareStageLists.clear();
 }
 
-void SnakeBodyPart::Awake() {
+void SnakeBodyPart::Awake() { PrepareLists(); }
+
+void SnakeBodyPart::PrepareLists() {
+    if (_listsPrepared) return;
+    _listsPrepared = true;
     constexpr std::size_t STAGES = 3;
     constexpr std::size_t MODELS_PER_HOLDER = 2; // the shown model, and a spare arriving before the old one leaves
     constexpr std::size_t EATEN_HANDLERS = 4; // its own effect and the snakes that follow it
@@ -308,7 +312,12 @@ void SnakeBodyPart::SetModelScale(float scale) {
 }
 
 void SnakeBodyPart::SetScale(float scale) {
-    if (scaleTransform) scaleTransform->SetLocalScale({scale, scale, scale});
+    if (!scaleTransform) return;
+    // The thickness eases every frame and settles: a settled part leaves its transform (and what
+    // reads it, its collider and models) untouched.
+    const engine::Vector3& now = scaleTransform->localScale();
+    if (now.x == scale && now.y == scale && now.z == scale) return;
+    scaleTransform->SetLocalScale({scale, scale, scale});
 }
 
 void SnakeBodyPart::SetPhysics(bool enabled) {

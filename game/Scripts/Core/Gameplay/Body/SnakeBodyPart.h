@@ -119,11 +119,13 @@ public:
     // The model of the last slot that arrived, or null.
     SnakeBodyPartModel* Model() const { return _model.Get(); }
     bool LegsTypeGenerated() const { return _legsTypeGenerated; }
+    // Sizes the part's lists for its models (once; waking does it too). A pool's parts wait
+    // inactive and wake only when first handed out, so the pool's owner calls this at load.
+    void PrepareLists();
 
 protected:
     bool WantsUpdate() const override { return false; }
-    // Sizes the part's lists for its models once, when the part is made (pools make parts ahead),
-    // so that showing its first models later allocates nothing.
+    // Prepares its lists (PrepareLists), so that showing its first models allocates nothing.
     void Awake() override;
     virtual void SubscribeToEvents();
     virtual void UnsubscribeFromEvents();
@@ -162,6 +164,7 @@ private:
     float _growDelay = 0.0f;
     float _growElapsed = 0.0f;
     float _growDuration = 0.0f;
+    bool _listsPrepared = false;
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/Scripts/Core/Gameplay/Collectables/CollectableSpawner.h"
 
+#include "game/Components/Chunks/ChunkComponent.h"
+
 #include "game/Scripts/Core/Gameplay/Arena/LocationController.h"
 #include "game/Scripts/Core/Gameplay/Collectables/CollectableScaleController.h"
 #include "game/Scripts/Core/Gameplay/Collectables/CollectableSpawnConfig.h"
@@ -39,6 +41,10 @@ void CollectableSpawner::Initialize(CollectableSpawnConfig* config) {
     _made.reserve(static_cast<std::size_t>(poolSize));
     _inPlay.reserve(static_cast<std::size_t>(poolSize));
     _emptyChunks.reserve(cells);
+    // A respawn files a pickup in any empty cell: every cell has room for one, and the grid's
+    // list for the pool, so filing allocates nothing during play.
+    for (auto& chunk : _chunkComponent->Chunks()) chunk.Items.reserve(1);
+    if (auto* grid = dynamic_cast<ChunkComponent<BaseCollectable>*>(_chunkComponent)) grid->allItems.reserve(static_cast<std::size_t>(poolSize));
     _collectablePool = std::make_unique<PoolComponent<BaseCollectable>>();
     engine::Transform* folder = nullptr;
     if (engine::Transform* parent = poolParent.Get()) {

@@ -36,6 +36,8 @@ void FoodPiece::Initialize(FoodPieceConfig* config, float baseScore, float baseS
     _baseScore = baseScore;
     _baseScale = baseScale;
     _passivePiece = passivePiece;
+    _appliedTilt = _appliedOutlineScale = std::numeric_limits<float>::quiet_NaN();
+    _renderersMatch = false;
     transform()->SetLocalScale(engine::Vector3::one() * baseScale);
     if (config) {
         if (modelRenderer) modelRenderer->SetColor("_BaseColor", config->color);
@@ -76,6 +78,9 @@ void FoodPiece::SetVisualScale(float scale) {
 }
 
 void FoodPiece::SetRenderingState(bool visible) {
+    // Most pieces keep their state from one check to the next.
+    if (_renderersMatch && visible == _isVisible) return;
+    _renderersMatch = true;
     _isVisible = visible;
     for (engine::MeshRenderer* renderer : allRenderers) {
         // A shadow switched off by the far look stays off.
@@ -92,7 +97,10 @@ void FoodPiece::JumpToPosition(const engine::Vector3& target, float height, floa
 
 void FoodPiece::SetFakeRotation(const engine::Vector2& viewportPosition) {
     const float t = std::clamp(fakeRotationCurve.Evaluate(viewportPosition.y), 0.0f, 1.0f);
-    transform()->SetRotation(engine::Quaternion::Euler(Blend(fakeRotationAngle, t), 0.0f, 0.0f));
+    const float tilt = Blend(fakeRotationAngle, t);
+    if (tilt == _appliedTilt) return;
+    _appliedTilt = tilt;
+    transform()->SetRotation(engine::Quaternion::Euler(tilt, 0.0f, 0.0f));
 }
 
 void FoodPiece::UpdateOutlineScale() {
@@ -101,22 +109,31 @@ void FoodPiece::UpdateOutlineScale() {
     UpdateOutlineScale(camera->transform()->position().y);
 }
 
-void FoodPiece::UpdateOutlineScale(float cameraHeight) {
-    const float distance = std::fabs(cameraHeight - transform()->position().y);
+void FoodPiece::UpdateOutlineScale(float cameraHeight) { UpdateOutlineScale(cameraHeight, transform()->position().y); }
+
+void FoodPiece::UpdateOutlineScale(float cameraHeight, float pieceHeight) {
+    const float distance = std::fabs(cameraHeight - pieceHeight);
     float t = 0.0f;
     if (cameraDistanceRange.x != cameraDistanceRange.y) {
         t = std::clamp((distance - cameraDistanceRange.x) / (cameraDistanceRange.y - cameraDistanceRange.x), 0.0f, 1.0f);
     }
     const float scale = Blend(outlineScaleRange, t);
+    if (scale == _appliedOutlineScale) return;
+    _appliedOutlineScale = scale;
     for (engine::Transform* object : outlineScalingObjects) {
         if (object) object->SetLocalScale(engine::Vector3::one() * scale);
     }
 }
 
-void FoodPiece::SetFarFromCameraRotation() { transform()->SetRotation(engine::Quaternion::Euler(FAR_ROTATION_ANGLE, 0.0f, 0.0f)); }
+void FoodPiece::SetFarFromCameraRotation() {
+    _appliedTilt = FAR_ROTATION_ANGLE;
+    transform()->SetRotation(engine::Quaternion::Euler(FAR_ROTATION_ANGLE, 0.0f, 0.0f));
+}
 
 void FoodPiece::ToggleShadowState(bool visible) {
     if (!shadowRenderer) return;
+    // The shadow's fade sets its renderer itself; the next rendering state sets every one again.
+    _renderersMatch = false;
     if (_shadowTween) _shadowTween->Kill();
     _shadowOn = visible;
     if (visible && _isVisible) shadowRenderer->SetEnabled(true);

@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -54,9 +55,11 @@ public:
     std::vector<engine::Transform*> outlineScalingObjects;
     engine::Vector2 cameraDistanceRange{10.0f, 60.0f};
     engine::Vector2 outlineScaleRange{1.0f, 1.0f};
-    // Bookkeeping of the spawner that owns the piece: its subscription and whether it is out.
+    // Bookkeeping of the spawner that owns the piece: its subscription, whether it is out, and a
+    // point of the grid cell it was filed in (a thrown piece lands elsewhere).
     std::uint64_t _spawnerToken = 0;
     bool _spawnedBySpawner = false;
+    engine::Vector3 _filedAt;
 
     CollectableType Type() const override { return CollectableType::Food; }
     // Starts a life: config, score and uniform scale, the look, the snakes that may not eat it;
@@ -84,6 +87,8 @@ public:
     void UpdateOutlineScale();
     // Scales the outline objects for a camera at this height.
     void UpdateOutlineScale(float cameraHeight);
+    // The same for a piece whose height the caller has read.
+    void UpdateOutlineScale(float cameraHeight, float pieceHeight);
     // The fixed tilt of the far look.
     void SetFarFromCameraRotation();
     // Fades the shadow in (then on) or out (then off) over SHADOW_FADE_DURATION.
@@ -111,6 +116,12 @@ private:
     bool _isVisible = true;
     bool _passivePiece = true;
     bool _shadowOn = true;
+    // The tilt and outline scale written last: a frame that would write the same again writes
+    // nothing (NaN: not known, written next time).
+    float _appliedTilt = std::numeric_limits<float>::quiet_NaN();
+    float _appliedOutlineScale = std::numeric_limits<float>::quiet_NaN();
+    // True while every renderer is as the last SetRenderingState left it.
+    bool _renderersMatch = false;
     std::vector<SnakeController*> _ignoredSnakes;
     std::shared_ptr<engine::Tween> _jumpTween;
     std::shared_ptr<engine::Tween> _shadowTween;

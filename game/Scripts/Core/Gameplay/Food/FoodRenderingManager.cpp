@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void FoodRenderingManager::Construct(IFoodSpawner* foodSpawner, engine::Optional
 }
 
 void FoodRenderingManager::Dispose() {
+    _visible.clear();
     if (IUpdater* always = _updater.Get(); always && _updateToken != 0) always->OnUpdate().Remove(_updateToken);
     _updateToken = 0;
     _updater = {};
@@ -75,30 +77,45 @@ void FoodRenderingManager::Tick() {
 }
 
 void FoodRenderingManager::CheckVisibility() {
+    _visible.clear();
     const std::vector<FoodPiece*>* food = _foodSpawner ? _foodSpawner->GetAllFood() : nullptr;
     if (!food) return;
-    for (FoodPiece* piece : *food) piece->SetRenderingState(CameraHelper::IsObjectVisible(piece->transform()->position(), checkViewportOffset));
+    // The camera's mapping is taken once for every piece.
+    const ViewportProjector projector(CameraHelper::MainCamera());
+    // Room to spare: the amount of food rises and falls through a round.
+    if (_visible.capacity() < food->size()) _visible.reserve(food->size() * 2);
+    for (FoodPiece* piece : *food) {
+        const bool visible = projector.IsVisible(piece->transform()->position(), checkViewportOffset);
+        piece->SetRenderingState(visible);
+        if (visible) _visible.push_back(piece);
+    }
 }
 
 void FoodRenderingManager::TakeFarLook() {
     _isCameraFarAway = true;
+    const engine::Camera* camera = CameraHelper::MainCamera();
     if (const std::vector<FoodPiece*>* food = _foodSpawner ? _foodSpawner->GetAllFood() : nullptr) {
         for (FoodPiece* piece : *food) {
             piece->SetFarFromCameraRotation();
             piece->ToggleShadowState(false);
-            piece->UpdateOutlineScale();
+            if (camera) piece->UpdateOutlineScale(camera->transform()->position().y);
         }
     }
     engine::Log::Info("[FoodRenderingManager] Camera is far away. So disabling shadows");
 }
 
 void FoodRenderingManager::UpdateNearLook() {
-    const std::vector<FoodPiece*>* food = _foodSpawner ? _foodSpawner->GetAllFood() : nullptr;
-    if (!food) return;
-    for (FoodPiece* piece : *food) {
-        if (!piece->IsVisible()) continue;
-        piece->SetFakeRotation(CameraHelper::GetScreenPercentage(piece->transform()->position()));
-        piece->UpdateOutlineScale();
+    // The pieces the last check found in view: pieces that went away since (eaten, switched off)
+    // answer IsVisible false; pieces spawned since are tilted from the next check on.
+    // The list is emptied when the scene's container disposes of this manager, with the pool.
+    const ViewportProjector projector(CameraHelper::MainCamera());
+    if (!projector.HasCamera()) return;
+    const float cameraHeight = projector.CameraPosition().y;
+    for (FoodPiece* piece : _visible) {
+        if (!piece->IsVisible() || !piece->gameObject()->activeSelf()) continue;
+        const engine::Vector3 position = piece->transform()->position();
+        piece->SetFakeRotation(projector.Viewport(position));
+        piece->UpdateOutlineScale(cameraHeight, position.y);
     }
 }
 

@@ -11,10 +11,12 @@
 #include "engine/di/InjectArgs.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace game {
 
 class CurvedValue;
+class FoodPiece;
 class IFoodSpawner;
 class ILocalSnakeGetter;
 class IUpdater;
@@ -65,6 +67,8 @@ private:
     SceneServiceRef<IUpdater> _updater;
     ILocalSnakeGetter* _localSnakeGetter = nullptr;
     engine::Ref<SnakeCamera> _snakeCamera;
+    // The pieces the last check found in view: the near look touches these alone.
+    std::vector<FoodPiece*> _visible;
     std::uint64_t _updateToken = 0;
     double _lastCheckTime = 0.0;
     bool _isCameraFarAway = false;

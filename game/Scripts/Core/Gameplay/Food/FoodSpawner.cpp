@@ -1,6 +1,7 @@
 #include "game/Scripts/Core/Gameplay/Food/FoodSpawner.h"
 
 #include "game/Components/Chunks/ChunkComponent.h"
+#include "game/Components/Pool/PoolWarmUp.h"
 #include "game/Components/CurvedLerp/CurvedValue.h"
 #include "game/Components/GameLoop/TimerVariable.h"
 #include "game/Components/Updater/IUpdater.h"
@@ -118,6 +119,7 @@ void FoodSpawner::PrespawnFood() {
     ReserveRoom(static_cast<std::size_t>(poolSize));
     _foodPiecePool = std::make_unique<PoolComponent<FoodPiece>>();
     _foodPiecePool->Initialize(foodPieceTemplate, poolSize);
+    WarmUpPool(*_foodPiecePool);
     for (Chunk& chunk : chunks) {
         const int count = static_cast<int>(engine::Random::Range(initialFoodAmount.x, initialFoodAmount.y + 1.0f));
         for (int i = 0; i < count; ++i) SpawnInChunk(&chunk);
@@ -154,7 +156,10 @@ void FoodSpawner::ReserveRoom(std::size_t poolSize) {
 FoodPiece* FoodSpawner::SpawnInChunk(Chunk* chunk) {
     if (!chunk) return nullptr;
     FoodPiece* piece = SpawnFood(_chunkComponent->GetRandomPositionInChunk(*chunk), true, false, nullptr, 1.0f, 1.0f, {});
-    if (piece) _chunkComponent->AddItemToChunk(chunk, piece);
+    if (piece) {
+        piece->_filedAt = chunk->Center;
+        _chunkComponent->AddItemToChunk(chunk, piece);
+    }
     return piece;
 }
 
@@ -195,7 +200,10 @@ FoodPiece* FoodSpawner::SpawnFood(const engine::Vector3& position, bool passiveP
         piece->ToggleShadowState(false);
         piece->UpdateOutlineScale();
     }
-    if (addToChunk) _chunkComponent->AddItemToChunk(_chunkComponent->GetChunkByPosition(position), piece);
+    if (addToChunk) {
+        piece->_filedAt = position;
+        _chunkComponent->AddItemToChunk(_chunkComponent->GetChunkByPosition(position), piece);
+    }
     return piece;
 }
 
@@ -210,7 +218,7 @@ void FoodSpawner::OnEaten(FoodPiece* piece) {
     piece->_spawnedBySpawner = false;
     --_outCount;
     Chunk* chunk = nullptr;
-    const bool registered = _chunkComponent && _chunkComponent->RemoveItemFromChunk(piece, chunk);
+    const bool registered = _chunkComponent && _chunkComponent->RemoveItemFromChunk(piece, piece->_filedAt, chunk);
     if (_foodPiecePool) _foodPiecePool->ReturnToPool(piece);
     if (!registered || !enableRespawnAfterEaten) return;
     const double wait = engine::Random::Range(respawnAfterEatenInterval.x, respawnAfterEatenInterval.y);

@@ -1,5 +1,6 @@
 #include "game/Scripts/Core/Gameplay/Snake/SnakeSpawner.h"
 
+#include "game/Components/Pool/PoolWarmUp.h"
 #include "game/Scripts/Configs/SnakeSkinConfig.h"
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
@@ -47,12 +48,26 @@ void SnakeSpawner::Construct(engine::DiContainer* container) {
         return;
     }
     _middleBodyPartPool.Initialize(config->middleBodyPartTemplate, config->middleBodyPartPoolSize);
+    for (SnakeBodyPart* part : _middleBodyPartPool.GetAvailableObjects()) part->PrepareLists();
+    WarmUpPool(_middleBodyPartPool);
     if (config->reservedBodyModelsPerBotSkin > 0) {
-        for (SnakeSkinConfig* skin : config->fallbackBotSkins) skin->ReserveSpares(SnakeSkinType::Body, config->reservedBodyModelsPerBotSkin);
+        for (SnakeSkinConfig* skin : BotSkins()) skin->ReserveSpares(SnakeSkinType::Body, config->reservedBodyModelsPerBotSkin);
     }
     _localSnakePool.Initialize(config->localSnakeTemplate, config->localSnakePoolSize, snakeContainer, container);
     _botSnakePool.Initialize(config->botSnakeTemplate, config->botSnakePoolSize, snakeContainer, container);
     _built = true;
+}
+
+std::vector<SnakeSkinConfig*> SnakeSpawner::BotSkins() const {
+    std::vector<SnakeSkinConfig*> skins;
+    if (!config) return skins;
+    if (config->shopData && config->skinCategory && !config->botSkinSubCategories.empty()) {
+        for (Skin* skin : config->shopData->GetSkinsWithSubCategories(config->skinCategory, config->botSkinSubCategories)) {
+            if (auto* snakeSkin = dynamic_cast<SnakeSkinConfig*>(skin)) skins.push_back(snakeSkin);
+        }
+        if (!skins.empty()) return skins;
+    }
+    return config->fallbackBotSkins;
 }
 
 SnakeSkinConfig* SnakeSpawner::RandomBotSkin() const {
@@ -78,6 +93,11 @@ SnakeController* SnakeSpawner::SpawnSnake(PlayerType playerType, const engine::V
     snake->transform()->SetPosition(position);
     snake->transform()->SetRotation(engine::Quaternion::AngleAxis(yaw, engine::Vector3::up()));
     SnakeSkinConfig* skinConfig = Skin::Same(skin, nullptr) ? RandomBotSkin() : dynamic_cast<SnakeSkinConfig*>(skin);
+    // The player's snake only grows: its skin gets the bots' reserve too, once per scene.
+    if (playerType == PlayerType::LocalPlayer && skinConfig && config->reservedBodyModelsPerBotSkin > 0 && !_playerSkinReserved) {
+        _playerSkinReserved = true;
+        skinConfig->ReserveSpares(SnakeSkinType::Body, config->reservedBodyModelsPerBotSkin);
+    }
     snake->Initialize(playerType, &_middleBodyPartPool, skinConfig, yaw, nickname, initialScore, -1.0f, botType);
     ++snakeCounter;
     return snake;

@@ -41,7 +41,7 @@ public:
     // Bot skins used when the shop gives none.
     std::vector<SnakeSkinConfig*> fallbackBotSkins;
     int middleBodyPartPoolSize = 800;
-    // Body models each fallback bot skin makes at load (of its template and of each variant), for
+    // Body models each skin a bot may wear makes at load (of its template and of each variant), for
     // pooled parts that never showed a model: growing into them then makes no model.
     int reservedBodyModelsPerBotSkin = 0;
     int localSnakePoolSize = 1;
@@ -69,6 +69,8 @@ public:
     void ReturnSnakeToPool(SnakeController* snake);
     // A random skin of the bot sub-categories (else of the fallback list), or null.
     SnakeSkinConfig* RandomBotSkin() const;
+    // Every skin RandomBotSkin may answer.
+    std::vector<SnakeSkinConfig*> BotSkins() const;
 
     PoolComponent<SnakeBodyPart>& MiddleBodyPartPool() { return _middleBodyPartPool; }
     PoolComponent<SnakeController>& LocalSnakePool() { return _localSnakePool; }
@@ -85,6 +87,7 @@ private:
     PoolComponent<SnakeController> _botSnakePool;
     engine::DiContainer* _container = nullptr;
     int snakeCounter = 0;
+    bool _playerSkinReserved = false;
     bool _built = false;
 };
 

@@ -26,6 +26,8 @@ namespace game {
 
 namespace {
 
+constexpr std::size_t FAR_RESERVE = 64;
+
 // The ground point under a screen point: the ray's hit, else its point at the camera's height.
 engine::Vector3 GroundUnder(const engine::Camera& camera, const engine::Vector3& screenPoint, engine::LayerMask mask) {
     const engine::Ray ray = camera.ScreenPointToRay(screenPoint);
@@ -66,6 +68,8 @@ void LightSnakesProcessor::Initialize(SnakeManagerProcessorConfig* config) {
     }
     _config = lightConfig;
     _spawnTime = FIRST_SPAWN_TIME;
+    // Room for every bot the processor may have out to be far at once.
+    _far.reserve(FAR_RESERVE);
     // The check time carries over from the last level; a clock that started again meets it now.
     const float now = static_cast<float>(engine::Time::time());
     if (_forceDieTime > now + _config->forceDieInterval) _forceDieTime = now;

@@ -1,0 +1,130 @@
+#include "game/support/EngineFixture.h"
+#include "game/support/GameStateSupport.h"
+
+#include "game/Components/GameLoop/TimerGameLoop.h"
+#include "game/Components/GameLoop/TimerGameLoopConfig.h"
+#include "game/Modules/LevelModule/LevelController.h"
+#include "game/Scripts/Core/Gameplay/Boosters/SnakeBoosterConfig.h"
+#include "game/Scripts/Core/Gameplay/Collectables/CollectableSpawnConfig.h"
+#include "game/Scripts/Configs/Locations/LocationCollection.h"
+#include "game/Scripts/Configs/Locations/LocationConfig.h"
+#include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
+#include "game/Scripts/Core/Gameplay/SnakesManager/AlphaSnakesProcessorConfig.h"
+#include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
+#include "game/Scripts/UI/InGame/LeaderBoard.h"
+
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/core/World.h"
+#include "engine/di/SceneContext.h"
+#include "engine/input/InputSystem.h"
+
+#include "support/AllocationCounter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+using namespace game;
+
+namespace {
+
+using testsupport::CurrentStateName;
+using testsupport::FindInActiveScene;
+
+// The shipped level, booted as the game boots it, played with the stick after a warm-up: the
+// player steers round and round, the bots eat and chase, food is eaten and comes back, effects
+// play, and no frame asks the heap for memory. The small snake the player starts with would soon
+// be eaten by the shipped bots; between frames the driver clears the bots that come close, as the
+// level does around a revived player (their deaths and shed food play out in the frames measured).
+class LevelFrameAllocationTest : public testsupport::EngineFixture {
+protected:
+    static constexpr int WARM_UP_FRAMES = 900;
+    static constexpr int MEASURED_FRAMES = 300;
+    static constexpr float CLEARED_RADIUS = 12.0f;
+
+    void PlayLevel() {
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
+        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }));
+        auto* config = engine::AssetRegistry::Load<TimerGameLoopConfig>("Gameplay/GameLoop/TimerGameLoop");
+        config->levelStartDelay = 0.5f;
+        // The round outlasts the test.
+        config->locations->GetCurrentLocation()->timer = 1000;
+        // Not yet free of allocation, so the level plays without them: a snake's first booster
+        // pickup of a kind makes its booster (and the pickup's sound waits on a sequence of its
+        // own); the alpha bots are fed over time by a routine, whose frame comes from the heap.
+        std::erase_if(config->collectableSpawnConfigs, [](CollectableSpawnConfig* pickup) { return dynamic_cast<SnakeBoosterConfig*>(pickup) != nullptr; });
+        std::erase_if(config->locations->GetCurrentLocation()->snakesManagerProcessorConfigs,
+                      [](SnakeManagerProcessorConfig* bots) { return dynamic_cast<AlphaSnakesProcessorConfig*>(bots) != nullptr; });
+        engine::ProjectContext::Container().Resolve<LevelController>()->LoadCurrentLevel(true, nullptr);
+        ASSERT_TRUE(StepUntil([] {
+            auto* loop = FindInActiveScene<TimerGameLoop>();
+            return CurrentStateName() == "LevelState" && loop && loop->IsLevelStarted();
+        }));
+        arena = FindInActiveScene<SnakesManager>();
+        ASSERT_NE(arena, nullptr);
+        ASSERT_NE(arena->GetLocalSnake(), nullptr);
+        stick = engine::InputSystem::AddDevice("Joystick");
+        // Engine: a leaderboard row whose name changes hands the name to its text by value (a copy
+        // of a long name is a new string) and the text lays itself out again with lists from the
+        // heap. The board is taken away.
+        for (engine::GameObject* root : engine::World::Instance().RootObjectsOf(engine::World::Instance().activeScene())) {
+            if (auto* board = root->GetComponentInChildren<LeaderBoard>(true)) engine::GameObject::Destroy(board->gameObject());
+        }
+    }
+
+    // Between frames: the bots near the player go, and the stick turns a little, as a thumb does.
+    void SteerAndClear() {
+        arena->RemoveNearbySnakes(arena->GetLocalSnake()->Position(), CLEARED_RADIUS);
+        angle += 0.02f;
+        engine::InputSystem::QueueDeltaStateEvent(*stick->GetControl("stick"), engine::InputValue::FromVector2({std::cos(angle), std::sin(angle)}));
+    }
+
+    SnakesManager* arena = nullptr;
+    engine::InputDevice* stick = nullptr;
+    float angle = 0.0f;
+};
+
+// A frame in which a bot enters the arena, or in which models are still being made for one, is a
+// spawn and not a steady frame; every other frame (bites, deaths, eating, respawning food, effects,
+// pickups, the stick) allocates nothing.
+TEST_F(LevelFrameAllocationTest, NoSteadyFrameOfThePlayedLevelAllocates) {
+    PlayLevel();
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
+        SteerAndClear();
+        Step();
+    }
+    ASSERT_TRUE(arena->GetLocalSnake()->IsAlive());
+    ASSERT_FALSE(arena->GetBotSnakes().empty());
+
+    std::vector<std::string> allocating;
+    std::vector<SnakeController*> botsBefore;
+    botsBefore.reserve(64);
+    int steadyFrames = 0;
+    for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
+        SteerAndClear();
+        botsBefore.assign(arena->GetBotSnakes().begin(), arena->GetBotSnakes().end());
+        const bool loadingBefore = engine::AssetCatalogue::PendingCount() > 0;
+        std::size_t count = 0;
+        {
+            testsupport::AllocationCounter counter;
+            Step();
+            count = counter.Count();
+        }
+        bool spawned = loadingBefore || engine::AssetCatalogue::PendingCount() > 0;
+        for (SnakeController* bot : arena->GetBotSnakes()) {
+            spawned = spawned || std::find(botsBefore.begin(), botsBefore.end(), bot) == botsBefore.end();
+        }
+        if (spawned) continue;
+        ++steadyFrames;
+        if (count > 0) allocating.push_back("frame " + std::to_string(frame) + ": " + std::to_string(count));
+    }
+    ASSERT_EQ(CurrentStateName(), "LevelState");
+    EXPECT_GT(steadyFrames, MEASURED_FRAMES / 2) << "too few steady frames to tell";
+    std::string list;
+    for (const std::string& line : allocating) list += line + "\n";
+    EXPECT_TRUE(allocating.empty()) << allocating.size() << " of " << steadyFrames << " steady frames allocated:\n" << list;
+}
+
+} // namespace
