@@ -25,7 +25,8 @@ public:
     static constexpr engine::Color SECONDARY_COLOR{0.30f, 0.45f, 0.85f, 1.0f};
     static constexpr engine::Color MUTED_COLOR{0.45f, 0.45f, 0.50f, 1.0f};
 
-    // A canvas at the reference resolution.
+    // A canvas that fits the reference resolution (turned upright in a portrait window) inside the
+    // window; its OrientationLayout places blocks for portrait windows.
     static engine::UiBuilder ScreenCanvas(const std::string& name, int sortingOrder);
     // An empty interface object of that size under `parent` (the root of a template).
     static engine::UiBuilder PrefabRoot(const std::string& name, engine::Transform* parent, float width, float height);
