@@ -31,8 +31,11 @@ std::string Name(const WindowSize& size) { return std::to_string(size.width) + "
 
 // What must hold on each screen: its blocks apart and inside the window.
 const LayoutRules LOBBY_RULES{
-    {},
+    {{"SafeArea/Upgrades/UpgradeItem/Name", "SafeArea/Upgrades/UpgradeItem/UpgradeButton"},
+     {"SafeArea/Upgrades/UpgradeItem/Level", "SafeArea/Upgrades/UpgradeItem/UpgradeButton"},
+     {"SafeArea/Upgrades/UpgradeItem/Icon", "SafeArea/Upgrades/UpgradeItem/Name"}},
     {{"SafeArea", {"UpgradesGroup", "TextPopups"}},
+     {"SafeArea/EvolutionSelector", {}},
      {"SafeArea/Buttons", {}},
      {"SafeArea/RoadMap/Strip", {}},
      {"SafeArea/Wallet", {}},
@@ -122,6 +125,27 @@ TEST_P(ScreensLayoutRenderTest, EveryScreenOfARoundFitsTheWindowWithNothingOverl
     ASSERT_TRUE(StepUntil([&] { return Shown(result = FindRoot<ResultScreen>()); }, 900));
     Step(30);
     CheckAndShoot(result, PANEL_RULES, "result");
+}
+
+// A player who bought the banner off: no banner strip, and the lobby's blocks use the freed room at
+// the bottom without running into one another.
+class BannerFreeLobbyRenderTest : public testsupport::DrawnGameFixture {
+protected:
+    int Width() const override { return 1280; }
+    int Height() const override { return 720; }
+};
+
+TEST_F(BannerFreeLobbyRenderTest, TheLobbyTakesTheBannersRoomWhenTheBannerIsBoughtOff) {
+    sdk::StoreSandbox::GrantReceipt("com.wexogames.coilfray_disable_banner");
+    BootToLobby();
+    Step(60);
+    const auto* safe = static_cast<const engine::RectTransform*>(lobby->transform()->Find("SafeArea"));
+    ASSERT_NE(safe, nullptr);
+    EXPECT_NEAR(LayoutCheck::WindowBox(*safe).yMin, 0.0f, 0.5f) << "no room is kept for a banner";
+    const auto* buttons = static_cast<const engine::RectTransform*>(safe->Find("Buttons"));
+    EXPECT_LT(LayoutCheck::WindowBox(*buttons).yMin, 100.0f) << "the PLAY row sits at the bottom of the window";
+    LayoutCheck::Check(lobby->gameObject(), LOBBY_RULES, "the banner-free lobby");
+    Capture("lobby_no_banner_1280x720");
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreensLayoutRenderTest,
