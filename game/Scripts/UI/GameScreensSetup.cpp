@@ -19,11 +19,15 @@
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/Scripts/UI/ScreenStyle.h"
+#include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
+#include "game/Modules/UIModule/Scripts/Components/SafeArea.h"
+#include "game/Scripts/Systems/CurrencySystem/Currency.h"
 #include "game/Scripts/UI/InGame/BindTimerText.h"
 #include "game/Scripts/UI/InGame/InGameHud.h"
 #include "game/Scripts/UI/InGame/InGameScreen.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 #include "game/Scripts/UI/Lobby/LobbyWidgetsSetup.h"
+#include "game/WexoToolKit/UIElements/Consent/WebIndexingSettingsView.h"
 #include "game/WexoToolKit/UIElements/Consent/WebIndexingSettingsViewTemplate.h"
 #include "game/Scripts/UI/Lobby/ShopButton.h"
 #include "game/Scripts/UI/Result/ResultScreen.h"
@@ -44,6 +48,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/EventSystem.h"
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -115,19 +120,30 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
     screen->currentLocationIndex = config.currentLocationIndex;
     screen->unresettableRoundCounter = config.unresettableRoundCounter;
 
-    // The wallet along the top left.
-    UiBuilder wallet = root.Child("Wallet").At(TextAnchor::UpperLeft, 24.0f, -24.0f).Size(480.0f, 64.0f).HorizontalLayout(16.0f);
+    // Every block keeps inside the device's safe area and clear of the banner at the bottom.
+    UiBuilder safe = root.Child("SafeArea").Stretch();
+    safe.Add<SafeArea>();
+    OrientationLayout* orientation = OrientationLayout::On(root.object());
+    auto portrait = [orientation](const UiBuilder& node, const std::function<void(UiBuilder&)>& place) { orientation->Portrait(node.rect(), place); };
+
+    // The top row: the wallet on the left, the title in the middle, the pass on the right (the
+    // settings button sits beside it); in portrait the title drops below the row.
+    UiBuilder wallet = safe.Child("Wallet").At(TextAnchor::UpperLeft, 24.0f, -16.0f).Size(416.0f, 64.0f).HorizontalLayout(16.0f);
     for (Currency* currency : config.lobbyCurrencies) {
         engine::GameObject* item = BuildCurrencyItem(wallet.rect());
         LobbyWidgetsSetup::AddCurrencyFeedback(*item->GetComponent<CurrencyItem>(), currency);
     }
-    ScreenStyle::Caption(root, "Title", "COILFRAY", 96.0f)->rectTransform()->SetSizeDelta({900.0f, 140.0f});
-    root.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -90.0f);
-    RoadMapSetup::AddToLobbyScreen(*screen, root.rect());
-    WebIndexingSettingsViewTemplate::AddTo(root.rect(), 16.0f, 16.0f);
+    UiBuilder title(ScreenStyle::Caption(safe, "Title", "COILFRAY", 56.0f, 360.0f, 72.0f)->rectTransform());
+    title.At(TextAnchor::UpperCenter, 0.0f, -16.0f);
+    portrait(title, [](UiBuilder& node) { node.At(TextAnchor::UpperCenter, 0.0f, -88.0f).Size(500.0f, 60.0f); });
+    RoadMapSetup::AddToLobbyScreen(*screen, safe.rect());
+    WebIndexingSettingsView* fewerAds = WebIndexingSettingsViewTemplate::AddTo(safe.rect(), 24.0f, 12.0f);
+    portrait(UiBuilder(static_cast<engine::RectTransform*>(fewerAds->transform())), [](UiBuilder& node) { node.At(TextAnchor::UpperCenter, 0.0f, -368.0f); });
 
-    UiBuilder buttons = root.Child("Buttons").At(TextAnchor::LowerCenter, 0.0f, 60.0f).Size(900.0f, 120.0f).HorizontalLayout(30.0f, {}, TextAnchor::MiddleCenter);
-    UIButton* skins = ScreenStyle::Button(buttons, "SkinShopButton", "Skins", ScreenStyle::SECONDARY_COLOR, 220.0f, 100.0f);
+    // PLAY between the two shops, right of the upgrades in landscape, across the bottom in portrait.
+    UiBuilder buttons = safe.Child("Buttons").At(TextAnchor::LowerRight, -24.0f, 12.0f).Size(796.0f, 100.0f).HorizontalLayout(24.0f, {}, TextAnchor::MiddleCenter);
+    portrait(buttons, [](UiBuilder& node) { node.At(TextAnchor::LowerCenter, 0.0f, 8.0f).Size(672.0f, 80.0f); });
+    UIButton* skins = ScreenStyle::Button(buttons, "SkinShopButton", "Skins", ScreenStyle::SECONDARY_COLOR, 200.0f, 90.0f);
     // The skins button opens the skin shop.
     if (const ShopScreenConfig* shop = ShopScreenSetup::Config()) ShopScreenSetup::HookShopButton(skins, *shop);
     else skins->SetInteractable(false);
@@ -137,14 +153,21 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
     shopButton->shopData = config.shopData;
     shopButton->currencies = config.shopCurrencies;
     TutorialTarget::Mark(skins->gameObject(), "Lobby/SkinShopButton");
-    screen->playButton = ScreenStyle::Button(buttons, "PlayButton", "PLAY", ScreenStyle::PRIMARY_COLOR, 320.0f, 120.0f, 56.0f);
-    screen->iapShopButton = ScreenStyle::Button(buttons, "IapShopButton", "Shop", ScreenStyle::SECONDARY_COLOR, 220.0f, 100.0f);
-    screen->scrollItemSelector = ShopScreenSetup::BuildEvolutionSelector(root.rect());
+    screen->playButton = ScreenStyle::Button(buttons, "PlayButton", "PLAY", ScreenStyle::PRIMARY_COLOR, 300.0f, 100.0f, 56.0f);
+    screen->iapShopButton = ScreenStyle::Button(buttons, "IapShopButton", "Shop", ScreenStyle::SECONDARY_COLOR, 200.0f, 90.0f);
+    portrait(UiBuilder(skins->rectTransform()), [](UiBuilder& node) { node.Width(190.0f).Height(76.0f); });
+    portrait(UiBuilder(screen->playButton->rectTransform()), [](UiBuilder& node) { node.Width(244.0f).Height(80.0f); });
+    portrait(UiBuilder(screen->iapShopButton->rectTransform()), [](UiBuilder& node) { node.Width(190.0f).Height(76.0f); });
+    screen->scrollItemSelector = ShopScreenSetup::BuildEvolutionSelector(safe.rect());
+    if (screen->scrollItemSelector) {
+        portrait(UiBuilder(static_cast<engine::RectTransform*>(screen->scrollItemSelector->transform())),
+                 [](UiBuilder& node) { node.At(TextAnchor::UpperRight, -24.0f, -696.0f).Size(332.0f, 206.0f); });
+    }
     TutorialTarget::Mark(screen->playButton->gameObject(), "Lobby/PlayButton");
     TutorialTarget::Mark(screen->iapShopButton->gameObject(), "Lobby/IapShopButton");
     OpenIapShopOnClick(screen->iapShopButton.Get());
-    UIButton* pass = ScreenStyle::Button(root, "BattlePassButton", "Pass", ScreenStyle::SECONDARY_COLOR, 160.0f, 80.0f, 30.0f);
-    UiBuilder(pass->rectTransform()).At(TextAnchor::UpperRight, -24.0f, -24.0f);
+    UIButton* pass = ScreenStyle::Button(safe, "BattlePassButton", "Pass", ScreenStyle::SECONDARY_COLOR, 150.0f, 64.0f, 30.0f);
+    UiBuilder(pass->rectTransform()).At(TextAnchor::UpperRight, -24.0f, -16.0f);
     screen->battlePassButton = pass;
     screen->battlePassButtonObject = pass->gameObject();
     TutorialTarget::Mark(pass->gameObject(), "Lobby/BattlePassButton");
@@ -295,20 +318,24 @@ ResultScreen* GameScreensSetup::BuildResultScreen(const GameScreensConfig& confi
     screen->_boostedRewardCurrency = config.boostedRewardCurrency;
     screen->currencyItemTemplate = CURRENCY_ITEM_PREFAB;
     root.Panel("Dim", nullptr, ScreenStyle::DIM_COLOR).Stretch();
-    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(720.0f, 640.0f);
-    ScreenStyle::Caption(panel, "Title", "Round rewards", 52.0f)->rectTransform()->SetSizeDelta({640.0f, 80.0f});
-    panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -30.0f);
-    UiBuilder items = panel.Child("Rewards").At(TextAnchor::UpperCenter, 0.0f, -120.0f).Size(660.0f, 80.0f).HorizontalLayout(20.0f, {}, TextAnchor::MiddleCenter);
+    // The panel keeps clear of the banner at the bottom, with a margin on both sides when upright.
+    UiBuilder safe = root.Child("SafeArea").Stretch();
+    safe.Add<SafeArea>();
+    UiBuilder panel = safe.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(720.0f, 540.0f);
+    OrientationLayout::On(root.object())->Portrait(panel.rect(), [](UiBuilder& node) { node.Size(680.0f, 540.0f); });
+    ScreenStyle::Caption(panel, "Title", "Round rewards", 52.0f)->rectTransform()->SetSizeDelta({640.0f, 72.0f});
+    panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -20.0f);
+    UiBuilder items = panel.Child("Rewards").At(TextAnchor::UpperCenter, 0.0f, -100.0f).Size(640.0f, 80.0f).HorizontalLayout(20.0f, {}, TextAnchor::MiddleCenter);
     screen->currencyItemsContainer = items.rect();
     screen->_boostedRewardText = ScreenStyle::Caption(panel, "BoostedReward", "+0", 36.0f);
-    screen->_boostedRewardText->rectTransform()->SetSizeDelta({300.0f, 50.0f});
-    panel.Find("BoostedReward").At(TextAnchor::UpperCenter, 0.0f, -205.0f);
+    screen->_boostedRewardText->rectTransform()->SetSizeDelta({300.0f, 48.0f});
+    panel.Find("BoostedReward").At(TextAnchor::UpperCenter, 0.0f, -184.0f);
     if (RouletteManager* wheel = RouletteSetup::BuildSimpleRoulette(panel.rect())) {
-        UiBuilder(static_cast<engine::RectTransform*>(wheel->transform())).At(TextAnchor::UpperCenter, 0.0f, -260.0f);
+        UiBuilder(static_cast<engine::RectTransform*>(wheel->transform())).At(TextAnchor::UpperCenter, 0.0f, -238.0f);
         screen->rouletteManager = wheel;
     }
-    UIButton* next = ScreenStyle::Button(panel, "ContinueButton", "No thanks", ScreenStyle::MUTED_COLOR, 260.0f, 70.0f, 32.0f);
-    UiBuilder(next->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 30.0f);
+    UIButton* next = ScreenStyle::Button(panel, "ContinueButton", "No thanks", ScreenStyle::MUTED_COLOR, 260.0f, 64.0f, 32.0f);
+    UiBuilder(next->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 20.0f);
     screen->continueButton = next;
     return screen;
 }

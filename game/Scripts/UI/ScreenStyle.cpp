@@ -2,6 +2,7 @@
 
 #include "game/Modules/UIModule/Scripts/Components/UIButton.h"
 #include "game/Components/UI/UiSprites.h"
+#include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -15,7 +16,13 @@ using engine::TextAnchor;
 using engine::UiBuilder;
 
 UiBuilder ScreenStyle::ScreenCanvas(const std::string& name, int sortingOrder) {
-    return UiBuilder::MakeCanvas(name, REFERENCE_RESOLUTION, sortingOrder);
+    UiBuilder root = UiBuilder::MakeCanvas(name, REFERENCE_RESOLUTION, sortingOrder);
+    // The whole reference (landscape, or portrait in a tall window) always fits the window.
+    OrientationLayout* orientation = OrientationLayout::On(root.object());
+    orientation->landscapeReference = REFERENCE_RESOLUTION;
+    orientation->portraitReference = {REFERENCE_RESOLUTION.y, REFERENCE_RESOLUTION.x};
+    orientation->Apply();
+    return root;
 }
 
 UiBuilder ScreenStyle::PrefabRoot(const std::string& name, engine::Transform* parent, float width, float height) {

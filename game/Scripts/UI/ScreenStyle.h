@@ -32,7 +32,8 @@ public:
     // The shade a screen lays over what is behind it.
     static constexpr engine::Color DIM_COLOR{0.0f, 0.0f, 0.0f, 0.55f};
 
-    // A canvas at the reference resolution.
+    // A canvas that fits the reference resolution (turned upright in a portrait window) inside the
+    // window; its OrientationLayout places blocks for portrait windows.
     static engine::UiBuilder ScreenCanvas(const std::string& name, int sortingOrder);
     // An empty interface object of that size under `parent` (the root of a template).
     static engine::UiBuilder PrefabRoot(const std::string& name, engine::Transform* parent, float width, float height);

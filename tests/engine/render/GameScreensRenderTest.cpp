@@ -78,19 +78,20 @@ protected:
     game::GameScreensConfig* config = nullptr;
 };
 
-TEST_F(GameScreensRenderTest, TheLobbyDrawsItsPlayButtonAtTheBottomMiddle) {
+TEST_F(GameScreensRenderTest, TheLobbyDrawsItsPlayButtonAtTheBottomRightOfTheUpgrades) {
     const rendertest::Screenshot shot = Draw<game::LobbyScreen>(&game::GameScreensSetup::BuildLobbyScreen);
     ASSERT_EQ(shot.width, 640);
-    EXPECT_TRUE(Green(shot.AtScreen(320 - 60, 60))) << "the play button, left of its label";
-    EXPECT_FALSE(Green(shot.AtScreen(320, 250))) << "above the buttons there is no button";
+    EXPECT_TRUE(Green(shot.AtScreen(429 - 60, 31))) << "the play button, left of its label";
+    EXPECT_FALSE(Green(shot.AtScreen(429, 150))) << "above the buttons there is no button";
+    EXPECT_FALSE(Green(shot.AtScreen(160, 31))) << "left of the buttons there is no button";
 }
 
 TEST_F(GameScreensRenderTest, TheResultScreenDrawsTheWheelsClaimButtonAboveItsDeclineButton) {
     const rendertest::Screenshot shot = Draw<game::ResultScreen>(&game::GameScreensSetup::BuildResultScreen);
     ASSERT_EQ(shot.width, 640);
-    EXPECT_TRUE(Green(shot.AtScreen(320 - 60, 133))) << "the wheel's claim button, left of its label";
-    EXPECT_FALSE(Green(shot.AtScreen(320 - 50, 53))) << "the grey decline button at the bottom of the panel";
-    EXPECT_GT(shot.AtScreen(320 - 50, 53)[0], shot.AtScreen(320 - 100, 53)[0] + 20) << "the decline button is lighter than the panel beside it";
+    EXPECT_TRUE(Green(shot.AtScreen(320 - 60, 118))) << "the wheel's claim button, left of its label";
+    EXPECT_FALSE(Green(shot.AtScreen(320 - 50, 71))) << "the grey decline button at the bottom of the panel";
+    EXPECT_GT(shot.AtScreen(320 - 50, 71)[0], shot.AtScreen(320 - 100, 71)[0] + 20) << "the decline button is lighter than the panel beside it";
     EXPECT_FALSE(Green(shot.AtScreen(320, 300))) << "the panel's title row";
 }
 

@@ -1,5 +1,7 @@
 #include "game/Scripts/UI/BattlePass/BattlePassScreensSetup.h"
 #include "game/Scripts/UI/ScreenStyle.h"
+#include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
+#include "game/Modules/UIModule/Scripts/Components/SafeArea.h"
 
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/AutoScroll/AutoScrollList.h"
 #include "game/Components/BattlePass/IPassComponent.h"
@@ -120,7 +122,10 @@ BattlePassProgressScreen* BattlePassScreensSetup::BuildProgressScreen(const Batt
     screen->chestParticlesReachBarDelay = config.chestParticlesReachBarDelay;
     screen->changeStateDelay = config.changeStateDelay;
     root.Panel("Dim", nullptr, ScreenStyle::DIM_COLOR).Stretch();
-    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(660.0f, 440.0f);
+    // The panel keeps clear of the banner at the bottom.
+    UiBuilder safe = root.Child("SafeArea").Stretch();
+    safe.Add<SafeArea>();
+    UiBuilder panel = safe.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(660.0f, 440.0f);
     ScreenStyle::Caption(panel, "Title", "Battle pass", 52.0f, 560.0f, 70.0f);
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -24.0f);
 
@@ -159,8 +164,14 @@ BattlePassPopup* BattlePassScreensSetup::BuildPopup(const BattlePassScreensConfi
     popup->tutorialId = config.tutorialId;
     popup->tiersGroupItemTemplate = TIER_ROW_PREFAB;
     root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.6f}).Stretch();
-    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(720.0f, 660.0f);
-    ScreenStyle::Caption(panel, "Title", "Battle pass", 48.0f, 560.0f, 64.0f);
+    // The panel keeps clear of the banner at the bottom; upright, it keeps a margin on both sides
+    // and shows more tiers.
+    UiBuilder safe = root.Child("SafeArea").Stretch();
+    safe.Add<SafeArea>();
+    UiBuilder panel = safe.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(720.0f, 540.0f);
+    OrientationLayout::On(root.object())->Portrait(panel.rect(), [](UiBuilder& node) { node.Size(680.0f, 900.0f); });
+    // The title keeps clear of the close button in the corner.
+    ScreenStyle::Caption(panel, "Title", "Battle pass", 48.0f, 480.0f, 64.0f);
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -16.0f);
     UIButton* close = ScreenStyle::Button(panel, "CloseButton", "", Color::white(), 60.0f, 60.0f, BUTTON_FONT_SIZE);
     close->gameObject()->GetComponent<engine::Image>()->SetSprite(UiSprites::Find("Close"));
@@ -168,7 +179,8 @@ BattlePassPopup* BattlePassScreensSetup::BuildPopup(const BattlePassScreensConfi
     popup->closeButton = close;
 
     UiBuilder scroll = panel.ScrollView("Tiers", 0.0f, UiSprites::Find("Panel"), LIST_COLOR);
-    scroll.At(TextAnchor::LowerCenter, 0.0f, 20.0f).Size(680.0f, 560.0f);
+    scroll.At(TextAnchor::LowerCenter, 0.0f, 20.0f).Size(680.0f, 430.0f);
+    OrientationLayout::On(root.object())->Portrait(scroll.rect(), [](UiBuilder& node) { node.Size(656.0f, 790.0f); });
     popup->scrollRect = scroll.Get<engine::ScrollRect>();
     popup->autoScrollList = scroll.Add<AutoScrollList>();
     UiBuilder content = scroll.Content();

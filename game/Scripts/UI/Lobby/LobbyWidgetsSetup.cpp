@@ -10,7 +10,7 @@
 #include "game/Components/UI/SimpleTextPopup/Scripts/SimpleTextPopup.h"
 #include "game/Components/UI/UiSprites.h"
 #include "game/Modules/UIModule/Scripts/Components/SafeArea.h"
-#include "game/Modules/Utils/CanvasMatchByDevice.h"
+#include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
 #include "game/Modules/UIModule/Scripts/Components/UIButton.h"
 #include "game/Modules/UIModule/Scripts/UIItems/BindSoundVariable.h"
 #include "game/Modules/UIModule/Scripts/UIItems/SettingsButton.h"
@@ -37,6 +37,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <string>
 
@@ -67,9 +68,20 @@ using engine::TextAnchor;
 using engine::UiBuilder;
 
 constexpr float ROW_WIDTH = 420.0f;
-constexpr float ROW_HEIGHT = 96.0f;
+constexpr float ROW_HEIGHT = 80.0f;
+constexpr float ROW_SPACING = 8.0f;
+constexpr float AD_ROW_HEIGHT = 64.0f;
+constexpr float BUY_WIDTH = 124.0f;
+constexpr float PRICE_SCALE = 0.56f;
+// In portrait the upgrades and the evolution carousel share the width side by side.
+constexpr float PORTRAIT_COLUMN_WIDTH = 332.0f;
+// Where the upgrades start below the top of the safe area: under the top row in landscape; in
+// portrait low enough to leave the lobby snake in the middle of the screen in sight.
+constexpr float LANDSCAPE_TOP = 92.0f;
+constexpr float PORTRAIT_TOP = 696.0f;
 constexpr float SWITCH_SIZE = 84.0f;
 constexpr float SWITCH_SPACING = 10.0f;
+constexpr float SETTINGS_SIZE = 64.0f;
 
 const LobbyWidgetsConfig* Config() {
     if (!engine::AssetRegistry::Exists(LobbyWidgetsSetup::CONFIG_PATH)) {
@@ -85,19 +97,26 @@ engine::GameObject* BuildUpgradeItem(engine::Transform* parent) {
     UiBuilder row = ScreenStyle::PrefabRoot("UpgradeItem", parent, ROW_WIDTH, ROW_HEIGHT);
     row.Panel("Background", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Stretch().RaycastTarget(false);
     auto* item = row.Add<UpgradeItem>();
-    item->iconImage = row.Icon("Icon", nullptr).At(TextAnchor::MiddleLeft, 12.0f, 0.0f).Size(64.0f, 64.0f).RaycastTarget(false).Get<engine::Image>();
-    item->nameText = ScreenStyle::Caption(row, "Name", "", 30.0f, TextAnchor::MiddleLeft);
-    UiBuilder(item->nameText->rectTransform()).At(TextAnchor::UpperLeft, 88.0f, -8.0f).Size(170.0f, 40.0f);
-    item->currentLevelText = ScreenStyle::Caption(row, "Level", "", 24.0f, TextAnchor::MiddleLeft);
-    UiBuilder(item->currentLevelText->rectTransform()).At(TextAnchor::LowerLeft, 88.0f, 8.0f).Size(170.0f, 36.0f);
-    UIButton* buy = ScreenStyle::Button(row, "UpgradeButton", "", ScreenStyle::PRIMARY_COLOR, 150.0f, 76.0f);
-    UiBuilder(buy->rectTransform()).At(TextAnchor::MiddleRight, -10.0f, 0.0f);
+    item->iconImage = row.Icon("Icon", nullptr).At(TextAnchor::MiddleLeft, 8.0f, 0.0f).Size(48.0f, 48.0f).RaycastTarget(false).Get<engine::Image>();
+    // The name and the level take what the icon and the button leave of the row's width.
+    const float textLeft = 64.0f;
+    const float textRight = BUY_WIDTH + 16.0f;
+    item->nameText = ScreenStyle::Caption(row, "Name", "", 22.0f, TextAnchor::MiddleLeft);
+    UiBuilder(item->nameText->rectTransform()).Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.0f, 1.0f}).Position(textLeft, -6.0f);
+    item->nameText->rectTransform()->SetSizeDelta({-(textLeft + textRight), 36.0f});
+    item->currentLevelText = ScreenStyle::Caption(row, "Level", "", 20.0f, TextAnchor::MiddleLeft);
+    UiBuilder(item->currentLevelText->rectTransform()).Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.0f, 0.0f}).Position(textLeft, 6.0f);
+    item->currentLevelText->rectTransform()->SetSizeDelta({-(textLeft + textRight), 32.0f});
+    UIButton* buy = ScreenStyle::Button(row, "UpgradeButton", "", ScreenStyle::PRIMARY_COLOR, BUY_WIDTH, ROW_HEIGHT - 16.0f);
+    UiBuilder(buy->rectTransform()).At(TextAnchor::MiddleRight, -8.0f, 0.0f);
     item->upgradeButton = buy;
     UiBuilder button(buy->rectTransform());
     UiBuilder regular = button.Child("Regular").Stretch();
     item->regularButton = regular.object();
     if (engine::GameObject* price = engine::Prefab::Instantiate(GameScreensSetup::CURRENCY_ITEM_PREFAB, regular.rect())) {
-        UiBuilder(static_cast<engine::RectTransform*>(price->transform())).At(TextAnchor::MiddleCenter).Size(130.0f, 56.0f);
+        // The wallet's counter at a size that fits the button.
+        UiBuilder(static_cast<engine::RectTransform*>(price->transform())).At(TextAnchor::MiddleCenter);
+        price->transform()->SetLocalScale({PRICE_SCALE, PRICE_SCALE, 1.0f});
         item->currencyItem = price->GetComponent<CurrencyItem>();
     }
     // Watching an ad reads as such: the ad mark beside the word.
@@ -110,8 +129,14 @@ engine::GameObject* BuildUpgradeItem(engine::Transform* parent) {
 }
 
 void AddUpgrades(LobbyScreen& screen, const UiBuilder& root, const LobbyWidgetsConfig& config) {
-    UiBuilder list = root.Child("Upgrades").At(TextAnchor::MiddleLeft, 24.0f, -40.0f).Size(ROW_WIDTH, 3.0f * ROW_HEIGHT + 160.0f);
-    list.VerticalLayout(12.0f, {}, TextAnchor::UpperLeft);
+    OrientationLayout* orientation = OrientationLayout::On(screen.gameObject());
+    // The rows fill the list's width: a narrower list (portrait) narrows their names.
+    const float listHeight = 3.0f * ROW_HEIGHT + 2.0f * ROW_SPACING;
+    UiBuilder list = root.Child("Upgrades").At(TextAnchor::UpperLeft, 24.0f, -LANDSCAPE_TOP).Size(ROW_WIDTH, listHeight);
+    list.VerticalLayout(ROW_SPACING, {}, TextAnchor::UpperLeft);
+    list.Get<engine::VerticalLayoutGroup>()->SetChildControlWidth(true);
+    list.Get<engine::VerticalLayoutGroup>()->SetChildForceExpandWidth(true);
+    orientation->Portrait(list.rect(), [](UiBuilder& node) { node.At(TextAnchor::UpperLeft, 24.0f, -PORTRAIT_TOP).Size(PORTRAIT_COLUMN_WIDTH, 3.0f * ROW_HEIGHT + 2.0f * ROW_SPACING); });
     // The group sits on its own object so the layout of the rows does not move it.
     engine::GameObject* groupObject = engine::GameObject::Create("UpgradesGroup", root.rect());
     auto* group = groupObject->AddComponent<UpgradesGroup>();
@@ -121,11 +146,13 @@ void AddUpgrades(LobbyScreen& screen, const UiBuilder& root, const LobbyWidgetsC
     screen.upgradesGroup = group;
 
     // Under the rows: a rewarded ad worth exactly what the upgrades cost now.
-    UiBuilder adRow = root.Child("UpgradesAd").At(TextAnchor::MiddleLeft, 24.0f, -(1.5f * ROW_HEIGHT + 130.0f)).Size(ROW_WIDTH, 80.0f);
-    UIButton* adButton = ScreenStyle::Button(adRow, "AdButton", "", ScreenStyle::SECONDARY_COLOR, ROW_WIDTH, 80.0f);
+    const float adTop = LANDSCAPE_TOP + listHeight + ROW_SPACING;
+    UiBuilder adRow = root.Child("UpgradesAd").At(TextAnchor::UpperLeft, 24.0f, -adTop).Size(ROW_WIDTH, AD_ROW_HEIGHT);
+    orientation->Portrait(adRow.rect(), [listHeight](UiBuilder& node) { node.At(TextAnchor::UpperLeft, 24.0f, -(PORTRAIT_TOP + listHeight + ROW_SPACING)).Size(PORTRAIT_COLUMN_WIDTH, AD_ROW_HEIGHT); });
+    UIButton* adButton = ScreenStyle::Button(adRow, "AdButton", "", ScreenStyle::SECONDARY_COLOR, ROW_WIDTH, AD_ROW_HEIGHT);
     UiBuilder(adButton->rectTransform()).Stretch();
-    engine::Text* adText = ScreenStyle::Caption(UiBuilder(adButton->rectTransform()), "Reward", "", 32.0f);
-    adText->rectTransform()->SetSizeDelta({ROW_WIDTH, 80.0f});
+    engine::Text* adText = ScreenStyle::Caption(UiBuilder(adButton->rectTransform()), "Reward", "", 28.0f);
+    adText->rectTransform()->Stretch({8.0f, 0.0f}, {-8.0f, 0.0f});
     adRow.object()->SetActive(false);
     auto* adItem = adRow.Add<UpgradesBasedCurrencyAdItem>();
     adItem->upgrades = config.upgrades;
@@ -163,9 +190,10 @@ SettingsButton::Data AddSwitch(const UiBuilder& container, const std::string& na
 }
 
 void AddSettings(const UiBuilder& root, const LobbyWidgetsConfig& config) {
-    UIButton* main = ScreenStyle::Button(root, "SettingsButton", "", ScreenStyle::MUTED_COLOR, SWITCH_SIZE, SWITCH_SIZE);
+    UIButton* main = ScreenStyle::Button(root, "SettingsButton", "", ScreenStyle::MUTED_COLOR, SETTINGS_SIZE, SETTINGS_SIZE);
     UiBuilder mainNode(main->rectTransform());
-    mainNode.At(TextAnchor::UpperRight, -200.0f, -24.0f);
+    // Beside the battle-pass button in the top row.
+    mainNode.At(TextAnchor::UpperRight, -190.0f, -16.0f);
     mainNode.Icon("Logo", UiSprites::Find("Gear")).Size(48.0f, 48.0f).RaycastTarget(false);
     const float height = 3.0f * SWITCH_SIZE + 2.0f * SWITCH_SPACING;
     // The switches slide down out of the main button; above the viewport they are cut off.
@@ -182,8 +210,9 @@ void AddSettings(const UiBuilder& root, const LobbyWidgetsConfig& config) {
     main->gameObject()->SetActive(true);
 }
 
-void AddTextPopup(const UiBuilder& root, const LobbyWidgetsConfig& config) {
+void AddTextPopup(LobbyScreen& screen, const UiBuilder& root, const LobbyWidgetsConfig& config) {
     UiBuilder area = root.Child("TextPopups").At(TextAnchor::MiddleCenter, 0.0f, 120.0f).Size(900.0f, 80.0f);
+    OrientationLayout::On(screen.gameObject())->Portrait(area.rect(), [](UiBuilder& node) { node.Size(PORTRAIT_COLUMN_WIDTH * 2.0f, 80.0f); });
     area.object()->SetActive(false);
     auto* popup = area.Add<SimpleTextPopup>();
     popup->showEvent = config.textPopupEvent;
@@ -206,14 +235,15 @@ void LobbyWidgetsSetup::AddToLobbyScreen(LobbyScreen& screen) {
     const LobbyWidgetsConfig* config = Config();
     if (!config) return;
     UiBuilder root(static_cast<engine::RectTransform*>(screen.transform()));
-    // Tablets and televisions scale the lobby by height, phones by width.
-    screen.gameObject()->AddComponent<CanvasMatchByDevice>();
-    // The screen's panels keep inside the device's safe area and clear of a banner.
-    UiBuilder safe = root.Child("SafeArea").Stretch();
-    safe.Add<SafeArea>();
+    // The lobby's blocks keep inside its safe area (made with the screen).
+    UiBuilder safe = root.Find("SafeArea");
+    if (!safe.IsValid()) {
+        safe = root.Child("SafeArea").Stretch();
+        safe.Add<SafeArea>();
+    }
     AddUpgrades(screen, safe, *config);
     AddSettings(safe, *config);
-    AddTextPopup(safe, *config);
+    AddTextPopup(screen, safe, *config);
 }
 
 void LobbyWidgetsSetup::AddCurrencyFeedback(CurrencyItem& counter, Currency* currency) {

@@ -1,5 +1,6 @@
 #include "game/Scripts/UI/RoadMap/RoadMapSetup.h"
 #include "game/Scripts/UI/ScreenStyle.h"
+#include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
 
 #include "game/Components/UI/UiSprites.h"
 #include "game/Modules/UIModule/Scripts/Components/UIButton.h"
@@ -119,8 +120,13 @@ const RoadMapConfig* RoadMapSetup::Config() {
 RoadMap* RoadMapSetup::AddToLobbyScreen(LobbyScreen& screen, engine::RectTransform* root) {
     const RoadMapConfig* config = Config();
     if (!config || !root) return nullptr;
-    // A compact strip above the lobby's buttons, clear of the lobby snake in the middle of the screen.
-    UiBuilder strip = UiBuilder(root).Panel("RoadMap", UiSprites::Find("Panel"), STRIP_COLOR).At(TextAnchor::LowerCenter, 0.0f, 190.0f).Size(1100.0f, 136.0f);
+    // A strip under the top row, right of the upgrades (landscape) or across the screen under the
+    // title (portrait), clear of the lobby snake in the middle of the screen. The road map moves and fades its own strip, so the strip fills a
+    // holder that the orientation places.
+    OrientationLayout* orientation = OrientationLayout::On(screen.gameObject());
+    UiBuilder holder = UiBuilder(root).Child("RoadMap").At(TextAnchor::UpperRight, -24.0f, -92.0f).Size(796.0f, 132.0f);
+    orientation->Portrait(holder.rect(), [](UiBuilder& node) { node.At(TextAnchor::UpperCenter, 0.0f, -156.0f).Size(672.0f, 200.0f); });
+    UiBuilder strip = holder.Panel("Strip", UiSprites::Find("Panel"), STRIP_COLOR).Stretch();
     auto* roadMap = strip.Add<RoadMap>();
     roadMap->locationRewardsProgressionVariable = config->locationRewardsProgressionVariable;
     roadMap->openRoadmapRewardingPopupEvent = config->openRoadmapRewardingPopupEvent;
@@ -128,16 +134,22 @@ RoadMap* RoadMapSetup::AddToLobbyScreen(LobbyScreen& screen, engine::RectTransfo
     roadMap->chestItemTemplate = CHEST_PREFAB;
     roadMap->bossItemTemplate = BOSS_PREFAB;
     roadMap->dotTemplate = DOT_PREFAB;
-    roadMap->locationNameText = ScreenStyle::Caption(strip, "LocationName", "", 28.0f, 500.0f, 34.0f);
+    // The location and the best result along the top, the markers under them, the claim button
+    // at the lower right (landscape) or under the markers (portrait).
+    roadMap->locationNameText = ScreenStyle::Caption(strip, "LocationName", "", 26.0f, 360.0f, 32.0f);
     roadMap->locationNameText->SetAlignment(TextAnchor::MiddleLeft);
-    strip.Find("LocationName").At(TextAnchor::UpperLeft, 24.0f, -4.0f);
-    roadMap->bestResultText = ScreenStyle::Caption(strip, "BestResult", "", 24.0f, 460.0f, 34.0f);
+    strip.Find("LocationName").At(TextAnchor::UpperLeft, 20.0f, -6.0f);
+    roadMap->bestResultText = ScreenStyle::Caption(strip, "BestResult", "", 22.0f, 340.0f, 32.0f);
     roadMap->bestResultText->SetAlignment(TextAnchor::MiddleRight);
-    strip.Find("BestResult").At(TextAnchor::UpperRight, -24.0f, -4.0f);
-    UiBuilder markers = strip.Child("Markers").At(TextAnchor::LowerLeft, 24.0f, 4.0f).Size(860.0f, 96.0f).HorizontalLayout(16.0f, {}, TextAnchor::MiddleCenter);
+    strip.Find("BestResult").At(TextAnchor::UpperRight, -20.0f, -6.0f);
+    orientation->Portrait(strip.Find("LocationName").rect(), [](UiBuilder& node) { node.Size(300.0f, 32.0f); });
+    orientation->Portrait(strip.Find("BestResult").rect(), [](UiBuilder& node) { node.Size(320.0f, 32.0f); });
+    UiBuilder markers = strip.Child("Markers").At(TextAnchor::LowerLeft, 20.0f, 4.0f).Size(580.0f, 88.0f).HorizontalLayout(16.0f, {}, TextAnchor::MiddleCenter);
+    orientation->Portrait(markers.rect(), [](UiBuilder& node) { node.At(TextAnchor::UpperCenter, 0.0f, -42.0f).Size(632.0f, 88.0f); });
     roadMap->roadMapContainer = markers.rect();
-    UIButton* claim = ScreenStyle::Button(strip, "ClaimButton", "Claim", ScreenStyle::PRIMARY_COLOR, 170.0f, 64.0f, BUTTON_FONT_SIZE);
-    UiBuilder(claim->rectTransform()).At(TextAnchor::LowerRight, -24.0f, 18.0f);
+    UIButton* claim = ScreenStyle::Button(strip, "ClaimButton", "Claim", ScreenStyle::PRIMARY_COLOR, 160.0f, 56.0f, BUTTON_FONT_SIZE);
+    UiBuilder(claim->rectTransform()).At(TextAnchor::LowerRight, -20.0f, 16.0f);
+    orientation->Portrait(claim->rectTransform(), [](UiBuilder& node) { node.At(TextAnchor::LowerCenter, 0.0f, 10.0f); });
     roadMap->claimButton = claim;
     // Green while something waits to be claimed; grey with a lock while nothing does.
     roadMap->claimableColor = ScreenStyle::PRIMARY_COLOR;

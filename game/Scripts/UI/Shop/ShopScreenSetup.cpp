@@ -1,5 +1,7 @@
 #include "game/Scripts/UI/Shop/ShopScreenSetup.h"
 #include "game/Scripts/UI/ScreenStyle.h"
+#include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
+#include "game/Modules/UIModule/Scripts/Components/SafeArea.h"
 
 #include "game/Components/Selector/Core/Utils/EventPassThrough.h"
 #include "game/Components/Selector/Implementations/Coilfray/Scripts/Modifiers/Configs/AnchoredPositionConfig.h"
@@ -59,6 +61,11 @@ constexpr float SIDE_HEADER_HEIGHT = 84.0f;
 constexpr float SIDE_FOOTER_HEIGHT = 120.0f;
 constexpr const char* PREVIEW_WINDOW = "PreviewWindow";
 constexpr float WALLET_WIDTH = 380.0f;
+constexpr const char* SAFE_AREA = "SafeArea";
+constexpr float EVOLUTION_CARD_WIDTH = 180.0f;
+// The width of the shop's rows in a portrait window.
+constexpr float PORTRAIT_WIDTH = 672.0f;
+constexpr float EVOLUTION_CARD_HEIGHT = 170.0f;
 
 struct ButtonLook {
     ShopManageButtonType type;
@@ -209,22 +216,23 @@ engine::GameObject* BuildManageButton(const ButtonLook& look, engine::Transform*
 }
 
 EventPassThrough* EvolutionButton(const UiBuilder& parent, const std::string& name, const std::string& label, const Color& color) {
-    UiBuilder node = parent.Panel(name, UiSprites::Find("Button"), color).At(TextAnchor::LowerCenter, 0.0f, 8.0f).Size(170.0f, 48.0f);
-    node.Label("Label", label).Stretch().FontSize(26.0f).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
+    UiBuilder node = parent.Panel(name, UiSprites::Find("Button"), color).At(TextAnchor::LowerCenter, 0.0f, 6.0f).Size(EVOLUTION_CARD_WIDTH - 16.0f, 42.0f);
+    node.Label("Label", label).Stretch().FontSize(24.0f).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
     return node.Add<EventPassThrough>();
 }
 
 engine::GameObject* BuildEvolutionItem(engine::Transform* parent) {
-    UiBuilder root = Root("EvolutionItem", parent, 200.0f, 200.0f);
+    UiBuilder root = Root("EvolutionItem", parent, EVOLUTION_CARD_WIDTH, EVOLUTION_CARD_HEIGHT);
     root.At(TextAnchor::MiddleCenter, 0.0f, 0.0f);
     root.Panel("Background", UiSprites::Find("Panel"), CELL_COLOR).Stretch();
     auto* item = root.Add<EvolutionScrollItem>();
     item->_canvasGroup = root.Add<engine::CanvasGroup>();
     item->_rectTransform = root.rect();
-    item->titleText = ScreenStyle::Caption(root, "Title", "", 24.0f, 190.0f, 30.0f);
-    root.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -6.0f);
-    item->priceText = ScreenStyle::Caption(root, "Price", "", 24.0f, 180.0f, 34.0f);
-    root.Find("Price").At(TextAnchor::LowerCenter, 0.0f, 60.0f);
+    // From the top: the title, the picture (placed by the icon's template), the price, the button.
+    item->titleText = ScreenStyle::Caption(root, "Title", "", 22.0f, EVOLUTION_CARD_WIDTH - 10.0f, 28.0f);
+    root.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -4.0f);
+    item->priceText = ScreenStyle::Caption(root, "Price", "", 22.0f, EVOLUTION_CARD_WIDTH - 10.0f, 28.0f);
+    root.Find("Price").At(TextAnchor::LowerCenter, 0.0f, 52.0f);
     item->getButton = EvolutionButton(root, "Get", "Get", ScreenStyle::PRIMARY_COLOR);
     item->equipButton = EvolutionButton(root, "Equip", "Equip", ScreenStyle::SECONDARY_COLOR);
     item->equippedButton = EvolutionButton(root, "Equipped", "Equipped", ScreenStyle::MUTED_COLOR);
@@ -247,7 +255,7 @@ const EvolutionIcon EVOLUTION_ICONS[] = {
 
 engine::GameObject* BuildEvolutionIcon(const EvolutionIcon& icon, engine::Transform* parent) {
     UiBuilder root(static_cast<engine::RectTransform*>(engine::GameObject::CreateWith<engine::RectTransform>("Icon", parent)->transform()));
-    root.At(TextAnchor::MiddleCenter, 0.0f, 30.0f).Size(64.0f, 64.0f);
+    root.At(TextAnchor::UpperCenter, 0.0f, -34.0f).Size(52.0f, 52.0f);
     root.Add<engine::Image>()->SetSprite(UiSprites::Find(icon.sprite));
     root.Get<engine::Image>()->SetRaycastTarget(false);
     return root.object();
@@ -271,10 +279,14 @@ void AddWallet(const UiBuilder& top, const ShopScreenConfig& config) {
 ScrollItemSelector* ShopScreenSetup::BuildEvolutionSelector(engine::RectTransform* parent) {
     const ShopScreenConfig* config = Config();
     if (!config || !parent || config->evolutions.empty()) return nullptr;
-    UiBuilder root = UiBuilder(parent).Child("EvolutionSelector").At(TextAnchor::MiddleRight, -40.0f, 20.0f).Size(480.0f, 260.0f).ClipChildren();
-    UiBuilder items = root.Child("Items").Size(480.0f, 210.0f).At(TextAnchor::UpperCenter, 0.0f, 0.0f);
-    auto* title = ScreenStyle::Caption(root, "Title", "", 30.0f, 480.0f, 44.0f);
-    root.Find("Title").At(TextAnchor::LowerCenter, 0.0f, 0.0f);
+    // The carousel on the right, under the road map: the cards along the top, the selected card's
+    // title under them.
+    UiBuilder root = UiBuilder(parent).Child("EvolutionSelector").At(TextAnchor::UpperRight, -24.0f, -236.0f).Size(400.0f, 206.0f).ClipChildren();
+    UiBuilder items = root.Child("Items").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Position(0.0f, 0.0f);
+    items.rect()->SetSizeDelta({0.0f, EVOLUTION_CARD_HEIGHT});
+    auto* title = ScreenStyle::Caption(root, "Title", "", 28.0f);
+    UiBuilder(title->rectTransform()).Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Position(0.0f, 0.0f);
+    title->rectTransform()->SetSizeDelta({0.0f, 36.0f});
     auto* selector = root.Add<ScrollItemSelector>();
     TutorialTarget::Mark(root.object(), BuyEvolutionTutorialRunner::CAROUSEL_TARGET_ID);
     selector->_evolutionScrollItemTemplate = EVOLUTION_ITEM_PREFAB;
@@ -330,8 +342,11 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
     screen->shopData = config.shopData;
     screen->currencies = config.currencies;
     root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.35f}).Stretch();
+    // The blocks keep inside the device's safe area and clear of the banner at the bottom.
+    UiBuilder safe = root.Child(SAFE_AREA).Stretch();
+    safe.Add<SafeArea>();
 
-    UiBuilder top = root.Child("Top").At(TextAnchor::UpperCenter, 0.0f, -20.0f).Size(1240.0f, 70.0f);
+    UiBuilder top = safe.Child("Top").At(TextAnchor::UpperCenter, 0.0f, -16.0f).Size(1240.0f, 64.0f);
     engine::Button* back = MakeButton(top, "BackButton", "Back", ScreenStyle::MUTED_COLOR, 160.0f, 64.0f);
     UiBuilder(back->rectTransform()).At(TextAnchor::MiddleLeft, 0.0f, 0.0f);
     screen->backButton = back;
@@ -342,7 +357,7 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
     screen->categoriesView = categoriesView;
     AddWallet(top, config);
 
-    UiBuilder subRow = root.Child("SubCategories").At(TextAnchor::UpperCenter, 0.0f, -100.0f).Size(900.0f, 60.0f).ClipChildren();
+    UiBuilder subRow = safe.Child("SubCategories").At(TextAnchor::UpperCenter, 0.0f, -88.0f).Size(900.0f, 60.0f).ClipChildren();
     UiBuilder subTabs = subRow.Child("Tabs").Size(900.0f, 60.0f).HorizontalLayout(10.0f, {}, TextAnchor::MiddleCenter);
     auto* subView = subRow.Add<ShopSubCategoriesView>();
     subView->defaultCategoryItemTemplate = TAB_PREFAB;
@@ -350,7 +365,7 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
     subView->itemsThresholdToEnableScroller = config.itemsThresholdToEnableScroller;
     screen->subCategoriesView = subView;
 
-    UiBuilder grid = root.Panel("Grid", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).At(TextAnchor::MiddleLeft, 40.0f, -30.0f).Size(PAGE_WIDTH + 20.0f, PAGE_HEIGHT + 20.0f).ClipChildren();
+    UiBuilder grid = safe.Panel("Grid", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).At(TextAnchor::MiddleLeft, 40.0f, -55.0f).Size(PAGE_WIDTH + 20.0f, PAGE_HEIGHT + 20.0f).ClipChildren();
     UiBuilder pages = grid.Child("Pages").Size(PAGE_WIDTH, PAGE_HEIGHT);
     auto* itemsView = grid.Add<ShopItemsView>();
     itemsView->pageItemTemplate = PAGE_PREFAB;
@@ -364,7 +379,7 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
 
     // The selected item's side: a header and a footer panel around an open window through which
     // the preview camera's stage shows.
-    UiBuilder side = root.Child("Selected").At(TextAnchor::MiddleRight, -40.0f, -30.0f).Size(560.0f, 350.0f);
+    UiBuilder side = safe.Child("Selected").At(TextAnchor::MiddleRight, -40.0f, -55.0f).Size(560.0f, 350.0f);
     side.Panel("Header", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).At(TextAnchor::UpperCenter, 0.0f, 0.0f).Size(560.0f, SIDE_HEADER_HEIGHT);
     side.Panel("Footer", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).At(TextAnchor::LowerCenter, 0.0f, 0.0f).Size(560.0f, SIDE_FOOTER_HEIGHT);
     side.Child(PREVIEW_WINDOW).At(TextAnchor::LowerCenter, 0.0f, SIDE_FOOTER_HEIGHT).Size(560.0f, 350.0f - SIDE_HEADER_HEIGHT - SIDE_FOOTER_HEIGHT);
@@ -393,6 +408,15 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
     bonusBlock.object()->SetActive(false);
     pass.object()->SetActive(false);
     screen->shopItemBonusView = bonus;
+
+    // Upright: the rows narrow to the window, the grid above the selected item's side.
+    OrientationLayout* orientation = OrientationLayout::On(root.object());
+    orientation->Portrait(top.rect(), [](UiBuilder& node) { node.Size(PORTRAIT_WIDTH, 64.0f); });
+    orientation->Portrait(categories.rect(), [](UiBuilder& node) { node.At(TextAnchor::MiddleRight, 0.0f, 0.0f).Size(PORTRAIT_WIDTH - 180.0f, 64.0f); });
+    orientation->Portrait(subRow.rect(), [](UiBuilder& node) { node.Size(PORTRAIT_WIDTH, 60.0f); });
+    orientation->Portrait(subTabs.rect(), [](UiBuilder& node) { node.Size(PORTRAIT_WIDTH, 60.0f); });
+    orientation->Portrait(grid.rect(), [](UiBuilder& node) { node.At(TextAnchor::MiddleCenter, 0.0f, 150.0f); });
+    orientation->Portrait(side.rect(), [](UiBuilder& node) { node.At(TextAnchor::MiddleCenter, 0.0f, -230.0f); });
     return screen;
 }
 
@@ -417,7 +441,7 @@ void ShopScreenSetup::AddToLobby(engine::GameObject* sceneContext) {
     manager->shopState = config->shopState;
     ShopScreen* screen = BuildShopScreen(*config);
     manager->shopScreen = screen;
-    ShopPreviewSetup::Build(*manager, UiBuilder(static_cast<engine::RectTransform*>(screen->transform())).Find("Selected").Find(PREVIEW_WINDOW).rect());
+    ShopPreviewSetup::Build(*manager, UiBuilder(static_cast<engine::RectTransform*>(screen->transform())).Find(SAFE_AREA).Find("Selected").Find(PREVIEW_WINDOW).rect());
 }
 
 } // namespace game

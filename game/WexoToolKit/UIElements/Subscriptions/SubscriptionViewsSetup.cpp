@@ -1,5 +1,7 @@
 #include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionViewsSetup.h"
 
+#include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
+#include "game/Modules/UIModule/Scripts/Components/SafeArea.h"
 #include "game/Modules/UIModule/Scripts/Popups/ModalInput.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/ClosableBanner.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/PrivacySubscriptionView.h"
@@ -26,6 +28,9 @@ const Color DIM(0.0f, 0.0f, 0.0f, 0.6f);
 const Color PANEL(0.13f, 0.15f, 0.22f, 1.0f);
 const Color ACCENT(0.98f, 0.74f, 0.18f, 1.0f);
 const Color QUIET(0.35f, 0.38f, 0.46f, 1.0f);
+const Color BANNER_AD(0.08f, 0.08f, 0.10f, 0.92f);
+// A phone's banner ad (50 points) in the game screens' canvas units.
+constexpr float BANNER_AD_HEIGHT = 96.0f;
 
 UiBuilder MakeRoot(const char* name, engine::Transform* parent) {
     UiBuilder root = UiBuilder::MakeCanvas(name, {1080.0f, 1920.0f}, SubscriptionViewPrefabs::SORTING_ORDER);
@@ -105,12 +110,22 @@ engine::GameObject* BuildPrivacyView(engine::Transform* parent) {
     return root.object();
 }
 
+// The overlay fills the room that the game's screens keep free for the banner at the bottom of the
+// window, on a canvas scaled as theirs: the sandbox's stand-in for the ad along the bottom, and the
+// close button just above its right end.
 engine::GameObject* BuildClosableBanner(engine::Transform* parent) {
     UiBuilder root = MakeRoot("ClosableBanner", parent);
+    OrientationLayout::On(root.object())->Apply();
     auto* banner = root.Add<ClosableBanner>();
-    UiBuilder content = root.Child("Content").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Position(0.0f, 0.0f).Height(170.0f);
+    const float room = SafeArea::AdsBannerWindowHeight;
+    // Both strips span the window's width exactly (a new object's size would widen them).
+    UiBuilder content = root.Child("Content").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Position(0.0f, 0.0f);
+    content.rect()->SetSizeDelta({0.0f, room});
     banner->_content = content.object();
-    UiBuilder close = OfferButton(content, "CloseBanner", "X", QUIET, 36).At(TextAnchor::UpperRight, -10.0f, 60.0f).Size(60.0f, 60.0f);
+    UiBuilder ad = content.Panel("SandboxAd", nullptr, BANNER_AD).Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Position(0.0f, 0.0f);
+    ad.rect()->SetSizeDelta({0.0f, BANNER_AD_HEIGHT});
+    ad.Label("Label", "Sandbox banner ad").Stretch().FontSize(32).Tint(Color::white()).Align(TextAnchor::MiddleCenter);
+    UiBuilder close = OfferButton(content, "CloseBanner", "X", QUIET, 30).At(TextAnchor::LowerRight, -8.0f, BANNER_AD_HEIGHT + 4.0f).Size(52.0f, 52.0f);
     banner->_closeButton = close.Get<engine::Button>();
     return root.object();
 }

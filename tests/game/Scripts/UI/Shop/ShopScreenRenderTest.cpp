@@ -80,7 +80,7 @@ protected:
         }
     }
 
-    engine::RectTransform* Window() const { return static_cast<engine::RectTransform*>(screen->transform()->Find("Selected")->Find("PreviewWindow")); }
+    engine::RectTransform* Window() const { return static_cast<engine::RectTransform*>(screen->transform()->Find("SafeArea")->Find("Selected")->Find("PreviewWindow")); }
 
     static int WindowPixelsIn(const Shot& shot, const engine::RectTransform* window, const std::vector<Color>& colours) {
         return PixelsIn(shot, window, [&](const Pixel& p) { return std::any_of(colours.begin(), colours.end(), [&](const Color& c) { return LitIn(p, c); }); });
