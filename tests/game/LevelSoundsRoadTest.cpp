@@ -70,7 +70,7 @@ TEST_F(LevelSoundsRoadTest, EatingGrowingKillingAndDyingAreHeard) {
     EXPECT_TRUE(HeardEating()) << "the snake eats as it goes";
 
     // A meal big enough for the next stage of the body.
-    player->Feed(static_cast<float>(player->DefaultBossNutritionScore()) * 0.3f, true);
+    player->Feed(static_cast<float>(player->BossNutritionScore()) * 0.3f, true);
     Record(3);
     EXPECT_TRUE(Heard("Snake_LVL_UP"));
 

@@ -9,6 +9,7 @@
 #include "game/Modules/Tutorial/Pointer.h"
 #include "game/Modules/Tutorial/Runners/BattlePassTutorialRunner.h"
 #include "game/Modules/Tutorial/TutorialManager.h"
+#include "game/Modules/Tutorial/TutorialTarget.h"
 #include "game/Modules/UIModule/Scripts/Roulette/RouletteManager.h"
 #include "game/Scripts/Configs/Locations/LocationCollection.h"
 #include "game/Scripts/Configs/Locations/LocationConfig.h"
@@ -21,10 +22,12 @@
 #include "game/Scripts/UI/BattlePass/SingleTierRewardItem.h"
 #include "game/Scripts/UI/BattlePass/TiersGroupItem.h"
 #include "game/Scripts/UI/BonusTime/BonusTimePopup.h"
+#include "game/Scripts/UI/Evolutions/EvolutionScrollItem.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 #include "game/Scripts/UI/Result/ResultScreen.h"
 #include "game/Scripts/UI/Revive/ReviveScreen.h"
 #include "game/Scripts/UI/Shop/ShopScreen.h"
+#include "game/WexoToolKit/UIElements/Subscriptions/PrivacySubscriptionView.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/UniversalSubscriptionView.h"
 
 #include "sdk/AdStandIn.h"
@@ -34,8 +37,11 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,9 +50,9 @@ using namespace game;
 namespace {
 
 // A new player's whole first session, from the boot scene on a fresh data folder, driven only by
-// the mouse and the keyboard: the start-up offer, the lobby, rounds lost, revived and won, the boss
-// duel, the battle-pass tutorial and claims, the result screens with the wheel, the shop, and back
-// to the lobby each time. Every round pays what that round earned, every screen lets the player
+// the mouse, the keyboard and the stick: the start-up offer, the lobby, five rounds lost, revived
+// and won, the boss duels, the battle-pass tutorial and claims, the lent evolution of the second
+// round, the result screens with the wheel, the shop, and back to the lobby each time. Every round pays what that round earned, every screen lets the player
 // on, and nothing logs an error.
 class PlaythroughRoadTest : public screenstest::ScreensFixture {
 protected:
@@ -87,20 +93,34 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return Shown(lobby = FindRoot<LobbyScreen>()); }, 400));
     }
 
-    // The start-up offer over the lobby, closed with its close button.
+    // The subscription offer on screen (the start-up one over the lobby, or one over a later
+    // screen), closed with its close button.
     void CloseOfferWithItsButton() {
         ASSERT_TRUE(StepUntil([] { return testsupport::OfferOnScreen() != nullptr; }, 100)) << "a first launch offers the subscription";
-        auto* offer = dynamic_cast<UniversalSubscriptionView*>(testsupport::OfferOnScreen());
-        ASSERT_NE(offer, nullptr);
+        game::SubscriptionView* offer = testsupport::OfferOnScreen();
         Step(30); // it grows in
-        ClickOn(offer->_close.Get());
+        if (auto* universal = dynamic_cast<UniversalSubscriptionView*>(offer)) ClickOn(universal->_close.Get());
+        else if (auto* privacy = dynamic_cast<PrivacySubscriptionView*>(offer)) ClickOn(privacy->closeButton.Get());
+        else FAIL() << "an offer without a known close button";
         ASSERT_TRUE(StepUntil([] { return testsupport::OfferOnScreen() == nullptr; }, 100)) << "the offer lets the player on";
     }
 
-    // PLAY in the lobby, up to the running round.
+    // PLAY in the lobby (or, at the round the lobby lends an evolution, that evolution's equip
+    // button, which starts the level), up to the running round. An offer over the lobby is closed
+    // with its close button first.
     SnakeController* Play() {
-        EXPECT_TRUE(StepUntil([this] { return Shown(lobby = FindRoot<LobbyScreen>()); }, 400));
-        ClickOn(lobby->playButton.Get());
+        EXPECT_TRUE(StepUntil([this] { return CurrentStateName() == "MainMenuState" && Shown(lobby = FindRoot<LobbyScreen>()); }, 400));
+        Step(30);
+        if (testsupport::OfferOnScreen()) CloseOfferWithItsButton();
+        engine::RectTransform* lent = TutorialTarget::Find(EvolutionScrollItem::LENT_EQUIP_TARGET);
+        if (lent && lent->gameObject()->activeInHierarchy()) {
+            sawEvolutionTutorial = true;
+            Step(30);
+            ClickOn(lent);
+        } else {
+            ClickOn(lobby->playButton.Get());
+        }
+        ++rounds;
         EXPECT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }, 600));
         TimerGameLoop* loop = nullptr;
         EXPECT_TRUE(StepUntil([&] {
@@ -134,6 +154,35 @@ protected:
         return result;
     }
 
+    // Steers the player until the round runs out; what the round earned, read when the bonus-time
+    // offer opens, after which the offer is closed with its close button.
+    Earned SurviveTheRound(SnakeController& player) {
+        engine::InputDevice* stick = engine::InputSystem::AddDevice("Joystick");
+        engine::InputSystem::QueueDeltaStateEvent(*stick->GetControl("stick"), engine::InputValue::FromVector2({1.0f, 0.0f}));
+        BonusTimePopup* bonus = nullptr;
+        EXPECT_TRUE(StepUntil([&] {
+            bonus = FindRoot<BonusTimePopup>();
+            return bonus && bonus->isOpen() && bonus->canvasGroup()->interactable();
+        }, 1500)) << "the round runs out";
+        const Earned earned = EarnedBy(player);
+        if (bonus) ClickOn(bonus->closeButton.Get());
+        return earned;
+    }
+
+    // From the closed bonus-time offer: the boss duel, timed from the boss scene's state to the
+    // end screens, then the end screens.
+    ResultScreen* ThroughTheBossDuel(const Earned& earned, int coinsBefore, int pointsBefore) {
+        EXPECT_TRUE(StepUntil([] { return CurrentStateName() == "BossLevelState"; }, 900));
+        double start = engine::Time::unscaledTime();
+        EXPECT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState" || CurrentStateName() == "ResultState"; }, 3000)) << "the duel ends";
+        const double duel = engine::Time::unscaledTime() - start;
+        std::printf("[duel] %.1f s\n", duel);
+        EXPECT_GE(duel, MIN_DUEL_SECONDS) << "the duel is a show, not a cut";
+        EXPECT_LE(duel, MAX_DUEL_SECONDS) << "the duel does not drag";
+        ++duels;
+        return ThroughTheEndScreens(earned, coinsBefore, pointsBefore);
+    }
+
     // The battle-pass popup when a completed tier opened it: its tutorial, then the close button.
     void ThroughTheBattlePassPopup() {
         auto* popup = FindRoot<BattlePassPopup>();
@@ -161,14 +210,47 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return !popup->isOpen(); }, 100)) << "the popup lets the player on";
     }
 
+    // The result screen's continue button, pressed once it takes presses; a battle-pass popup that
+    // a completed tier opens over it meanwhile is closed first.
     void ContinueToLobby(ResultScreen* result) {
-        ClickOn(result->continueButton.Get());
-        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }, 900)) << "the result screen leads to the lobby";
+        bool pressed = false;
+        for (int frame = 0; frame < 1200 && CurrentStateName() != "MainMenuState"; ++frame) {
+            auto* popup = FindRoot<BattlePassPopup>();
+            if (testsupport::OfferOnScreen()) {
+                CloseOfferWithItsButton();
+            } else if (popup && popup->isOpen()) {
+                if (popup->canvasGroup()->interactable()) {
+                    ClickOn(popup->closeButton.Get());
+                    Step(60);
+                }
+            } else if (!pressed && result->canvasGroup() && result->canvasGroup()->interactable()) {
+                ClickOn(result->continueButton.Get());
+                pressed = true;
+            }
+            Step();
+        }
+        if (CurrentStateName() != "MainMenuState") {
+            std::string topmost = "nothing";
+            const auto corners = result->continueButton->rectTransform()->GetWorldCorners();
+            std::vector<engine::UiRaycastHit> hits;
+            engine::EventSystem::current()->RaycastAll({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f}, hits);
+            if (!hits.empty()) topmost = hits.front().graphic->name();
+            FAIL() << "the result screen leads to the lobby; stuck in " << CurrentStateName() << " under " << topmost << ", pressed " << pressed
+                   << ", continue active " << result->continueButton->gameObject()->activeInHierarchy();
+        }
         ASSERT_TRUE(StepUntil([this] { return Shown(lobby = FindRoot<LobbyScreen>()); }, 600));
     }
 
+    // The duel's length from the boss scene to the end screens: its start delay, the run-up, the
+    // loser eaten part by part, and the wait before the screens.
+    static constexpr double MIN_DUEL_SECONDS = 3.0;
+    static constexpr double MAX_DUEL_SECONDS = 10.0;
+
     std::unique_ptr<testsupport::LogCapture> errors;
     engine::InputDevice* keyboard = nullptr;
+    int rounds = 0;
+    int duels = 0;
+    bool sawEvolutionTutorial = false;
     LobbyScreen* lobby = nullptr;
     int paidCoins = 0;
     bool sawTutorial = false;
@@ -206,7 +288,7 @@ TEST_F(PlaythroughRoadTest, ANewPlayersFirstSessionPlaysThroughEveryScreenAndEac
     ResultScreen* result = ThroughTheEndScreens(EarnedBy(*player), coinsBefore, pointsBefore);
     ASSERT_NE(result, nullptr);
     ThroughTheBattlePassPopup();
-    ContinueToLobby(result);
+    ASSERT_NO_FATAL_FAILURE(ContinueToLobby(result));
 
     // Round 2: survived to the timer, a won level, the boss duel and the wheel.
     coinsBefore = Coins()->Value().Coins;
@@ -214,18 +296,7 @@ TEST_F(PlaythroughRoadTest, ANewPlayersFirstSessionPlaysThroughEveryScreenAndEac
     engine::AssetRegistry::Load<LocationCollection>("Gameplay/Locations/LocationCollection")->GetCurrentLocation()->timer = 2;
     player = Play();
     ASSERT_NE(player, nullptr);
-    engine::InputDevice* stick = engine::InputSystem::AddDevice("Joystick");
-    engine::InputSystem::QueueDeltaStateEvent(*stick->GetControl("stick"), engine::InputValue::FromVector2({1.0f, 0.0f}));
-    BonusTimePopup* bonus = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        bonus = FindRoot<BonusTimePopup>();
-        return bonus && bonus->isOpen() && bonus->canvasGroup()->interactable();
-    }, 1500)) << "the round runs out";
-    const Earned won = EarnedBy(*player);
-    ClickOn(bonus->closeButton.Get());
-    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BossLevelState"; }, 900));
-    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState" || CurrentStateName() == "ResultState"; }, 3000)) << "the duel ends";
-    result = ThroughTheEndScreens(won, coinsBefore, pointsBefore);
+    result = ThroughTheBossDuel(SurviveTheRound(*player), coinsBefore, pointsBefore);
     ASSERT_NE(result, nullptr);
     ThroughTheBattlePassPopup();
     RouletteManager* wheel = result->rouletteManager.Get();
@@ -257,13 +328,60 @@ TEST_F(PlaythroughRoadTest, ANewPlayersFirstSessionPlaysThroughEveryScreenAndEac
     ASSERT_TRUE(StepUntil([&] { return Shown(shop = FindRoot<ShopScreen>()); }, 200));
     ClickOn(shop->backButton.Get());
     ASSERT_TRUE(StepUntil([this] { return CurrentStateName() == "MainMenuState" && Shown(lobby = FindRoot<LobbyScreen>()); }, 300));
+
+    // Round 3, the second round of the location: the lobby lends an evolution, and equipping it
+    // starts the level. A death, the revive declined.
+    coinsBefore = Coins()->Value().Coins;
+    pointsBefore = Points()->Value().Coins;
+    player = Play();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(sawEvolutionTutorial) << "the second round starts from the lent evolution";
+    Step(30);
+    player->ForceDie();
+    ASSERT_TRUE(StepUntil([&] { return CurrentStateName() == "ReviveState" && Shown(revive = FindRoot<ReviveScreen>()); }, 200));
+    ClickOn(revive->continueButton.Get());
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState" || CurrentStateName() == "ResultState"; }, 300)) << "the declined revive ends the level";
+    result = ThroughTheEndScreens(EarnedBy(*player), coinsBefore, pointsBefore);
+    ASSERT_NE(result, nullptr);
+    ThroughTheBattlePassPopup();
+    ASSERT_NO_FATAL_FAILURE(ContinueToLobby(result));
+
+    // Round 4: a death, the revive, then the round survived and the duel.
+    coinsBefore = Coins()->Value().Coins;
+    pointsBefore = Points()->Value().Coins;
+    player = Play();
+    ASSERT_NE(player, nullptr);
+    Step(20);
+    player->ForceDie();
+    ASSERT_TRUE(StepUntil([&] { return CurrentStateName() == "ReviveState" && Shown(revive = FindRoot<ReviveScreen>()); }, 200));
+    ClickOn(revive->reviveButton.Get());
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }, 600)) << "the ad revives the player";
+    player = FindRoot<SnakesManager>()->GetLocalSnake();
+    result = ThroughTheBossDuel(SurviveTheRound(*player), coinsBefore, pointsBefore);
+    ASSERT_NE(result, nullptr);
+    ThroughTheBattlePassPopup();
+    ASSERT_NO_FATAL_FAILURE(ContinueToLobby(result));
+
+    // Round 5: a clean win and its duel, back to the lobby.
+    coinsBefore = Coins()->Value().Coins;
+    pointsBefore = Points()->Value().Coins;
+    player = Play();
+    ASSERT_NE(player, nullptr);
+    result = ThroughTheBossDuel(SurviveTheRound(*player), coinsBefore, pointsBefore);
+    ASSERT_NE(result, nullptr);
+    ThroughTheBattlePassPopup();
+    ASSERT_NO_FATAL_FAILURE(ContinueToLobby(result));
+
+    EXPECT_EQ(rounds, 5);
+    EXPECT_EQ(duels, 3);
     EXPECT_TRUE(sawTutorial) << "the battle-pass tutorial played on the way";
     EXPECT_EQ(engine::StoredSettings::GetInt(BattlePassPopup::TUTORIAL_KEY, 0), 1);
 }
 
 // Keys under pop-ups reach nothing: Enter (and PLAY pressed again and again) under the start-up
-// offer, the loading screen and the rate-us prompt leave the screens under them alone (Enter under
-// an ad is in the playthrough above).
+// offer, the loading screen, the rate-us prompt and the interstitial ad leave the screens under
+// them alone, and the result screen pays once however often it is pressed (Enter under the
+// rewarded ad is in the playthrough above).
 TEST_F(PlaythroughRoadTest, EnterAndRepeatedPlayPressesUnderEveryPopUpReachNothingBelow) {
     BootToLobby();
     ASSERT_TRUE(StepUntil([] { return testsupport::OfferOnScreen() != nullptr; }, 100));
@@ -308,6 +426,28 @@ TEST_F(PlaythroughRoadTest, EnterAndRepeatedPlayPressesUnderEveryPopUpReachNothi
     EXPECT_EQ(game::RateUsManagerTestAccess::PromptsShown(*rateUs), prompts);
     EXPECT_TRUE(CloseRateUsPrompt());
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "ResultState"; }, 600));
+
+    // The result screen: Enter presses its continue button once; more Enter presses and the
+    // wheel's claim button after it grant nothing more and load the lobby once.
+    ResultScreen* result = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return Shown(result = FindRoot<ResultScreen>()); }, 200));
+    Step(30);
+    const int paid = Coins()->Value().Coins;
+    engine::Button* claim = nullptr;
+    for (engine::Button* button : result->gameObject()->GetComponentsInChildren<engine::Button>(true)) {
+        if (button->gameObject()->name().find("Claim") != std::string::npos) claim = button;
+    }
+    int lobbies = 0;
+    engine::SceneManager::sceneLoaded().Subscribe([&lobbies](engine::Scene* scene, engine::LoadSceneMode) { lobbies += scene->name() == "Lobby" ? 1 : 0; });
+    for (int i = 0; i < 3; ++i) {
+        PressKey("enter");
+        if (claim && claim->gameObject()->activeInHierarchy()) ClickOn(claim);
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }, 900)) << "Enter on the result screen goes on to the lobby";
+    for (int i = 0; i < 3; ++i) PressKey("enter");
+    ASSERT_TRUE(StepUntil([this] { return sdk::AdStandIn::Showing() == nullptr && Shown(lobby = FindRoot<LobbyScreen>()); }, 900));
+    EXPECT_EQ(Coins()->Value().Coins, paid) << "going on pays nothing more";
+    EXPECT_EQ(lobbies, 1) << "one lobby";
 }
 
 } // namespace

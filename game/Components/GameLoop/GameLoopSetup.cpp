@@ -34,8 +34,8 @@ namespace {
 
 constexpr const char* LOOP_CONFIG = "Gameplay/GameLoop/TimerGameLoop";
 
-// Binds what the loop asks for that no other part of the scene provides yet: the locations and the
-// round rewards, whose calculator it injects when the scene injects it.
+// Binds what the loop asks for that no other part of the scene provides yet: the locations (also as
+// the snakes' growth source) and the round rewards, whose calculator it injects when the scene injects it.
 class GameLoopServicesInstaller : public engine::MonoInstaller {
 public:
     ENGINE_INJECT_CONSTRUCT(engine::MonoInstaller)
@@ -47,6 +47,8 @@ public:
         if (locations && !container.HasBinding<IGetLocationConfig>()) {
             container.BindInterfacesAndSelfTo<LocationCollection, IGetLocationConfig>().FromInstance(locations);
         }
+        // What the snakes' growth reads: the boss and the progress of the location being played.
+        if (locations && !container.HasBinding<ILocationGrowthSource>()) container.Bind<ILocationGrowthSource>().To<LocationCollection>().FromInstance(locations);
         if (rewardCalculator) container.BindInterfacesAndSelfTo<SnakeRewardCalculator, ISnakeRewardCalculator>().FromInstance(rewardCalculator);
     }
 

@@ -1,5 +1,6 @@
 #include "game/support/EngineFixture.h"
 #include "game/support/GameStateSupport.h"
+#include "game/support/PlayerAutopilot.h"
 
 #include "game/Components/GameLoop/TimerGameLoop.h"
 #include "game/Components/GameLoop/TimerGameLoopConfig.h"
@@ -11,6 +12,7 @@
 #include "game/Scripts/Core/Gameplay/Rewards/SnakeRewardCalculator.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 #include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
+#include "game/Scripts/Services/StateMachine/States/AssetState.h"
 
 #include "engine/di/SceneContext.h"
 #include "engine/runtime/Engine.h"
@@ -30,19 +32,25 @@ using testsupport::CurrentStateName;
 using testsupport::FindInActiveScene;
 
 // The targets the shipped tuning is held to (the README's "Economy" lists them), measured on
-// headless rounds played by the bots alone: the player's snake leaves the arena as the round starts,
-// so nothing ends the round but its timer. The best bot stands for a strong player: the bots are
-// fed towards the score a player of that round is meant to reach.
+// headless rounds in which a keen player (the autopilot on the stick) plays against the bots. A
+// death is revived at once, so nothing ends the round but its timer.
 class EconomyTargetsTest : public testsupport::EngineFixture {
 protected:
     static constexpr float ROUND_FRAME = 0.1f;
     // The dearest thing the shop sells for coins.
     static constexpr int DEAREST_COIN_PRICE = 2500;
+    // How far the player and the best big bot may end apart in a round (either way).
+    static constexpr float CONTEST_FACTOR = 2.5f;
 
     struct Round {
         float seconds = 0.0f;
-        float bestScore = 0.0f;
+        float playerScore = 0.0f;
+        float bestBotScore = 0.0f;
+        // The best score a big bot reached during the round: the big bots stand for the arena's own
+        // strength, while the small ones are sized to the player.
+        float bestBigBotScore = 0.0f;
         int bots = 0;
+        int deaths = 0;
     };
 
     void Boot() {
@@ -50,6 +58,7 @@ protected:
         ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }, 2000));
         locations = engine::AssetRegistry::Load<LocationCollection>("Gameplay/Locations/LocationCollection");
         ASSERT_NE(locations, nullptr);
+        engine::AssetRegistry::Load<TimerGameLoopConfig>("Gameplay/GameLoop/TimerGameLoop")->maxRevives = 1000;
     }
 
     // Plays round `round` of location `index` until its timer runs out (or 3 minutes pass).
@@ -67,14 +76,28 @@ protected:
             return played;
         }
         SnakesManager* arena = FindInActiveScene<SnakesManager>();
-        if (SnakeController* player = arena ? arena->GetLocalSnake() : nullptr) player->gameObject()->SetActive(false);
-        for (int frame = 0; frame < static_cast<int>(180.0f / ROUND_FRAME) && !loop->IsBonusTimePopupShown() && CurrentStateName() == "LevelState"; ++frame) {
+        auto* levelState = engine::AssetRegistry::Load<AssetState>("States/LevelState");
+        testsupport::PlayerAutopilot pilot;
+        for (int frame = 0; frame < static_cast<int>(180.0f / ROUND_FRAME) && !loop->IsBonusTimePopupShown(); ++frame) {
+            const std::string state = CurrentStateName();
+            if (state == "ReviveState") {
+                ++played.deaths;
+                levelState->Enter();
+            } else if (state != "LevelState") {
+                break;
+            } else {
+                pilot.Steer();
+                played.seconds += ROUND_FRAME;
+                for (SnakeController* bot : arena->GetBotSnakes()) {
+                    if (bot->IsAlive() && bot->GetBotType() == BotType::Alpha) played.bestBigBotScore = std::max(played.bestBigBotScore, bot->GetNutritionScore(false));
+                }
+            }
             engine::Engine::Step(ROUND_FRAME);
-            played.seconds += ROUND_FRAME;
         }
+        if (SnakeController* player = arena->GetLocalSnake()) played.playerScore = player->GetNutritionScore(false);
         for (SnakeController* bot : arena->GetBotSnakes()) {
             if (!bot->IsAlive()) continue;
-            played.bestScore = std::max(played.bestScore, bot->GetNutritionScore(false));
+            played.bestBotScore = std::max(played.bestBotScore, bot->GetNutritionScore(false));
             ++played.bots;
         }
         return played;
@@ -132,16 +155,22 @@ TEST_F(EconomyTargetsTest, RoundsLastTheirTimerAndPayTowardsTheShopInAFewRounds)
             EXPECT_NEAR(played.seconds, static_cast<float>(location->timer), 1.0f) << "the round lasts its timer";
             EXPECT_GT(played.bots, 3);
             EXPECT_FALSE(warnings.Has({"pool", "used up"})) << "the food pool holds a whole round";
+            // A contest: the player and the big bots end within reach of each other.
+            EXPECT_LE(played.playerScore, played.bestBigBotScore * CONTEST_FACTOR) << "the player's score does not run away from the bots";
+            EXPECT_GE(played.playerScore * CONTEST_FACTOR, played.bestBigBotScore) << "nor do the bots run away from the player";
             const int last = location->locationRewards.back().level;
             if (round == 1) {
-                EXPECT_LT(played.bestScore, static_cast<float>(last)) << "one round does not finish the road";
-                const int coins = SnakeRewardCalculator::CalculateCoinsReward(static_cast<int>(played.bestScore));
+                EXPECT_LT(played.playerScore, static_cast<float>(last)) << "one round does not finish the road";
+                EXPECT_GE(played.playerScore, static_cast<float>(location->locationRewards.front().level)) << "but reaches its first reward";
+                const int coins = SnakeRewardCalculator::CalculateCoinsReward(static_cast<int>(played.playerScore));
                 EXPECT_LT(coins, DEAREST_COIN_PRICE) << "not everything in one round";
                 EXPECT_GE(coins * 4, DEAREST_COIN_PRICE) << "but within a few";
             } else {
-                EXPECT_GE(played.bestScore, static_cast<float>(location->locationRewards.front().level)) << "the last round gets along the road";
+                const auto& road = location->locationRewards;
+                EXPECT_GE(played.playerScore, static_cast<float>(road[road.size() / 2].level)) << "the last round gets half way along the road";
             }
-            std::printf("[economy] %s round %d: %.1f s, best %.0f, %d bots\n", location->locationName.c_str(), round, played.seconds, played.bestScore, played.bots);
+            std::printf("[economy] %s round %d: %.1f s, player %.0f (%d deaths), best big bot %.0f, best bot %.0f, %d bots\n", location->locationName.c_str(), round,
+                        played.seconds, played.playerScore, played.deaths, played.bestBigBotScore, played.bestBotScore, played.bots);
         }
     }
 }

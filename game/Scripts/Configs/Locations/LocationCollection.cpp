@@ -84,6 +84,13 @@ float LocationCollection::GetLocationProgress() const {
     return ComputedProgress();
 }
 
+int LocationConfig::BossNutritionScore() const { return bossConfig ? bossConfig->nutritionScore : 0; }
+
+int LocationCollection::BossNutritionScore() const {
+    const LocationConfig* location = GetCurrentLocation();
+    return location ? location->BossNutritionScore() : 0;
+}
+
 void LocationCollection::OverrideProgress(float progress) {
     if (progress < ComputedProgress()) return;
     overrideProgress = true;

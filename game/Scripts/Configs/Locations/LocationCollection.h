@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Configs/Locations/IGetEnvironmentConfig.h"
 #include "game/Scripts/Configs/Locations/IGetLocationConfig.h"
+#include "game/Scripts/Core/Gameplay/Growth/ILocationGrowthSource.h"
 
 #include "engine/assets/Asset.h"
 
@@ -18,11 +19,12 @@ class EvolutionProduct;
 
 // The road's locations in play order, the arena environments the locations cycle through, the
 // current location index and the round counter within the current location, and the evolution
-// products whose ownership speeds up the progress through a location.
+// products whose ownership speeds up the progress through a location. It is also what growth reads
+// of the current location: its boss score and the progress.
 //   {"$type": "LocationCollection", "evolutionProducts": [{"$ref": "..."}], "locations": [{"$ref": "..."}],
 //    "environmentConfigs": [{"$ref": "..."}], "currentLocationIndex": {"$ref": "..."}, "roundCounter": {"$ref": "..."},
 //    "overrideProgress": false, "overrideProgressValue": 0}
-class LocationCollection : public engine::Asset, public IGetLocationConfig, public IGetEnvironmentConfig {
+class LocationCollection : public engine::Asset, public IGetLocationConfig, public IGetEnvironmentConfig, public ILocationGrowthSource {
 public:
     std::vector<EvolutionProduct*> evolutionProducts;
     std::vector<LocationConfig*> locations;
@@ -43,6 +45,9 @@ public:
     // max(roundToComplete - 1, 1), not clamped (owned evolutions can push it past 1); the override
     // while it is set; 0 without a current location or round counter.
     float GetLocationProgress() const;
+    // The current location's boss score; 0 without a location or boss.
+    int BossNutritionScore() const override;
+    float LocationProgress() const override { return GetLocationProgress(); }
     // Replaces the progress with `progress` when that is not below the computed progress.
     void OverrideProgress(float progress);
     // Back to the computed progress.

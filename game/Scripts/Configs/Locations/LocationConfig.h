@@ -34,6 +34,9 @@ public:
     // The road-map entries in road order (ascending level); the last one stands for the boss.
     std::vector<LocationRewardConfig> locationRewards;
 
+    // The boss's score; 0 without a boss.
+    int BossNutritionScore() const;
+
     // A timer below 1 second or entries out of ascending level order fail the load.
     void Deserialize(const engine::AssetReader& reader) override;
 };

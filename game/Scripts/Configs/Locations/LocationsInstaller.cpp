@@ -20,7 +20,7 @@ void LocationsInstaller::InstallBindings(engine::DiContainer& container) {
         engine::Log::Error("[LocationsInstaller] No location collection to bind");
         return;
     }
-    container.BindInterfacesAndSelfTo<LocationCollection, IGetLocationConfig, IGetEnvironmentConfig>().FromInstance(locationCollection);
+    container.BindInterfacesAndSelfTo<LocationCollection, IGetLocationConfig, IGetEnvironmentConfig, ILocationGrowthSource>().FromInstance(locationCollection);
 }
 
 void RegisterLocations() {

@@ -53,7 +53,8 @@ void SnakeBodyController::Initialize(SnakeController* owner, PoolComponent<Snake
     if (settings.enableBodyEvolution) {
         if (!_bodyEvolutionStore) _bodyEvolutionStore = std::make_unique<SnakeBodyEvolution>();
         _bodyEvolution = _bodyEvolutionStore.get();
-        const int boss = _locationSource ? _locationSource->BossNutritionScore() : (owner ? owner->DefaultBossNutritionScore() : 0);
+        const int location = _locationSource ? _locationSource->BossNutritionScore() : 0;
+        const int boss = location > 0 ? location : (owner ? owner->BossNutritionScore() : 0);
         _bodyEvolution->Initialize(&settings._bodyEvolutionSettings, this, boss);
     }
     InitializePersistentBodyParts();

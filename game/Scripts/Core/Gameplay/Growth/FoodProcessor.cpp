@@ -76,7 +76,8 @@ void FoodProcessor::Initialize(float initialNutritionScore, int initialBodyParts
 }
 
 int FoodProcessor::BossNutritionScore() const {
-    return _locationSource ? _locationSource->BossNutritionScore() : settings.defaultBossNutritionScore;
+    const int location = _locationSource ? _locationSource->BossNutritionScore() : 0;
+    return location > 0 ? location : settings.defaultBossNutritionScore;
 }
 
 void FoodProcessor::Process(BaseCollectable* collectable) {

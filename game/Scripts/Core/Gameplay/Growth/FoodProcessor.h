@@ -45,7 +45,7 @@ public:
         float overallScaleNutritionMin = 0.0f;
         engine::Vector2 overallScaleRange{1.0f, 2.0f};
         engine::AnimationCurve overallScaleCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-        // The boss score used when no location answers.
+        // The boss score used when no location (or a location without a boss) answers.
         int defaultBossNutritionScore = 1000;
 
         void Deserialize(const engine::AssetReader& reader);
@@ -92,6 +92,7 @@ public:
     int BodyPartsCount() const { return _bodyPartsCount; }
     float ScaleProgress() const { return _scaleProgress; }
     bool IsActive() const { return _isActive; }
+    // The current location's boss score, or the template's default without one.
     int BossNutritionScore() const;
 
 protected:

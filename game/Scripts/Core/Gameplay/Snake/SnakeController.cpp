@@ -304,7 +304,7 @@ float SnakeController::ScoreSoftCap() const { return _foodProcessor ? _foodProce
 float SnakeController::BaseSpeed() const { return _snakeHeadMovement ? _snakeHeadMovement->BaseSpeed() : 0.0f; }
 float SnakeController::MovementSpeed() const { return _snakeHeadMovement ? _snakeHeadMovement->CurrentSpeed() : 0.0f; }
 int SnakeController::KillCount() const { return killCountVariable ? killCountVariable->Value() : 0; }
-int SnakeController::DefaultBossNutritionScore() const { return _foodProcessor ? _foodProcessor->BossNutritionScore() : 0; }
+int SnakeController::BossNutritionScore() const { return _foodProcessor ? _foodProcessor->BossNutritionScore() : 0; }
 
 void SnakeController::HandleOnCollectableProcessed(BaseCollectable* collectable) {
     if (_collectablesManager) _collectablesManager->Process(collectable);

@@ -155,8 +155,8 @@ public:
     bool IsCameraFarAway() const;
     SnakeCamera* GetSnakeCamera() const { return _snakeCamera; }
     SnakeUI* GetSnakeUI() const { return _snakeUI; }
-    // The boss score used for growth when no location answers (from the food processor).
-    int DefaultBossNutritionScore() const;
+    // The boss score its growth reads: the current location's, or the template's default without one.
+    int BossNutritionScore() const;
 
     SnakeHeadMovement* HeadMovement() const { return _snakeHeadMovement; }
     SnakeBodyController* BodyController() const { return _snakeBodyController; }

@@ -7,6 +7,7 @@
 #include "game/Components/Helpers/MathHelper.h"
 #include "game/Components/Updater/IUpdater.h"
 #include "game/Scripts/Configs/Locations/IGetLocationConfig.h"
+#include "game/Scripts/Configs/Locations/LocationConfig.h"
 #include "game/Scripts/Core/Gameplay/Arena/LocationController.h"
 #include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
@@ -126,7 +127,9 @@ void AlphaSnakesProcessor::FeedStep() {
     }
     if (_toFeed.empty()) return;
     SnakeController* player = _localSnakeGetter ? _localSnakeGetter->GetLocalSnake() : nullptr;
-    const float bossScore = static_cast<float>((player ? player : _toFeed.front())->DefaultBossNutritionScore());
+    const LocationConfig* location = _locationConfigGetter ? _locationConfigGetter->GetCurrentLocation() : nullptr;
+    const int locationBoss = location ? location->BossNutritionScore() : 0;
+    const float bossScore = static_cast<float>(locationBoss > 0 ? locationBoss : (player ? player : _toFeed.front())->BossNutritionScore());
     const float progress = _timerVariable ? _timerVariable->GetProgress() : 0.0f;
     const float value = _config->scoreIncreaseAmount ? _config->scoreIncreaseAmount->GetValue(progress) : 0.0f;
     for (SnakeController* snake : _toFeed) {

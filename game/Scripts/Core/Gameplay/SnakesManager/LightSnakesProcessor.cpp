@@ -4,6 +4,7 @@
 #include "game/Components/Helpers/CameraHelper.h"
 #include "game/Components/Updater/IUpdater.h"
 #include "game/Scripts/Configs/Locations/LocationCollection.h"
+#include "game/Scripts/Configs/Locations/LocationConfig.h"
 #include "game/Scripts/Core/Gameplay/Arena/LocationController.h"
 #include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
@@ -139,7 +140,9 @@ float LightSnakesProcessor::GetFeedScore() const {
     SnakeController* player = _localSnakeGetter ? _localSnakeGetter->GetLocalSnake() : nullptr;
     if (!player) return engine::Random::Range(_config->smallSnakesScoreRange.x, _config->smallSnakesScoreRange.y);
     const float playerScore = player->GetNutritionScore(false);
-    const int bossScore = player->DefaultBossNutritionScore();
+    const LocationConfig* location = _locationCollection ? _locationCollection->GetCurrentLocation() : nullptr;
+    const int locationBoss = location ? location->BossNutritionScore() : 0;
+    const int bossScore = locationBoss > 0 ? locationBoss : player->BossNutritionScore();
     const LightSnakesRoundDynamicConfig* round = _config->roundDynamicConfig;
     const int n = engine::Random::Range(0, 100);
     const float share = bossScore > 0 ? playerScore / static_cast<float>(bossScore) : 0.0f;

@@ -82,7 +82,9 @@ void SnakesManager::Initialize() {
     }
     const float progress = _locationCollection ? _locationCollection->GetLocationProgress() : 0.0f;
     const float minSoftCap = _locationConfig ? static_cast<float>(_locationConfig->minSoftCap) : 0.0f;
-    const float softCap = MathHelper::LerpWithoutClamp(minSoftCap, static_cast<float>(localSnake->DefaultBossNutritionScore()), progress);
+    const int locationBoss = _locationConfig ? _locationConfig->BossNutritionScore() : 0;
+    const float boss = static_cast<float>(locationBoss > 0 ? locationBoss : localSnake->BossNutritionScore());
+    const float softCap = MathHelper::LerpWithoutClamp(minSoftCap, boss, progress);
     localSnake->SetScoreSoftCap(softCap);
     engine::Log::Info("Location Progress: {0}, softCap: {1}", progress, softCap);
 }

@@ -13,6 +13,7 @@
 #include "engine/render/TextMesh.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace game;
@@ -164,15 +165,18 @@ TEST_F(BossFightSnakeTest, TheHigherScoreEatsTheOtherSnakePartByPart) {
             int destroyed = 0;
             int headEaten = 0;
             std::size_t partsLeftWhenHeadEaten = 0;
+            // Read while the eaten head (which carries the animator) still shrinks.
+            int chompsWhenHeadEaten = -1;
         };
         Counts firstCounts;
         Counts secondCounts;
-        for (auto [snake, counts] : {std::pair{first, &firstCounts}, std::pair{second, &secondCounts}}) {
+        for (auto [snake, counts, animator] : {std::tuple{first, &firstCounts, firstAnimator}, std::tuple{second, &secondCounts, secondAnimator}}) {
             snake->playSoundEvent = &sounds;
             snake->OnSnakeDestroyed.Subscribe([counts] { ++counts->destroyed; });
-            snake->OnHeadEaten.Subscribe([snake, counts] {
+            snake->OnHeadEaten.Subscribe([snake, counts, animator] {
                 ++counts->headEaten;
                 counts->partsLeftWhenHeadEaten = snake->bodyParts.size();
+                counts->chompsWhenHeadEaten = animator->EatCount();
             });
             snake->StartMoving();
         }
@@ -202,9 +206,8 @@ TEST_F(BossFightSnakeTest, TheHigherScoreEatsTheOtherSnakePartByPart) {
             EXPECT_EQ(eatenSounds, static_cast<int>(PARTS));
             // The winner's head chomps once per eaten part; the loser's never.
             SnakeModelAnimator* winnerAnimator = winner == first ? firstAnimator : secondAnimator;
-            SnakeModelAnimator* loserAnimator = winner == first ? secondAnimator : firstAnimator;
             EXPECT_EQ(winnerAnimator->EatCount(), static_cast<int>(PARTS));
-            EXPECT_EQ(loserAnimator->EatCount(), 0);
+            EXPECT_EQ(lost.chompsWhenHeadEaten, 0) << "the loser's head, gone with its animator after it is eaten, never chomped";
             // Eaten parts shrink away and are gone.
             Step(static_cast<int>(BossFightSnake::PART_SHRINK_DURATION / FRAME) + 5);
             for (const auto& part : loserParts) EXPECT_FALSE(part.IsAlive());

@@ -20,11 +20,13 @@ namespace {
 
 class GrowthTest : public snaketest::SnakeFixture {
 protected:
-    // A switched-on bot's food processor, started afresh with these settings.
+    // A switched-on bot's food processor, started afresh with these settings and without the
+    // template's score modifier (every feed counts in full).
     FoodProcessor* Processor(const FoodProcessor::Settings& settings, PlayerType type = PlayerType::Bot) {
         SnakeController* snake = Spawn(type);
         FoodProcessor* food = snake->GetFoodProcessor();
         food->settings = settings;
+        food->scoreModifierCurve = nullptr;
         food->SetScoreSoftCap(1e9f);
         food->Initialize(0.0f, 3);
         food->OnNutritionChanged.Subscribe([this](const NutritionChangeData& data) { changes.push_back(data); });

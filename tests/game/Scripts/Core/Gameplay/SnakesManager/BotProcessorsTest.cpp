@@ -115,7 +115,7 @@ TEST_F(AlphaSnakesProcessorTest, OnlyOutOfSightBotsBelowTheirTargetAreFed) {
     auto config = AlphaConfig({{0, 0}});
     Configure(config.get());
     // Target: 0.1 of the boss score, factor 1.
-    const float target = 0.1f * static_cast<float>(player->DefaultBossNutritionScore());
+    const float target = 0.1f * static_cast<float>(player->BossNutritionScore());
     ASSERT_GT(target, 10.0f);
     game::SnakeController* seen = alpha->SpawnSnake({0.0f, 0.0f, 8.0f}, 0.0f, game::BotType::Alpha);
     game::SnakeController* hidden = alpha->SpawnSnake({40.0f, 0.0f, 40.0f}, 0.0f, game::BotType::Alpha);
