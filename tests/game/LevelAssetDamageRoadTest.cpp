@@ -12,6 +12,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 using namespace game;
@@ -24,6 +25,9 @@ struct Damage {
     const char* asset;
     const char* mutation; // "deleted", "truncated" or "an empty object"
 };
+
+// How a case reads in the test's name and failures.
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.asset << " " << damage.mutation; }
 
 std::string ReadText(const fs::path& path) {
     std::ifstream stream(path, std::ios::binary);
