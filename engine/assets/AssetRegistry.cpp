@@ -1,5 +1,6 @@
 #include "engine/assets/AssetRegistry.h"
 
+#include "engine/assets/AssetLoadFailures.h"
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/JsonText.h"
 #include "engine/log/Log.h"
@@ -15,11 +16,18 @@ namespace engine {
 
 namespace {
 
+// Tells the failure's listeners; null, the failed load's answer.
+Asset* Reported(const std::string& key, const std::string& problem) {
+    AssetLoadFailures::Failed().Invoke(key, problem);
+    return nullptr;
+}
+
 struct RegistryState {
     std::filesystem::path root = "assets";
     std::map<std::string, AssetRegistry::Factory, std::less<>> factories;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> instances;
-    std::set<std::string, std::less<>> failed;
+    // The assets whose file failed to load, with what failed.
+    std::map<std::string, std::string, std::less<>> failed;
     // Assets whose load failed after other assets may have taken their address (cycles): kept alive.
     std::vector<std::unique_ptr<Asset>> graveyard;
 };
@@ -89,24 +97,24 @@ Asset* AssetRegistry::Load(const std::string& path) {
     const std::string key = Normalize(path);
     if (auto it = state.instances.find(key); it != state.instances.end()) return it->second.get();
     const std::string file = FileOf(key).string();
-    if (state.failed.contains(key)) {
+    if (auto earlier = state.failed.find(key); earlier != state.failed.end()) {
         Log::Error("[AssetRegistry] {}: broken (see the earlier error); no asset", file);
-        return nullptr;
+        return Reported(key, earlier->second);
     }
     if (key.empty() || !Exists(key)) {
         Log::Error("[AssetRegistry] {}: no such asset file", file);
-        return nullptr;
+        return Reported(key, "no such asset file");
     }
     const std::optional<std::string> text = AtomicFile::ReadAll(file);
     if (!text) {
         Log::Error("[AssetRegistry] {}: cannot be read", file);
-        return nullptr;
+        return Reported(key, "cannot be read");
     }
     const nlohmann::json json = JsonText::Parse(*text);
     const auto fail = [&](std::string_view problem) -> Asset* {
-        state.failed.insert(key);
+        state.failed[key] = std::string(problem);
         Log::Error("[AssetRegistry] {}: {}; no asset", file, problem);
-        return nullptr;
+        return Reported(key, std::string(problem));
     };
     if (json.is_discarded()) return fail("not valid JSON");
     if (!json.is_object()) return fail("not a JSON object");
@@ -138,7 +146,10 @@ Asset* AssetRegistry::Load(const std::string& path) {
 
 void AssetRegistry::LogWrongType(const std::string& path) {
     Log::Error("[AssetRegistry] {}: the asset is not of the requested type", FileOf(path).string());
+    Reported(Normalize(path), "not of the requested type");
 }
+
+
 
 void AssetRegistry::Clear() {
     RegistryState& state = State();

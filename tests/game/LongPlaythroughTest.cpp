@@ -55,15 +55,28 @@ const char* NameOf(Ending ending) {
 // screens) must leave nothing behind that the next level's events reach.
 class LongPlaythroughTest : public screenstest::ScreensFixture {
 protected:
+    // The level's delays shortened by the boot helper and two-second rounds.
     void BootWithShortRounds() {
-        ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
-        ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }));
+        BootWithShortLevelDelays(1);
         auto* config = engine::AssetRegistry::Load<TimerGameLoopConfig>("Gameplay/GameLoop/TimerGameLoop");
-        config->levelStartDelay = 0.3f;
-        config->levelEndDelay = 0.3f;
-        config->maxRevives = 1;
         for (LocationConfig* location : config->locations->locations) location->timer = 2;
         CloseStartUpOffer();
+    }
+
+    // The run's own waits take long frames; the fixture's clicks keep short ones.
+    static constexpr float LONG_FRAME = 0.05f;
+
+    static void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine::Engine::Step(LONG_FRAME);
+    }
+
+    template <typename Condition>
+    static bool StepUntil(Condition condition, int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (condition()) return true;
+            engine::Engine::Step(LONG_FRAME);
+        }
+        return condition();
     }
 
     LobbyScreen* ShownLobby() {
@@ -100,14 +113,22 @@ protected:
         return true;
     }
 
-    // From the level's end to the lobby, answering every screen on the way as a player does.
-    bool BackToTheLobby() {
+    // From the level's end to the lobby, answering every screen on the way as a player does. A
+    // player out to win who is caught by a bigger bot before the round ends takes the revive the
+    // screen offers.
+    bool BackToTheLobby(bool reviveWhenCaught) {
         bool claimedThePointedReward = false;
         for (int frame = 0; frame < 4000; ++frame) {
             const std::string state = CurrentStateName();
             if (state == "BossLevelState") sawTheBoss = true;
             if (state == "MainMenuState" && engine::SceneManager::GetActiveScene()->name() == "Lobby") return true;
-            if (testsupport::OfferOnScreen()) {
+            auto* revive = FindRoot<ReviveScreen>();
+            if (reviveWhenCaught && state == "ReviveState" && Shown(revive)) {
+                ++revivesWhenCaught;
+                ClickOn(revive->reviveButton.Get());
+                // The rewarded ad plays before the round goes on.
+                StepUntil([] { return CurrentStateName() != "ReviveState"; }, 300);
+            } else if (testsupport::OfferOnScreen()) {
                 // A subscription offer over the screens: the player closes it.
                 testsupport::CloseOfferOnScreen([this](auto done) { return StepUntil(done, 100); });
             } else if (auto* offer = FindRoot<BonusTimePopup>(); offer && offer->isOpen() && offer->canvasGroup()->interactable()) {
@@ -156,15 +177,16 @@ protected:
     }
 
     bool sawTheBoss = false;
+    int revivesWhenCaught = 0;
     engine::Ref<game::RateUsView> rateUsAnswered;
 };
 
-// Every ending in turn, twice the boss, in one run of the game.
-TEST_F(LongPlaythroughTest, LevelsInOneRunWinLoseReviveAndMeetTheBoss) {
+// Twenty levels in one run of the game: every ending in turn, the boss after every win.
+TEST_F(LongPlaythroughTest, TwentyLevelsInOneRunWinLoseReviveAndMeetTheBoss) {
     BootWithShortRounds();
     const Ending endings[] = {Ending::Win, Ending::Lose, Ending::ReviveThenWin, Ending::ReviveThenLose};
     int bossDuels = 0;
-    constexpr int LEVELS = 4;
+    constexpr int LEVELS = 20;
     for (int level = 0; level < LEVELS; ++level) {
         const Ending ending = endings[level % 4];
         SCOPED_TRACE("level " + std::to_string(level + 1) + ": " + NameOf(ending));
@@ -191,12 +213,14 @@ TEST_F(LongPlaythroughTest, LevelsInOneRunWinLoseReviveAndMeetTheBoss) {
             player->ForceDie();
         }
         sawTheBoss = false;
-        ASSERT_TRUE(BackToTheLobby());
         const bool won = ending == Ending::Win || ending == Ending::ReviveThenWin;
+        ASSERT_TRUE(BackToTheLobby(won));
         EXPECT_EQ(sawTheBoss, won);
         bossDuels += sawTheBoss ? 1 : 0;
     }
     EXPECT_EQ(bossDuels, LEVELS / 2);
+    // Bots catch the player now and then; most rounds are survived as planned.
+    EXPECT_LE(revivesWhenCaught, LEVELS / 4);
 }
 
 } // namespace

@@ -80,10 +80,7 @@ void RegisterGameLoop() {
 
 TimerGameLoop* AddGameLoopToGameScene(engine::GameObject* sceneContext) {
     if (!sceneContext) return nullptr;
-    if (!engine::AssetRegistry::Exists(LOOP_CONFIG)) {
-        engine::Log::Error("[GameLoopSetup] The asset '{0}' is missing; the level has no loop", LOOP_CONFIG);
-        return nullptr;
-    }
+    // A missing or broken file is named by the registry, which tells a loading level of it.
     const auto* config = engine::AssetRegistry::Load<TimerGameLoopConfig>(LOOP_CONFIG);
     if (!config) return nullptr;
 

@@ -1,3 +1,4 @@
+#include "game/Components/GameLoop/Events/LevelStartedEvent.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/LevelModule/LoadingScreen.h"
 #include "game/Modules/LevelModule/LoadingScreenConfig.h"
@@ -6,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/Material.h"
@@ -32,10 +34,12 @@ void LevelControllerConfig::Deserialize(const engine::AssetReader& reader) {
     reader.ReadRef("mainMenuState", mainMenuState);
     reader.ReadRef("levelState", levelState);
     reader.ReadRef("bossLevelState", bossLevelState);
+    reader.ReadRef("levelStartedEvent", levelStartedEvent);
 }
 
 namespace {
 
+constexpr const char* LOADING_SCREEN_CONFIG = "Infrastructure/LoadingScreenConfig";
 constexpr int LOADING_SORT_ORDER = 1000;
 // Above every canvas of the game and the toolkit.
 constexpr int LOADING_BLOCKER_SORTING_ORDER = 32500;
@@ -50,7 +54,12 @@ engine::ScreenImage* AddImage(engine::GameObject* parent, const char* name, int 
 
 engine::GameObject* BuildLoadingScreen(engine::Transform* parent) {
     static const LoadingScreenConfig DEFAULTS;
-    auto* loaded = engine::Resources::Load<LoadingScreenConfig>("Infrastructure/LoadingScreenConfig");
+    auto* loaded = engine::Resources::Load<LoadingScreenConfig>(LOADING_SCREEN_CONFIG);
+    if (!loaded) {
+        engine::Log::Warning("[LoadingScreen] No loading screen configuration (Resources/{0}); the screen fades in {1} s in its "
+                             "built-in colours and enters no loading state",
+                             LOADING_SCREEN_CONFIG, DEFAULTS.fadeDuration);
+    }
     const LoadingScreenConfig* config = loaded ? loaded : &DEFAULTS;
     engine::GameObject* root = engine::GameObject::Create("LoadingScreen", parent);
     engine::ScreenImage* background = AddImage(root, "Background", LOADING_SORT_ORDER, config->backgroundColor);
@@ -83,6 +92,7 @@ engine::GameObject* BuildLevelController(engine::Transform* parent) {
         controller->mainMenuState = config->mainMenuState;
         controller->levelState = config->levelState;
         controller->bossLevelState = config->bossLevelState;
+        controller->levelStartedEvent = config->levelStartedEvent;
     }
     return root;
 }

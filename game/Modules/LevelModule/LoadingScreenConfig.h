@@ -11,6 +11,7 @@ class IntVariable;
 namespace game {
 
 class AssetState;
+class LevelStartedEvent;
 
 // The tuning of the "Infrastructure/LoadingScreen" template.
 class LoadingScreenConfig : public engine::Asset {
@@ -30,6 +31,7 @@ public:
     AssetState* mainMenuState = nullptr;
     AssetState* levelState = nullptr;
     AssetState* bossLevelState = nullptr;
+    LevelStartedEvent* levelStartedEvent = nullptr;
 
     void Deserialize(const engine::AssetReader& reader) override;
 };

@@ -17,6 +17,10 @@ void SnakeHeadTemplateSettings::Deserialize(const engine::AssetReader& reader) {
     reader.Read("bodyTriggerRadius", bodyTriggerRadius);
     reader.Read("hasCrown", hasCrown);
     reader.Read("crownUpdateInterval", crownUpdateInterval);
+    reader.Read("hasTwoHeads", hasTwoHeads);
+    reader.Read("twoHeadsSize", twoHeadsSize);
+    reader.Read("twoHeadsSpacing", twoHeadsSpacing);
+    reader.Read("twoHeadsYaw", twoHeadsYaw);
 }
 
 void SnakeTemplateConfig::Deserialize(const engine::AssetReader& reader) {
@@ -27,6 +31,7 @@ void SnakeTemplateConfig::Deserialize(const engine::AssetReader& reader) {
     reader.Read("food", food);
     reader.Read("head", head);
     reader.Read("partSize", partSize);
+    reader.Read("legsColor", legsColor);
     reader.ReadRef("killCountVariable", killCountVariable);
     reader.ReadRef("playerDeathEvent", playerDeathEvent);
     reader.ReadRef("levelStartedEvent", levelStartedEvent);
@@ -43,6 +48,7 @@ void SnakeTemplateConfig::Deserialize(const engine::AssetReader& reader) {
         reader.Fail("body._bodyEvolutionSettings.evolutionDatas", "holds fewer than two stages: the last stage's range reads the stage before it");
     }
     if (!(partSize.z > 0.0f)) reader.Fail("partSize", "must have a length (z) above 0");
+    if (head.hasTwoHeads && !(head.twoHeadsSize > 0.0f)) reader.Fail("head.twoHeadsSize", "must be above 0 when the template has two heads");
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/signals/GameEvent.h"
 
@@ -25,6 +26,13 @@ struct SnakeHeadTemplateSettings {
     float bodyTriggerRadius = 0.45f;
     bool hasCrown = true;
     float crownUpdateInterval = 0.5f;
+    // The double head of the two-heads evolution: offered by the templates whose snake can wear it.
+    bool hasTwoHeads = false;
+    // Each of the two heads is this share of the part's size, turned out by `twoHeadsYaw` degrees,
+    // their centres `twoHeadsSpacing` part widths apart.
+    float twoHeadsSize = 0.8f;
+    float twoHeadsSpacing = 0.75f;
+    float twoHeadsYaw = 14.0f;
 
     void Deserialize(const engine::AssetReader& reader);
 };
@@ -42,6 +50,8 @@ public:
     SnakeHeadTemplateSettings head;
     // The unscaled box of one part (its z is the part's length).
     engine::Vector3 partSize{1.0f, 1.0f, 1.0f};
+    // The colour of the legs that the legs evolution shows on the middle parts.
+    engine::Color legsColor{0.85f, 0.55f, 0.22f, 1.0f};
     engine::IntVariable* killCountVariable = nullptr;
     AssetDeathEvent* playerDeathEvent = nullptr;
     LevelStartedEvent* levelStartedEvent = nullptr;

@@ -43,10 +43,7 @@ namespace {
 
 template <typename T>
 T* LoadAsset(const char* path) {
-    if (!engine::AssetRegistry::Exists(path)) {
-        engine::Log::Error("[GameplaySetup] The asset '{0}' is missing", path);
-        return nullptr;
-    }
+    // A missing file is named by the registry, which tells a loading level of it.
     return engine::AssetRegistry::Load<T>(path);
 }
 

@@ -67,10 +67,7 @@ engine::GameObject* BuildFoodPiece(engine::Transform* parent) {
 
 template <typename T>
 T* LoadAsset(const char* path) {
-    if (!engine::AssetRegistry::Exists(path)) {
-        engine::Log::Error("[FoodSetup] The asset '{0}' is missing", path);
-        return nullptr;
-    }
+    // A missing file is named by the registry, which tells a loading level of it.
     return engine::AssetRegistry::Load<T>(path);
 }
 

@@ -39,10 +39,8 @@ namespace game {
 namespace {
 
 SnakeTemplateConfig* LoadConfig(const char* path) {
-    if (!engine::AssetRegistry::Exists(path)) {
-        engine::Log::Error("[SnakeTemplates] The tuning asset '{0}' is missing; the template uses defaults", path);
-        return nullptr;
-    }
+    // A missing or broken file is named by the registry (which tells a loading level of it); the
+    // template then uses defaults.
     return engine::AssetRegistry::Load<SnakeTemplateConfig>(path);
 }
 
@@ -143,6 +141,78 @@ void BuildCameraRig(engine::GameObject* root, engine::GameObject* headObject, Sn
     snakeCamera->_snakeHeadMovement = movement;
 }
 
+// A model holder under `parent` whose skin listener loads the model of `slot`; the generated
+// models are one unit long and wide, so the holder's "Fit" child scales them to `size`.
+SnakeSkinListener* AddSkinSlot(engine::GameObject* parent, const char* name, SnakeSkinType slot, const engine::Vector3& size) {
+    engine::GameObject* model = MakeChild(name, parent, {}, SnakeLayers::SNAKE_BODY);
+    engine::GameObject* fit = MakeChild("Fit", model, {}, SnakeLayers::SNAKE_BODY);
+    fit->transform()->SetLocalScale(size);
+    auto* listener = model->AddComponent<SnakeSkinListener>();
+    listener->_skinType = slot;
+    listener->_parent = fit->transform();
+    if (engine::AssetRegistry::Exists(SnakeTemplates::SnakeSkinCategory)) {
+        listener->_categoriesInstance = engine::AssetRegistry::Load<CategoryInstance>(SnakeTemplates::SnakeSkinCategory);
+    }
+    return listener;
+}
+
+// The legs of the legs evolution (inactive until it switches them on): one pair at the part's
+// sides, splayed outwards so that they stand out beside the body as the camera looks down on it.
+// A part's centre lies on the ground: the legs start above it and their feet rest on it. The
+// animator swings each pivot forwards and back.
+void BuildLegs(engine::GameObject* scale, SnakeBodyPart* part, const engine::Vector3& size, const engine::Color& colour) {
+    // Lying out almost flat and reaching well past the body's width, as a lizard's legs do.
+    constexpr float SPLAY_DEGREES = 80.0f;
+    constexpr float LEG_LENGTH = 0.85f;
+    engine::GameObject* legsObject = MakeChild("Legs", scale, {0.0f, 0.2f * size.y, 0.0f}, SnakeLayers::SNAKE_BODY);
+    auto* animator = legsObject->AddComponent<SnakeModelAnimator>();
+    for (float side : {-1.0f, 1.0f}) {
+        engine::GameObject* pivot = MakeChild("LegPivot", legsObject, {side * 0.45f * size.x, 0.0f, 0.0f}, SnakeLayers::SNAKE_BODY);
+        engine::GameObject* splay = MakeChild("Splay", pivot, {}, SnakeLayers::SNAKE_BODY);
+        splay->transform()->SetLocalRotation(engine::Quaternion::AngleAxis(side * SPLAY_DEGREES, engine::Vector3::forward()));
+        engine::GameObject* leg = MakeChild("Leg", splay, {0.0f, -LEG_LENGTH * 0.5f, 0.0f}, SnakeLayers::SNAKE_BODY);
+        leg->transform()->SetLocalScale({0.22f, LEG_LENGTH, 0.24f});
+        engine::GameObject* foot = MakeChild("Foot", splay, {0.0f, -LEG_LENGTH, 0.1f}, SnakeLayers::SNAKE_BODY);
+        foot->transform()->SetLocalScale({0.3f, 0.14f, 0.42f});
+        for (engine::GameObject* piece : {leg, foot}) {
+            auto* renderer = piece->AddComponent<engine::MeshRenderer>();
+            renderer->SetMesh(SnakeTemplates::SharedBox());
+            renderer->SetMaterial(SnakeTemplates::SharedMaterial());
+            renderer->SetColor("_BaseColor", colour);
+        }
+        animator->legs.push_back(pivot->transform());
+    }
+    legsObject->SetActive(false);
+    part->_legsEvolution = legsObject;
+    part->_legsAnimator = animator;
+}
+
+// The double head of the two-heads evolution, head variant 1: two smaller heads side by side, each
+// a mouth with its own model slot, and triggers of its own. Hidden until the evolution enables it.
+SnakeHeadParams BuildTwoHeads(SnakeHead* head, engine::GameObject* scale, const engine::Vector3& size, const SnakeHeadTemplateSettings& settings) {
+    SnakeHeadParams variant;
+    variant.eatingTrigger = MakeTrigger("TwoHeadsEatTrigger", scale, settings.eatingTriggerRadius, SnakeLayers::SNAKE_MOUTH);
+    variant.bodyTrigger = MakeTrigger("TwoHeadsBodyTrigger", scale, settings.bodyTriggerRadius, SnakeLayers::SNAKE_HEAD);
+    engine::GameObject* root = MakeChild("TwoHeads", scale, {}, SnakeLayers::SNAKE_BODY);
+    variant.rootObject = root;
+    const engine::Vector3 headSize = size * settings.twoHeadsSize;
+    for (float side : {-1.0f, 1.0f}) {
+        const engine::Vector3 centre{side * settings.twoHeadsSpacing * size.x * 0.5f, 0.0f, 0.1f * size.z};
+        engine::GameObject* neck = MakeChild(side < 0.0f ? "LeftHead" : "RightHead", root, centre, SnakeLayers::SNAKE_BODY);
+        neck->transform()->SetLocalRotation(engine::Quaternion::AngleAxis(side * settings.twoHeadsYaw, engine::Vector3::up()));
+        SnakeSkinListener* listener = AddSkinSlot(neck, "Model", SnakeSkinType::TwoHeads, headSize);
+        head->skinListeners.push_back(listener);
+        engine::GameObject* mouth = MakeChild("MouthPoint", neck, {0.0f, 0.0f, headSize.z * 0.5f});
+        SingleHeadEntity entity;
+        entity.headModel = listener->transform();
+        entity.mouthPoint = mouth->transform();
+        entity.eatingEffectPoint = mouth->transform();
+        variant.headEntities.push_back(entity);
+    }
+    variant.Disable();
+    return variant;
+}
+
 engine::GameObject* BuildMiddlePart(engine::Transform* parent) {
     SnakeTemplateConfig* config = LoadConfig("Gameplay/Snake/BotSnake");
     engine::GameObject* root = engine::GameObject::Create("MiddleBodyPart", parent);
@@ -159,35 +229,12 @@ void SnakeTemplates::BuildPartVisual(engine::GameObject* object, SnakeBodyPart* 
     engine::GameObject* scale = MakeChild("Scale", object, {}, SnakeLayers::SNAKE_BODY);
     auto* collider = scale->AddComponent<engine::BoxCollider>();
     collider->SetSize(size);
-    engine::GameObject* model = MakeChild("Model", scale, {}, SnakeLayers::SNAKE_BODY);
-    // The generated models are one unit long and wide: the holder fits them to the part's size.
-    engine::GameObject* fit = MakeChild("Fit", model, {}, SnakeLayers::SNAKE_BODY);
-    fit->transform()->SetLocalScale(size);
-    auto* listener = model->AddComponent<SnakeSkinListener>();
-    listener->_skinType = slot;
-    listener->_parent = fit->transform();
-    if (engine::AssetRegistry::Exists(SnakeSkinCategory)) listener->_categoriesInstance = engine::AssetRegistry::Load<CategoryInstance>(SnakeSkinCategory);
+    SnakeSkinListener* listener = AddSkinSlot(scale, "Model", slot, size);
     part->skinListeners = {listener};
     part->scaleTransform = scale->transform();
-    part->model = model->transform();
+    part->model = listener->transform();
     part->_collider = collider;
-    if (legs) {
-        engine::GameObject* legsObject = MakeChild("Legs", scale, {0.0f, -0.3f * size.y, 0.0f}, SnakeLayers::SNAKE_BODY);
-        auto* animator = legsObject->AddComponent<SnakeModelAnimator>();
-        for (float side : {-1.0f, 1.0f}) {
-            engine::GameObject* pivot = MakeChild("LegPivot", legsObject, {side * 0.42f * size.x, 0.0f, 0.0f}, SnakeLayers::SNAKE_BODY);
-            engine::GameObject* leg = MakeChild("Leg", pivot, {side * 0.08f, -0.18f, 0.0f}, SnakeLayers::SNAKE_BODY);
-            leg->transform()->SetLocalScale({0.14f, 0.4f, 0.16f});
-            auto* renderer = leg->AddComponent<engine::MeshRenderer>();
-            renderer->SetMesh(SharedBox());
-            renderer->SetMaterial(SharedMaterial());
-            renderer->SetColor("_BaseColor", {0.25f, 0.2f, 0.15f, 1.0f});
-            animator->legs.push_back(pivot->transform());
-        }
-        legsObject->SetActive(false);
-        part->_legsEvolution = legsObject;
-        part->_legsAnimator = animator;
-    }
+    if (legs) BuildLegs(scale, part, size, config ? config->legsColor : SnakeTemplateConfig{}.legsColor);
 }
 
 engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateConfig* config, engine::Transform* parent, CameraRig rig,
@@ -229,6 +276,11 @@ engine::GameObject* SnakeTemplates::BuildSnake(const char* name, SnakeTemplateCo
         if (angle == 0.0f) variant.raycastOrigins.push_back(origin->transform());
     }
     head->_headParams.push_back(variant);
+    if (headSettings.hasTwoHeads) {
+        SnakeHeadParams twoHeads = BuildTwoHeads(head, scale, config ? config->partSize : engine::Vector3::one(), headSettings);
+        twoHeads.raycastOrigins = variant.raycastOrigins;
+        head->_headParams.push_back(twoHeads);
+    }
     if (headSettings.hasCrown) {
         engine::GameObject* crown = MakeChild("Crown", scale, {0.0f, 0.75f, 0.0f});
         engine::GameObject* crownMesh = MakeChild("CrownMesh", crown);

@@ -23,7 +23,9 @@ class SnakeTemplateConfig;
 // A snake object: SnakeController, SnakeHeadMovement, SnakeBodyController and FoodProcessor on the
 // root; the moving "Head" child carries the kinematic body that lets the head's triggers report
 // contacts, and the head part with its mouth trigger, body trigger, mouth point, ray origins and
-// crown; the "Tail" part sits beside it. Every part loads its look through a skin listener on its
+// crown (the player's and the lobby's templates add the double head of the two-heads evolution:
+// two smaller heads side by side, each with its model slot and mouth, and triggers of their own);
+// the "Tail" part sits beside it. Every part loads its look through a skin listener on its
 // model holder (the models are generated from the skin's model assets and share their meshes and
 // one material, so the renderer batches them); middle parts also carry the legs of the legs
 // evolution.

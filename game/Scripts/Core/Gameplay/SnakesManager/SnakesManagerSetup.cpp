@@ -17,10 +17,7 @@ namespace {
 
 template <typename T>
 T* LoadIfThere(const char* path) {
-    if (!engine::AssetRegistry::Exists(path)) {
-        engine::Log::Error("[SnakesManagerSetup] The asset '{0}' is missing", path);
-        return nullptr;
-    }
+    // A missing file is named by the registry, which tells a loading level of it.
     return engine::AssetRegistry::Load<T>(path);
 }
 

@@ -112,7 +112,7 @@ protected:
         return expected;
     }
 
-    // Gives the head a second variant (the player's template has only the single head).
+    // Gives the head a second variant (a bot's template has only the single head).
     static engine::GameObject* AddSecondHead(SnakeController* snake) {
         game::SnakeHeadParams variant;
         variant.rootObject = engine::GameObject::Create("DoubleHead", snake->Head()->gameObject()->transform());
@@ -197,7 +197,11 @@ TEST_F(SnakeEvolutionsTest, LegsAreLaidOutAgainAfterEveryGrowthBatch) {
 
 TEST_F(SnakeEvolutionsTest, TwoHeadsSwitchTheHeadVariantWhichStaysWhenSwitchedOff) {
     SnakeController* player = Spawn(PlayerType::LocalPlayer);
-    engine::GameObject* doubleHead = AddSecondHead(player);
+    // The player's template carries the double head, hidden until the evolution shows it.
+    ASSERT_EQ(player->Head()->_headParams.size(), 2u);
+    engine::GameObject* doubleHead = player->Head()->_headParams[1].rootObject;
+    ASSERT_NE(doubleHead, nullptr);
+    EXPECT_FALSE(doubleHead->activeSelf());
     twoHeads->SetEquipped(true);
     EXPECT_EQ(player->Head()->CurrentHeadIndex(), 1);
     EXPECT_TRUE(doubleHead->activeSelf());
@@ -318,7 +322,6 @@ TEST_F(WrongProductsTest, AWrongTwoHeadsProductMakesNoEvolutionAndAWrongLegsProd
     }
     testsupport::LogCapture log(engine::LogLevel::Error);
     SnakeController* player = Spawn(PlayerType::LocalPlayer);
-    AddSecondHead(player);
     GrowTo(player, 8);
     EXPECT_TRUE(log.Has({"TwoHeadsEvolution: config is not TwoHeadsEvolutionConfig"}));
     EXPECT_TRUE(log.Has({"[LegsSnakeEvolution] Invalid config type: ", "TestProduct"}));
