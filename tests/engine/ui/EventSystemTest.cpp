@@ -163,6 +163,21 @@ TEST_F(NavigationTest, TheRemoteMovesTheSelectionByGeometry) {
     EXPECT_EQ(Take(), (Journal{"B00:clicked"})) << "submit presses the selected button";
 }
 
+// A key pressed and let go between two frames (a slow frame) still moves the selection, once.
+TEST_F(NavigationTest, AKeyTappedWithinOneFrameMovesOnce) {
+    buttons[0]->Select();
+    Queue(keyboard, "rightArrow", engine::InputValue::FromFloat(1.0f));
+    Queue(keyboard, "rightArrow", engine::InputValue::FromFloat(0.0f));
+    Step();
+    EXPECT_EQ(Selected(), "B01");
+    Step(3);
+    EXPECT_EQ(Selected(), "B01") << "no more moves after the tap";
+    Queue(keyboard, "downArrow", engine::InputValue::FromFloat(1.0f));
+    Queue(keyboard, "downArrow", engine::InputValue::FromFloat(0.0f));
+    Step();
+    EXPECT_EQ(Selected(), "B11");
+}
+
 TEST_F(NavigationTest, AHeldDirectionRepeatsAfterTheDelayThenAtTheRate) {
     auto* row = MakeRect("Row", canvas->rectTransform());
     (void)row;
@@ -198,13 +213,25 @@ TEST_F(NavigationTest, AHeldDirectionRepeatsAfterTheDelayThenAtTheRate) {
     EXPECT_EQ(Selected(), stopped);
 }
 
-TEST_F(NavigationTest, CancelGoesToTheSelectedObject) {
+TEST_F(NavigationTest, CancelGoesToTheSelectedObjectOrTheNearestHandlerAboveIt) {
     auto* panel = Recorder("Panel", 600, 50, 100, 100);
     auto* button = panel->gameObject()->AddComponent<engine::Button>();
     Step();
     button->Select();
     Tap("escape");
     EXPECT_EQ(Take(), (Journal{"Panel:cancel"}));
+
+    // A button inside a panel that handles cancel: the panel hears it, its own parent does not.
+    auto* outer = Recorder("Outer", 600, 200, 300, 200);
+    auto* inner = Recorder("Inner", 0, 0, 200, 100, outer->transform());
+    auto* image = Make<engine::Image>("Close", inner->transform());
+    Place(image->rectTransform(), 0, 0, 50, 50);
+    auto* close = image->gameObject()->AddComponent<engine::Button>();
+    Step();
+    close->Select();
+    Take();
+    Tap("escape");
+    EXPECT_EQ(Take(), (Journal{"Inner:cancel"}));
 }
 
 TEST_F(EventSystemTest, ScrollRectFollowsTheDragAndTheWheelAndTakesThePressFromAButton) {
