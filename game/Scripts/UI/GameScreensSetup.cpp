@@ -160,6 +160,7 @@ JoystickScreen* GameScreensSetup::BuildJoystickScreen(const GameScreensConfig& c
     UiBuilder root = ScreenCanvas("JoystickScreen", SCREEN_SORTING_ORDER - 1);
     auto* screen = root.Add<JoystickScreen>();
     screen->_exitableState = config.levelState;
+    screen->NeverSelectControls();
     // The whole screen is the stick's area: its ring appears where the player touches.
     UiBuilder area = root.Child("Stick").Stretch();
     area.Add<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
@@ -178,6 +179,8 @@ InGameScreen* GameScreensSetup::BuildInGameScreen(const GameScreensConfig& confi
     UiBuilder root = ScreenCanvas("InGameScreen");
     auto* screen = root.Add<InGameScreen>();
     screen->_exitableState = config.levelState;
+    // The arrows steer the snake during a round; the mouse and touch press the round's buttons.
+    screen->NeverSelectControls();
     screen->timerVariable = config.timerVariable;
     screen->killCountVariable = config.killCountVariable;
     screen->roundCounterVariable = config.roundCounter;
