@@ -35,6 +35,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressOnCancel.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -120,12 +122,17 @@ engine::GameObject* BuildPage(engine::Transform* parent) {
     return root.object();
 }
 
+// The arrows reach a control that only the pointer could (its EventPassThrough takes Enter);
+// the selection outline shows where they are, so the control keeps its look.
+void KeyboardReachable(const UiBuilder& node) { node.Add<engine::Selectable>()->SetTransition(engine::Selectable::Transition::None); }
+
 template <typename Cell>
 Cell* FillCell(UiBuilder& root) {
     // The outline is a slightly larger panel behind the cell's own.
     engine::GameObject* outline = root.Panel("Outline", UiSprites::Find("Panel"), {1.0f, 0.85f, 0.2f, 1.0f}).Size(184.0f, 169.0f).object();
     root.Panel("Background", UiSprites::Find("Panel"), CELL_COLOR).Stretch();
     root.Add<EventPassThrough>();
+    KeyboardReachable(root);
     auto* cell = root.Add<Cell>();
     cell->playSoundEvent = ShopScreenSetup::Config() ? ShopScreenSetup::Config()->playSoundEvent : nullptr;
     cell->iconImage = root.Icon("Icon", UiSprites::Find("Star"), Color::white()).Size(90.0f, 90.0f).Get<engine::Image>();
@@ -204,7 +211,9 @@ engine::GameObject* BuildManageButton(const ButtonLook& look, engine::Transform*
 EventPassThrough* EvolutionButton(const UiBuilder& parent, const std::string& name, const std::string& label, const Color& color) {
     UiBuilder node = parent.Panel(name, UiSprites::Find("Button"), color).At(TextAnchor::LowerCenter, 0.0f, 8.0f).Size(170.0f, 48.0f);
     node.Label("Label", label).Stretch().FontSize(26.0f).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
-    return node.Add<EventPassThrough>();
+    auto* passThrough = node.Add<EventPassThrough>();
+    KeyboardReachable(node);
+    return passThrough;
 }
 
 engine::GameObject* BuildEvolutionItem(engine::Transform* parent) {
@@ -315,6 +324,7 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
     engine::Button* back = MakeButton(top, "BackButton", "Back", MUTED_COLOR, 160.0f, 64.0f);
     UiBuilder(back->rectTransform()).At(TextAnchor::MiddleLeft, 0.0f, 0.0f);
     screen->backButton = back;
+    engine::PressOnCancel::Attach(root.object(), back);
     UiBuilder categories = top.Child("Categories").At(TextAnchor::MiddleCenter, 0.0f, 0.0f).Size(800.0f, 64.0f).HorizontalLayout(12.0f, {}, TextAnchor::MiddleCenter);
     auto* categoriesView = categories.Add<ShopCategoriesView>();
     categoriesView->defaultCategoryItemTemplate = TAB_PREFAB;
