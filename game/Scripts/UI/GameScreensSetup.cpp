@@ -39,10 +39,11 @@
 #include "engine/di/MonoInstaller.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressOnCancel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "engine/ui/EventSystem.h"
 
 #include <string>
 
@@ -259,6 +260,7 @@ ReviveScreen* GameScreensSetup::BuildReviveScreen(const GameScreensConfig& confi
     UIButton* decline = ScreenStyle::Button(panel, "ContinueButton", "No thanks", MUTED_COLOR, 260.0f, 70.0f, 30.0f);
     UiBuilder(decline->rectTransform()).At(TextAnchor::LowerCenter, -150.0f, 50.0f);
     screen->continueButton = decline;
+    engine::PressOnCancel::Attach(screen->gameObject(), decline);
     UiBuilder offer = panel.Child("Subscription").At(TextAnchor::LowerCenter, 150.0f, 50.0f).Size(260.0f, 70.0f);
     UIButton* subscribe = ScreenStyle::Button(offer, "SubscriptionButton", "Go premium", SECONDARY_COLOR, 260.0f, 70.0f, 30.0f);
     screen->subscriptionButton = subscribe;
@@ -289,6 +291,7 @@ BonusTimePopup* GameScreensSetup::BuildBonusTimePopup(const GameScreensConfig& c
     close->gameObject()->GetComponent<engine::Image>()->SetSprite(UiSprites::Find("Close"));
     UiBuilder(close->rectTransform()).At(TextAnchor::UpperRight, -12.0f, -12.0f);
     popup->closeButton = close;
+    engine::PressOnCancel::Attach(root.object(), close);
     return popup;
 }
 
@@ -317,6 +320,7 @@ ResultScreen* GameScreensSetup::BuildResultScreen(const GameScreensConfig& confi
     UIButton* next = ScreenStyle::Button(panel, "ContinueButton", "No thanks", MUTED_COLOR, 260.0f, 70.0f, 32.0f);
     UiBuilder(next->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 30.0f);
     screen->continueButton = next;
+    engine::PressOnCancel::Attach(screen->gameObject(), next);
     return screen;
 }
 

@@ -23,6 +23,7 @@
 #include "engine/ui/CutoutMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/PressOnCancel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -164,6 +165,7 @@ BattlePassPopup* BattlePassScreensSetup::BuildPopup(const BattlePassScreensConfi
     close->gameObject()->GetComponent<engine::Image>()->SetSprite(UiSprites::Find("Close"));
     UiBuilder(close->rectTransform()).At(TextAnchor::UpperRight, -12.0f, -12.0f);
     popup->closeButton = close;
+    engine::PressOnCancel::Attach(root.object(), close);
 
     UiBuilder scroll = panel.ScrollView("Tiers", 0.0f);
     scroll.At(TextAnchor::LowerCenter, 0.0f, 20.0f).Size(680.0f, 560.0f);

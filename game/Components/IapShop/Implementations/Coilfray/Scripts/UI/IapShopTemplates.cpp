@@ -23,6 +23,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressOnCancel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -220,6 +221,7 @@ IapShopPopup* BuildIapShopPopup(const IapShopPopupSettings& settings) {
     closeButton->SetTargetGraphic(close.Get<engine::Image>());
     close.Label("Label", "X").Stretch().FontSize(36.0f).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
     popup->closeButton = closeButton;
+    engine::PressOnCancel::Attach(root.object(), closeButton);
     return popup;
 }
 
