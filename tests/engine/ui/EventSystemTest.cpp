@@ -178,6 +178,27 @@ TEST_F(NavigationTest, AKeyTappedWithinOneFrameMovesOnce) {
     EXPECT_EQ(Selected(), "B11");
 }
 
+// The arrows stay on the canvas of the selected control: a pop-up's canvas over the grid keeps
+// them among its own buttons, and the grid never reaches the pop-up's.
+TEST_F(NavigationTest, TheArrowsStayOnTheSelectedControlsCanvas) {
+    engine::Canvas* popup = MakeCanvas("Popup", 10);
+    std::vector<engine::Button*> answers;
+    for (int i = 0; i < 2; ++i) {
+        auto* image = Make<engine::Image>(i == 0 ? "No" : "Yes", popup->rectTransform());
+        Place(image->rectTransform(), 420.0f + 100.0f * i, 300.0f, 60, 40); // right of B02
+        answers.push_back(image->gameObject()->AddComponent<engine::Button>());
+    }
+    Step();
+    buttons[2]->Select();
+    Tap("rightArrow");
+    EXPECT_EQ(Selected(), "B02") << "the pop-up's buttons are not the grid's neighbours";
+    answers[1]->Select();
+    Tap("leftArrow");
+    EXPECT_EQ(Selected(), "No");
+    Tap("leftArrow");
+    EXPECT_EQ(Selected(), "No") << "nor are the grid's the pop-up's";
+}
+
 TEST_F(NavigationTest, AHeldDirectionRepeatsAfterTheDelayThenAtTheRate) {
     auto* row = MakeRect("Row", canvas->rectTransform());
     (void)row;
