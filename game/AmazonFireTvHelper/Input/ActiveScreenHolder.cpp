@@ -101,8 +101,12 @@ ISelectFirstUIItem* ActiveScreenHolder::CurrentScreen() const {
 }
 
 void ActiveScreenHolder::StartOutlineRoutine() {
+    if (outlineRoutineRunning()) return;
+    // Tearing an input observer down destroys the runner and its routines with it: a new runner
+    // carries the routine on.
+    if (!_inputReadRunner) _inputReadRunner = engine::Ref<InputReadRunner>(InputReadRunner::GetInstance());
     InputReadRunner* runner = _inputReadRunner.Get();
-    if (!runner || outlineRoutineRunning()) return;
+    if (!runner) return;
     _outlineRoutine = runner->StartRoutine(SelectActiveButtonLoop());
 }
 

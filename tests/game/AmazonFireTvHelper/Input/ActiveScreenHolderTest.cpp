@@ -335,6 +335,26 @@ TEST_F(ActiveScreenHolderTest, ALostSelectionHidesTheOutlineAndAModalLayerKeepsI
     EXPECT_EQ(holder.selectOutline()->parent(), play);
 }
 
+// An input observer's teardown destroys the runner with the outline routine on it; the next
+// screen that shows starts the routine again on a new runner.
+TEST_F(ActiveScreenHolderTest, TheNextShownScreenRestartsTheOutlineAfterTheRunnerWentAway) {
+    ActiveScreenHolder& holder = ActiveScreenHolder::Instance();
+    FakeScreen screen;
+    holder.AddScreen(&screen, false);
+    ASSERT_TRUE(holder.outlineRoutineRunning());
+    engine::GameObject::Destroy(holder.inputReadRunner()->gameObject());
+    Step();
+    EXPECT_FALSE(holder.outlineRoutineRunning());
+    holder.AddScreen(&screen, false);
+    EXPECT_TRUE(holder.outlineRoutineRunning());
+    ASSERT_NE(holder.inputReadRunner(), nullptr);
+    engine::RectTransform* play = Control("Play");
+    events->SetSelectedGameObject(play->gameObject());
+    Step();
+    ASSERT_NE(holder.selectOutline(), nullptr);
+    EXPECT_EQ(holder.selectOutline()->parent(), play);
+}
+
 TEST_F(ActiveScreenHolderTest, SelectionDebuggerLogsTheSelectedNameEveryFrame) {
     engine::GameObject* object = engine::GameObject::Create("Debugger");
     object->AddComponent<game::InputSelectorDebbuger>();

@@ -8,6 +8,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -42,11 +43,18 @@ protected:
         return count;
     }
 
-    void PressKey(const char* key) {
-        engine::InputDevice* keyboard = engine::InputSystem::sdlBridge()->keyboard();
-        engine::InputSystem::QueueDeltaStateEvent(*keyboard->GetControl(key), engine::InputValue::FromFloat(1));
+    // A key pressed and let go through the window, as SDL delivers it.
+    void PressKey(SDL_Scancode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.scancode = key;
+        event.key.keysym.sym = SDL_GetKeyFromScancode(key);
+        Push(event);
         Step();
-        engine::InputSystem::QueueDeltaStateEvent(*keyboard->GetControl(key), engine::InputValue::FromFloat(0));
+        event.type = SDL_KEYUP;
+        event.key.state = SDL_RELEASED;
+        Push(event);
         Step();
     }
 
@@ -69,7 +77,7 @@ TEST_F(KeyboardFocusRenderTest, TheLobbyOutlinesItsSelectedButtonAndTheOutlineFo
     EXPECT_GE(YellowAround(shot, play, 24.0f, 34.0f), 600) << "a yellow outline about 30 pixels round PLAY";
     EXPECT_LE(YellowAround(shot, skins, 24.0f, 34.0f), 150) << "none round a button that is not selected";
 
-    PressKey("leftArrow");
+    PressKey(SDL_SCANCODE_LEFT);
     engine::GameObject* moved = Selected();
     ASSERT_NE(moved, nullptr);
     ASSERT_NE(moved, play->gameObject()) << "the arrow moves the selection off PLAY";
