@@ -1,6 +1,7 @@
 #include "game/Scripts/UI/Shop/ShopScreenSetup.h"
 #include "game/Scripts/UI/ScreenStyle.h"
 
+#include "game/AmazonFireTvHelper/Input/SelectFitter.h"
 #include "game/Components/Selector/Core/Utils/EventPassThrough.h"
 #include "game/Components/Selector/Implementations/Coilfray/Scripts/Modifiers/Configs/AnchoredPositionConfig.h"
 #include "game/Components/UI/UiSprites.h"
@@ -60,6 +61,8 @@ constexpr float PAGE_WIDTH = 560.0f;
 constexpr float PAGE_HEIGHT = 330.0f;
 constexpr float SIDE_HEADER_HEIGHT = 84.0f;
 constexpr float SIDE_FOOTER_HEIGHT = 120.0f;
+// How far the selection outline reaches beyond a cell: half the gap between cells.
+constexpr float TIGHT_OUTLINE_EDGE = -6.0f;
 constexpr const char* PREVIEW_WINDOW = "PreviewWindow";
 
 struct ButtonLook {
@@ -123,8 +126,13 @@ engine::GameObject* BuildPage(engine::Transform* parent) {
 }
 
 // The arrows reach a control that only the pointer could (its EventPassThrough takes Enter);
-// the selection outline shows where they are, so the control keeps its look.
-void KeyboardReachable(const UiBuilder& node) { node.Add<engine::Selectable>()->SetTransition(engine::Selectable::Transition::None); }
+// the selection outline shows where they are, so the control keeps its look. The controls sit
+// close together: the outline hugs them instead of reaching over their neighbours.
+void KeyboardReachable(const UiBuilder& node) {
+    node.Add<engine::Selectable>()->SetTransition(engine::Selectable::Transition::None);
+    auto* fitter = node.Add<SelectFitter>();
+    fitter->Left = fitter->Top = fitter->Right = fitter->Bottom = TIGHT_OUTLINE_EDGE;
+}
 
 template <typename Cell>
 Cell* FillCell(UiBuilder& root) {
