@@ -7,6 +7,9 @@
 #include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
+#include "game/Scripts/UI/BattlePass/BattlePassPopup.h"
+#include "game/Scripts/UI/BattlePass/SingleTierRewardItem.h"
+#include "game/Scripts/UI/BattlePass/TiersGroupItem.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 #include "game/Scripts/UI/Result/ResultScreen.h"
 #include "game/Scripts/UI/Revive/ReviveScreen.h"
@@ -33,9 +36,11 @@ using namespace game;
 
 namespace {
 
-// A player with the keyboard alone: arrows, Enter and Escape, from the boot scene on. Every screen
-// on the way selects its main control, the arrows move that selection, Enter presses it and
-// Escape closes or goes back.
+// A player with the keyboard alone: arrows, Enter and Escape, from the boot scene on: the offer, the
+// lobby, a round, the revive screen, the rate-us prompt, the battle pass with its tutorial, the
+// result screen, the skin shop with a purchase, the paid shop, and PLAY again. Every screen on
+// the way selects its main control, the arrows move that selection, Enter presses it and Escape
+// closes or goes back.
 class KeyboardRoadTest : public screenstest::ScreensFixture {
 protected:
     void SetUp() override {
@@ -120,8 +125,10 @@ TEST_F(KeyboardRoadTest, ThePlayerReachesPlayTheShopAPurchaseAndBackWithArrowsEn
     PressKey("escape");
     ASSERT_TRUE(StepUntil([] { return testsupport::OfferOnScreen() == nullptr; }, 100)) << "Escape closes the offer";
 
-    // PLAY is selected in the lobby; Enter plays.
+    // PLAY is selected in the lobby; Enter plays. The player is a point short of the pass's first
+    // tier, so the round opens the pass with its tutorial.
     ASSERT_TRUE(LobbyShownWithPlaySelected()) << SelectedName();
+    engine::AssetRegistry::Load<Currency>("Currency/BattlePassPoints")->AddToValue(9, std::nullopt);
     PressKey("enter");
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }, 600)) << "Enter presses PLAY";
     TimerGameLoop* loop = nullptr;
@@ -146,6 +153,23 @@ TEST_F(KeyboardRoadTest, ThePlayerReachesPlayTheShopAPurchaseAndBackWithArrowsEn
     ASSERT_TRUE(StepUntil([&] { return !prompt.IsAlive(); }, 200)) << "Escape closes the prompt";
     ResultScreen* result = nullptr;
     ASSERT_TRUE(StepUntil([&] { return CurrentStateName() == "ResultState" && Shown(result = FindRoot<ResultScreen>()); }, 600));
+
+    // The pass holds the keyboard while its tutorial points at the first reward: the arrows reach
+    // it, Enter claims it, Escape closes the pass.
+    auto* pass = FindRoot<BattlePassPopup>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return pass->isOpen() && pass->canvasGroup()->interactable(); }, 200)) << "the pass opens";
+    Step(40);
+    engine::Button* claim = pass->rows().front()->items().front()->claimButton.Get();
+    ASSERT_TRUE(Selected() && Selected()->transform()->IsChildOf(pass->transform())) << "the pass holds the keyboard, at " << SelectedName();
+    ASSERT_TRUE(ArrowTo(claim)) << "the arrows reach the reward the tutorial points at, from " << SelectedName();
+    auto* coins = engine::AssetRegistry::Load<Currency>("Currency/Coins");
+    const int coinsBeforeClaim = coins->Value().Coins;
+    PressKey("enter");
+    EXPECT_GT(coins->Value().Coins, coinsBeforeClaim) << "Enter claims the reward";
+    Step(10);
+    PressKey("escape");
+    ASSERT_TRUE(StepUntil([&] { return !pass->isOpen(); }, 200)) << "Escape closes the pass";
     ASSERT_TRUE(StepUntil([&] { return Selected() == result->continueButton->gameObject(); }, 60)) << SelectedName();
     PressKey("enter");
 
@@ -159,7 +183,6 @@ TEST_F(KeyboardRoadTest, ThePlayerReachesPlayTheShopAPurchaseAndBackWithArrowsEn
     ASSERT_TRUE(StepUntil([&] { return Selected() == shop->backButton->gameObject(); }, 30)) << SelectedName();
 
     // A skin: the arrows reach its cell, Enter picks it, the arrows reach Buy, Enter buys it.
-    auto* coins = engine::AssetRegistry::Load<Currency>("Currency/Coins");
     coins->AddToValue(1000, std::nullopt);
     const int coinsBefore = coins->Value().Coins;
     ShopItem* tiger = shop->itemsView->Pages().at(0)->Cells().at(1).Get();
