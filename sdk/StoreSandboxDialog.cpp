@@ -4,8 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PressOnCancel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -20,6 +23,8 @@ struct Dialog {
     engine::Ref<engine::Text> product;
     engine::Ref<engine::Text> price;
     std::function<void(bool)> answer;
+    // What the keyboard had selected before the dialog took it; it gets it back at the close.
+    engine::Ref<engine::GameObject> selectedBefore;
 };
 
 Dialog& Current() {
@@ -49,6 +54,7 @@ engine::GameObject* Build(Dialog& dialog, const std::string& productName, const 
             .OnClick([] { StoreSandboxDialog::Confirm(); })
             .Get<engine::Button>();
     });
+    engine::PressOnCancel::Attach(root.object(), dialog.cancel.Get());
     engine::GameObject::DontDestroyOnLoad(root.object());
     return root.object();
 }
@@ -60,13 +66,28 @@ void StoreSandboxDialog::Open(const std::string& productName, const std::string&
     Dialog& dialog = Current();
     dialog.answer = std::move(answer);
     dialog.root = Build(dialog, productName, price);
+    // The keyboard and the remote answer the dialog too: Enter buys, Escape cancels.
+    if (engine::EventSystem* events = engine::EventSystem::current(); events && !events->alreadySelecting()) {
+        dialog.selectedBefore = engine::Ref<engine::GameObject>(events->currentSelectedGameObject());
+        if (engine::Button* buy = dialog.buy.Get()) events->SetSelectedGameObject(buy->gameObject());
+    }
     engine::Log::Info("[StoreSandboxDialog] Asking the player to buy {} for {} ({} store)", productName, price, SANDBOX_LABEL);
 }
 
 void StoreSandboxDialog::Close() {
     Dialog& dialog = Current();
-    if (engine::GameObject* root = dialog.root.Get()) engine::GameObject::Destroy(root);
+    engine::GameObject* root = dialog.root.Get();
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (root && events && !events->alreadySelecting()) {
+        engine::GameObject* selected = events->currentSelectedGameObject();
+        engine::GameObject* before = dialog.selectedBefore.Get();
+        if (!selected || selected->transform()->IsChildOf(root->transform())) {
+            events->SetSelectedGameObject(before && before->activeInHierarchy() ? before : nullptr);
+        }
+    }
+    if (root) engine::GameObject::Destroy(root);
     dialog.root = nullptr;
+    dialog.selectedBefore = nullptr;
     dialog.answer = nullptr;
 }
 

@@ -41,6 +41,12 @@ bool InputAction::WasPressedThisFrame() const { return _pressedUpdate == InputSy
 bool InputAction::WasReleasedThisFrame() const { return _releasedUpdate == InputSystem::updateCount(); }
 bool InputAction::WasPerformedThisFrame() const { return _performedUpdate == InputSystem::updateCount(); }
 
+void InputAction::NotePerformed() {
+    const std::int64_t update = InputSystem::updateCount();
+    if (_performedUpdate != update || _value.Magnitude() > _peakValue.Magnitude()) _peakValue = _value;
+    _performedUpdate = update;
+}
+
 int InputAction::valueDimensions() const {
     const std::string& type = _expectedControlType;
     if (InputParameters::NameEquals(type, "Vector2") || InputParameters::NameEquals(type, "Stick") ||

@@ -82,6 +82,12 @@ public:
     bool WasPressedThisFrame() const;
     bool WasReleasedThisFrame() const;
     bool WasPerformedThisFrame() const;
+    // The value of largest magnitude the action was performed with in this frame's update, as T
+    // (zero when it was not performed): a tap that begins and ends within one frame still shows.
+    template <typename T>
+    T ReadPeakValueThisFrame() const {
+        return WasPerformedThisFrame() ? _peakValue.As<T>() : InputValue{}.As<T>();
+    }
     bool triggered() const { return WasPerformedThisFrame(); }
 
     Signal<const CallbackContext&> Started;
@@ -93,6 +99,8 @@ private:
 
     int valueDimensions() const;
     void Fire(InputActionPhase phase, InputControl* control);
+    // Stamps the performance with this update and keeps the strongest value of the update.
+    void NotePerformed();
 
     InputActionMap* _map = nullptr;
     std::string _name;
@@ -114,6 +122,7 @@ private:
     std::int64_t _pressedUpdate = -1;
     std::int64_t _releasedUpdate = -1;
     std::int64_t _performedUpdate = -1;
+    InputValue _peakValue;
 };
 
 } // namespace engine

@@ -347,7 +347,7 @@ void InputActionMap::Process(InputAction& action, int changedBinding) {
         action._driver = changedBinding;
         UpdatePress(action, strongest);
         action._phase = InputActionPhase::Performed;
-        action._performedUpdate = InputSystem::updateCount();
+        action.NotePerformed();
         action.Fire(InputActionPhase::Performed, source.control);
         return;
     }
@@ -374,7 +374,7 @@ void InputActionMap::Process(InputAction& action, int changedBinding) {
     };
     const auto perform = [&] {
         action._phase = InputActionPhase::Performed;
-        action._performedUpdate = InputSystem::updateCount();
+        action.NotePerformed();
         action.Fire(InputActionPhase::Performed, control);
     };
 

@@ -1,5 +1,6 @@
 #include "engine/input/SdlInputBridge.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/BuiltInLayouts.h"
 #include "engine/input/InputControl.h"
 #include "engine/input/InputDevice.h"
@@ -162,13 +163,9 @@ void SdlInputBridge::HandleEvent(const SDL_Event& event) {
         PointerPolling::QueueMouseButton(index, down);
         break;
     }
-    case SDL_MOUSEWHEEL: {
-        if (event.wheel.which == SDL_TOUCH_MOUSEID || !_mouse) break;
-        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-        Queue(_mouse->GetControl("scroll"), InputValue::FromVector2({flip * static_cast<float>(event.wheel.x),
-                                                                     flip * static_cast<float>(event.wheel.y)}));
+    case SDL_MOUSEWHEEL:
+        HandleWheel(event.wheel);
         break;
-    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -224,6 +221,18 @@ void SdlInputBridge::HandleKey(const SDL_KeyboardEvent& key) {
 
 void SdlInputBridge::EnsureTouchscreen() {
     if (!_touchscreen) _touchscreen = InputSystem::AddDevice("Touchscreen", {"SDL", "Touchscreen"});
+}
+
+void SdlInputBridge::HandleWheel(const SDL_MouseWheelEvent& wheel) {
+    if (wheel.which == SDL_TOUCH_MOUSEID || !_mouse) return;
+    // SDL counts notches (fractions on smooth wheels and touchpads); the scroll control reports
+    // pixels, so that a scroll view moves a line for each notch.
+    const float scale = (wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f) * WHEEL_LINE_PIXELS;
+    const Vector2 moved{scale * wheel.preciseX, scale * wheel.preciseY};
+    if (_wheelFrame != Time::frameCount()) _wheel = {};
+    _wheelFrame = Time::frameCount();
+    _wheel += moved;
+    Queue(_mouse->GetControl("scroll"), InputValue::FromVector2(_wheel));
 }
 
 void SdlInputBridge::HandleFinger(const SDL_TouchFingerEvent& finger, std::uint32_t type) {

@@ -24,6 +24,8 @@ class SdlInputBridge {
 public:
     static constexpr float RADIAL_DEADZONE_MIN = 0.125f;
     static constexpr float RADIAL_DEADZONE_MAX = 0.925f;
+    // What one notch of the mouse wheel scrolls, in pixels: a line of the interface's text.
+    static constexpr float WHEEL_LINE_PIXELS = 40.0f;
 
     SdlInputBridge() = default;
     ~SdlInputBridge();
@@ -82,6 +84,7 @@ private:
     Controller* Find(SDL_JoystickID instanceId);
     Vector2 ToScreen(int x, int y) const;
     void EnsureTouchscreen();
+    void HandleWheel(const SDL_MouseWheelEvent& wheel);
 
     bool _started = false;
     bool _openControllers = false;
@@ -94,6 +97,9 @@ private:
     std::vector<Controller> _controllers;
     std::array<SDL_FingerID, 10> _fingerSlots{};
     std::array<bool, 10> _slotUsed{};
+    // The wheel's movement within one frame: several notches there add up.
+    Vector2 _wheel;
+    std::int64_t _wheelFrame = -1;
 };
 
 } // namespace engine

@@ -230,7 +230,9 @@ void EventSystem::ProcessNavigation() {
     if (!_sendNavigationEvents) return;
     BaseEventData data;
     data.eventSystem = this;
-    const Vector2 move = _navigate ? _navigate->ReadValue<Vector2>() : Vector2{};
+    Vector2 move = _navigate ? _navigate->ReadValue<Vector2>() : Vector2{};
+    // A key tapped and let go within one frame (a slow frame) still moves once.
+    if (move.Magnitude() < MOVE_DEADZONE && _navigate && _lastMoveDirection == MoveDirection::None) move = _navigate->ReadPeakValueThisFrame<Vector2>();
     if (move.Magnitude() < MOVE_DEADZONE) {
         _consecutiveMoves = 0;
         _lastMoveDirection = MoveDirection::None;
@@ -262,7 +264,8 @@ void EventSystem::ProcessNavigation() {
         ExecuteEvents::Execute<ISubmitHandler>(_selected.Get(), [&](ISubmitHandler& h) { h.OnSubmit(data); });
     }
     if (_cancel && _cancel->WasPressedThisFrame()) {
-        ExecuteEvents::Execute<ICancelHandler>(_selected.Get(), [&](ICancelHandler& h) { h.OnCancel(data); });
+        // Cancel bubbles: the panel or screen around the selected control decides what "back" is.
+        ExecuteEvents::ExecuteHierarchy<ICancelHandler>(_selected.Get(), [&](ICancelHandler& h) { h.OnCancel(data); });
     }
 }
 

@@ -23,8 +23,8 @@ class InputActionMap;
 //   A press on something that does not take the selection clears it.
 // - navigation ("Navigate", "Submit", "Cancel"): a move to the selected object when the stick or
 //   keys pass the dead zone, repeated after moveRepeatDelay and then every moveRepeatRate seconds
-//   (unscaled time) while held; with nothing selected the first move selects
-//   firstSelectedGameObject. Submit and cancel go to the selected object.
+//   (unscaled time) while held; with nothing selected the first move selects firstSelectedGameObject.
+//   Submit goes to the selected object; cancel to the nearest handler from it up its parents.
 // Without a map given, the first update takes map "UI" of the resource "InputSet" (and enables it).
 // The last enabled event system is the current one.
 class EventSystem : public Component {

@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +14,12 @@
 namespace engine {
 
 namespace {
+
+const Canvas* RootCanvasOf(const Component& component) {
+    const Canvas* canvas = component.gameObject()->GetComponentInParent<Canvas>();
+    return canvas ? canvas->rootCanvas() : nullptr;
+}
+
 
 std::vector<Selectable*>& All() {
     static std::vector<Selectable*> all;
@@ -132,8 +139,12 @@ Selectable* Selectable::FindSelectable(Vector3 direction) const {
     const Vector3 origin = transform()->TransformPoint(PointOnRectEdge(rect, {localDirection.x, localDirection.y}));
     float best = -std::numeric_limits<float>::infinity();
     Selectable* pick = nullptr;
+    const Canvas* canvas = RootCanvasOf(*this);
     for (Selectable* candidate : All()) {
         if (candidate == this || !candidate->IsInteractable() || candidate->_navigation.mode == Navigation::Mode::None) continue;
+        // The arrows stay on the screen or pop-up they are on: another canvas's controls, a
+        // screen under a pop-up among them, are never next.
+        if (RootCanvasOf(*candidate) != canvas) continue;
         const auto* candidateRect = dynamic_cast<const RectTransform*>(candidate->transform());
         const Vector2 centre = candidateRect ? candidateRect->rect().center() : Vector2{};
         const Vector3 toCandidate = candidate->transform()->TransformPoint({centre.x, centre.y, 0.0f}) - origin;

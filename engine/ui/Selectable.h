@@ -17,7 +17,7 @@ class Graphic;
 // own flag and every canvas group above allow it. Navigation finds the neighbour in a direction by
 // geometry: among the other interactable selectables it takes the one whose centre lies most
 // nearly ahead of this one's edge and closest (score = dot / distance²); Horizontal and Vertical
-// modes restrict the directions, Explicit names the neighbours, None takes no part.
+// modes restrict the directions, Explicit names them, None takes no part; they share a root canvas.
 class Selectable : public UIBehaviour,
                    public IPointerDownHandler,
                    public IPointerUpHandler,

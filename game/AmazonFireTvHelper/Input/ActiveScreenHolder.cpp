@@ -6,6 +6,9 @@
 #include "game/AmazonFireTvHelper/Input/OutlineSelector.h"
 #include "game/AmazonFireTvHelper/Input/SelectFitter.h"
 
+#include "game/Modules/UIModule/Scripts/Popups/ModalInput.h"
+
+#include "engine/async/RoutineScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/TypeName.h"
 #include "engine/log/Log.h"
@@ -13,8 +16,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <exception>
 #include <typeindex>
 
@@ -55,16 +60,62 @@ ActiveScreenHolder::ActiveScreenHolder() {
     }
 }
 
-void ActiveScreenHolder::AddScreen(ISelectFirstUIItem*, bool) {}
+void ActiveScreenHolder::AddScreen(ISelectFirstUIItem* screen, bool selectFirstItem) {
+    if (!screen) return;
+    Forget(screen);
+    Listed listed;
+    listed.screen = screen;
+    if (auto* object = dynamic_cast<engine::Object*>(screen)) {
+        listed.object = engine::Ref<engine::Object>(object);
+        listed.isObject = true;
+    }
+    _screens.push_back(listed);
+    StartOutlineRoutine();
+    if (selectFirstItem && !HasUsableSelection()) AskCurrentScreenToSelect();
+}
 
-void ActiveScreenHolder::RemoveScreen(ISelectFirstUIItem*) {}
+void ActiveScreenHolder::RemoveScreen(ISelectFirstUIItem* screen) {
+    Forget(screen);
+}
+
+void ActiveScreenHolder::Forget(const ISelectFirstUIItem* screen) {
+    _screens.erase(std::remove_if(_screens.begin(), _screens.end(), [screen](const Listed& listed) { return listed.screen == screen || !listed.Alive(); }),
+                   _screens.end());
+}
+
+std::vector<ISelectFirstUIItem*> ActiveScreenHolder::Screens() const {
+    std::vector<ISelectFirstUIItem*> alive;
+    for (const Listed& listed : _screens) {
+        if (listed.Alive()) alive.push_back(listed.screen);
+    }
+    return alive;
+}
+
+ISelectFirstUIItem* ActiveScreenHolder::CurrentScreen() const {
+    for (auto it = _screens.rbegin(); it != _screens.rend(); ++it) {
+        if (it->Alive()) return it->screen;
+    }
+    return nullptr;
+}
+
+void ActiveScreenHolder::StartOutlineRoutine() {
+    if (outlineRoutineRunning()) return;
+    // Tearing an input observer down destroys the runner and its routines with it: a new runner
+    // carries the routine on.
+    if (!_inputReadRunner) _inputReadRunner = engine::Ref<InputReadRunner>(InputReadRunner::GetInstance());
+    InputReadRunner* runner = _inputReadRunner.Get();
+    if (!runner) return;
+    _outlineRoutine = runner->StartRoutine(SelectActiveButtonLoop());
+}
+
+bool ActiveScreenHolder::outlineRoutineRunning() const { return engine::RoutineScheduler::IsRunning(_outlineRoutine); }
 
 void ActiveScreenHolder::SelectFirstUIItem() {
     if (ISelectFirstUIItem* screen = CurrentScreen()) screen->SelectFirstUIItem();
 }
 
 void ActiveScreenHolder::UpdateIntractability() {
-    const std::vector<ISelectFirstUIItem*> screens = _screens;
+    const std::vector<ISelectFirstUIItem*> screens = Screens();
     ISelectFirstUIItem* current = CurrentScreen();
     for (ISelectFirstUIItem* screen : screens) {
         if (auto* interaction = dynamic_cast<IChangeInteraction*>(screen)) interaction->SetInteraction(screen == current);
@@ -83,22 +134,44 @@ void ActiveScreenHolder::CreateOutline() {
 }
 
 engine::Routine ActiveScreenHolder::SelectActiveButtonLoop() {
-    const engine::Ref<engine::EventSystem> eventSystem(engine::EventSystem::current());
+    engine::Ref<engine::EventSystem> eventSystem(engine::EventSystem::current());
     engine::Ref<engine::GameObject> lastSelected;
     while (true) {
+        // A scene change may bring another event system.
+        if (engine::EventSystem* current = engine::EventSystem::current(); current && current != eventSystem.Get()) {
+            eventSystem = engine::Ref<engine::EventSystem>(current);
+        }
         engine::GameObject* selected = eventSystem ? eventSystem->currentSelectedGameObject() : nullptr;
-        if (selected && selected->activeSelf()) {
+        if (selected && selected->activeInHierarchy()) {
             if (!_selectOutline) CreateOutline();
             // HasTransformChanged is asked only while the selection stays the same.
             if (selected != lastSelected.Get() || HasTransformChanged(selected)) {
                 UpdateOutlinePosition(selected);
                 lastSelected = engine::Ref<engine::GameObject>(selected);
             }
+            ShowOutline(true);
         } else {
-            AskCurrentScreenToSelect();
+            // Nothing to outline: an outline left on the last control would mark it as chosen.
+            ShowOutline(false);
+            lastSelected = nullptr;
+            // A modal layer without controls (the loading screen) holds the selection at nothing.
+            if (!ModalInput::Top()) AskCurrentScreenToSelect();
         }
         co_await engine::NextFrame{};
     }
+}
+
+void ActiveScreenHolder::ShowOutline(bool shown) {
+    engine::RectTransform* outline = _selectOutline.Get();
+    if (outline && outline->gameObject()->activeSelf() != shown) outline->gameObject()->SetActive(shown);
+}
+
+bool ActiveScreenHolder::HasUsableSelection() {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    if (!selected || !selected->activeInHierarchy()) return false;
+    const auto* selectable = selected->GetComponent<engine::Selectable>();
+    return selectable && selectable->IsInteractable();
 }
 
 void ActiveScreenHolder::AskCurrentScreenToSelect() {

@@ -37,6 +37,13 @@ void OutlineSelector::SetDefaultValues() {
     SetSprite(_defaultSprite);
 }
 
+void OutlineSelector::SetDefaults(float edge, float pixelsPerUnit, const engine::Color& color) {
+    _left = _top = _right = _bottom = edge;
+    _pixelsPerUnit = pixelsPerUnit;
+    _color = color;
+    SetDefaultValues();
+}
+
 void OutlineSelector::SetEdges(float left, float top, float right, float bottom) {
     engine::RectTransform* rect = _imageRectTransform.Get();
     if (!rect) return;

@@ -40,6 +40,8 @@ public:
     void SetSprite(std::shared_ptr<engine::Sprite> sprite);
     // The selector's own edges, multiplier, colour and default sprite.
     void SetDefaultValues();
+    // Sets the selector's own values (the template's data) and applies them.
+    void SetDefaults(float edge, float pixelsPerUnit, const engine::Color& color);
 
 protected:
     bool WantsUpdate() const override { return false; }

@@ -13,6 +13,7 @@
 #include "game/Modules/Tutorial/TutorialManager.h"
 #include "game/Modules/Tutorial/TutorialPopup.h"
 #include "game/Modules/Tutorial/TutorialPopupEvent.h"
+#include "game/Modules/UIModule/Scripts/Popups/ModalInput.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 
 #include "engine/assets/AssetRegistry.h"
@@ -88,6 +89,8 @@ HighlightMaskController* BuildPointerHighlight(const UiBuilder& root, const Lobb
 TutorialPopup* BuildPopup(const UiBuilder& root, const LobbyTutorialConfig& config) {
     UiBuilder node = root.Panel("TutorialPopup", UiSprites::Find("Panel"), POPUP_COLOR).Size(520.0f, 120.0f).RaycastTarget(false);
     UiBuilder text = node.Label("Text", "").Stretch({18, 18, 12, 12}).FontSize(30.0f).Align(TextAnchor::MiddleCenter).Tint(Color::white()).RaycastTarget(false);
+    // The bubble only talks: the keyboard stays on the control it points at.
+    node.Add<ModalInput>()->isUp = [] { return false; };
     auto* popup = node.Add<TutorialPopup>();
     popup->openEvent = config.showPopup;
     popup->_onCloseEvent = config.closePopup;

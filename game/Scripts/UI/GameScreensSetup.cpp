@@ -43,10 +43,11 @@
 #include "engine/di/MonoInstaller.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressOnCancel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "engine/ui/EventSystem.h"
 
 #include <functional>
 #include <string>
@@ -179,6 +180,7 @@ JoystickScreen* GameScreensSetup::BuildJoystickScreen(const GameScreensConfig& c
     UiBuilder root = ScreenCanvas("JoystickScreen", SCREEN_SORTING_ORDER - 1);
     auto* screen = root.Add<JoystickScreen>();
     screen->_exitableState = config.levelState;
+    screen->NeverSelectControls();
     // The whole screen is the stick's area: its ring appears where the player touches.
     UiBuilder area = root.Child("Stick").Stretch();
     area.Add<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
@@ -197,6 +199,8 @@ InGameScreen* GameScreensSetup::BuildInGameScreen(const GameScreensConfig& confi
     UiBuilder root = ScreenCanvas("InGameScreen");
     auto* screen = root.Add<InGameScreen>();
     screen->_exitableState = config.levelState;
+    // The arrows steer the snake during a round; the mouse and touch press the round's buttons.
+    screen->NeverSelectControls();
     screen->timerVariable = config.timerVariable;
     screen->killCountVariable = config.killCountVariable;
     screen->roundCounterVariable = config.roundCounter;
@@ -275,6 +279,7 @@ ReviveScreen* GameScreensSetup::BuildReviveScreen(const GameScreensConfig& confi
     UIButton* decline = ScreenStyle::Button(panel, "ContinueButton", "No thanks", ScreenStyle::MUTED_COLOR, 260.0f, 70.0f, 30.0f);
     UiBuilder(decline->rectTransform()).At(TextAnchor::LowerCenter, -150.0f, 50.0f);
     screen->continueButton = decline;
+    engine::PressOnCancel::Attach(screen->gameObject(), decline);
     UiBuilder offer = panel.Child("Subscription").At(TextAnchor::LowerCenter, 150.0f, 50.0f).Size(260.0f, 70.0f);
     UIButton* subscribe = ScreenStyle::Button(offer, "SubscriptionButton", "Go premium", ScreenStyle::SECONDARY_COLOR, 260.0f, 70.0f, 30.0f);
     screen->subscriptionButton = subscribe;
@@ -305,6 +310,7 @@ BonusTimePopup* GameScreensSetup::BuildBonusTimePopup(const GameScreensConfig& c
     close->gameObject()->GetComponent<engine::Image>()->SetSprite(UiSprites::Find("Close"));
     UiBuilder(close->rectTransform()).At(TextAnchor::UpperRight, -12.0f, -12.0f);
     popup->closeButton = close;
+    engine::PressOnCancel::Attach(root.object(), close);
     return popup;
 }
 
@@ -337,6 +343,7 @@ ResultScreen* GameScreensSetup::BuildResultScreen(const GameScreensConfig& confi
     UIButton* next = ScreenStyle::Button(panel, "ContinueButton", "No thanks", ScreenStyle::MUTED_COLOR, 260.0f, 64.0f, 32.0f);
     UiBuilder(next->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 20.0f);
     screen->continueButton = next;
+    engine::PressOnCancel::Attach(screen->gameObject(), next);
     return screen;
 }
 

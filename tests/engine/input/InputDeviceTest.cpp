@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -189,6 +191,40 @@ TEST_F(SdlInputBridgeTest, KeysByScancodeAndRepeatsIgnored) {
     Frame();
     EXPECT_TRUE(bridge.keyboard()->GetControl("upArrow")->IsPressed());
     EXPECT_FALSE(bridge.keyboard()->GetControl("w")->IsPressed());
+}
+
+// SDL counts wheel notches; the scroll control reports a line of pixels for each, adding up the
+// notches of one frame, and a flipped wheel (natural scrolling) reports the way the page moves.
+TEST_F(SdlInputBridgeTest, WheelNotchesScrollALineEachAndAddUpWithinAFrame) {
+    struct Case {
+        const char* name;
+        std::vector<float> notchesY;
+        Uint32 direction;
+        float expectedY;
+    };
+    const float line = SdlInputBridge::WHEEL_LINE_PIXELS;
+    const Case cases[] = {
+        {"one notch away", {1.0f}, SDL_MOUSEWHEEL_NORMAL, line},
+        {"one notch towards", {-1.0f}, SDL_MOUSEWHEEL_NORMAL, -line},
+        {"three notches in one frame", {1.0f, 1.0f, 1.0f}, SDL_MOUSEWHEEL_NORMAL, 3.0f * line},
+        {"half a notch of a smooth wheel", {0.5f}, SDL_MOUSEWHEEL_NORMAL, 0.5f * line},
+        {"flipped", {1.0f}, SDL_MOUSEWHEEL_FLIPPED, -line},
+    };
+    for (const Case& c : cases) {
+        for (float notches : c.notchesY) {
+            SDL_Event wheel{};
+            wheel.type = SDL_MOUSEWHEEL;
+            wheel.wheel.which = 0;
+            wheel.wheel.y = static_cast<Sint32>(notches);
+            wheel.wheel.preciseY = notches;
+            wheel.wheel.direction = c.direction;
+            bridge.HandleEvent(wheel);
+        }
+        Frame();
+        EXPECT_EQ(bridge.mouse()->GetControl("scroll")->ReadValue().As<Vector2>(), (Vector2{0.0f, c.expectedY})) << c.name;
+        Frame();
+        EXPECT_EQ(bridge.mouse()->GetControl("scroll")->ReadValue().As<Vector2>(), Vector2{}) << c.name << ": the next frame is still";
+    }
 }
 
 TEST_F(SdlInputBridgeTest, ControllerSticksPointUpForNegativeSdlYAndRestInsideTheDeadZone) {

@@ -183,6 +183,42 @@ TEST_F(NavigationTest, TheRemoteMovesTheSelectionByGeometry) {
     EXPECT_EQ(Take(), (Journal{"B00:clicked"})) << "submit presses the selected button";
 }
 
+// A key pressed and let go between two frames (a slow frame) still moves the selection, once.
+TEST_F(NavigationTest, AKeyTappedWithinOneFrameMovesOnce) {
+    buttons[0]->Select();
+    Queue(keyboard, "rightArrow", engine::InputValue::FromFloat(1.0f));
+    Queue(keyboard, "rightArrow", engine::InputValue::FromFloat(0.0f));
+    Step();
+    EXPECT_EQ(Selected(), "B01");
+    Step(3);
+    EXPECT_EQ(Selected(), "B01") << "no more moves after the tap";
+    Queue(keyboard, "downArrow", engine::InputValue::FromFloat(1.0f));
+    Queue(keyboard, "downArrow", engine::InputValue::FromFloat(0.0f));
+    Step();
+    EXPECT_EQ(Selected(), "B11");
+}
+
+// The arrows stay on the canvas of the selected control: a pop-up's canvas over the grid keeps
+// them among its own buttons, and the grid never reaches the pop-up's.
+TEST_F(NavigationTest, TheArrowsStayOnTheSelectedControlsCanvas) {
+    engine::Canvas* popup = MakeCanvas("Popup", 10);
+    std::vector<engine::Button*> answers;
+    for (int i = 0; i < 2; ++i) {
+        auto* image = Make<engine::Image>(i == 0 ? "No" : "Yes", popup->rectTransform());
+        Place(image->rectTransform(), 420.0f + 100.0f * i, 300.0f, 60, 40); // right of B02
+        answers.push_back(image->gameObject()->AddComponent<engine::Button>());
+    }
+    Step();
+    buttons[2]->Select();
+    Tap("rightArrow");
+    EXPECT_EQ(Selected(), "B02") << "the pop-up's buttons are not the grid's neighbours";
+    answers[1]->Select();
+    Tap("leftArrow");
+    EXPECT_EQ(Selected(), "No");
+    Tap("leftArrow");
+    EXPECT_EQ(Selected(), "No") << "nor are the grid's the pop-up's";
+}
+
 TEST_F(NavigationTest, AHeldDirectionRepeatsAfterTheDelayThenAtTheRate) {
     auto* row = MakeRect("Row", canvas->rectTransform());
     (void)row;
@@ -218,13 +254,25 @@ TEST_F(NavigationTest, AHeldDirectionRepeatsAfterTheDelayThenAtTheRate) {
     EXPECT_EQ(Selected(), stopped);
 }
 
-TEST_F(NavigationTest, CancelGoesToTheSelectedObject) {
+TEST_F(NavigationTest, CancelGoesToTheSelectedObjectOrTheNearestHandlerAboveIt) {
     auto* panel = Recorder("Panel", 600, 50, 100, 100);
     auto* button = panel->gameObject()->AddComponent<engine::Button>();
     Step();
     button->Select();
     Tap("escape");
     EXPECT_EQ(Take(), (Journal{"Panel:cancel"}));
+
+    // A button inside a panel that handles cancel: the panel hears it, its own parent does not.
+    auto* outer = Recorder("Outer", 600, 200, 300, 200);
+    auto* inner = Recorder("Inner", 0, 0, 200, 100, outer->transform());
+    auto* image = Make<engine::Image>("Close", inner->transform());
+    Place(image->rectTransform(), 0, 0, 50, 50);
+    auto* close = image->gameObject()->AddComponent<engine::Button>();
+    Step();
+    close->Select();
+    Take();
+    Tap("escape");
+    EXPECT_EQ(Take(), (Journal{"Inner:cancel"}));
 }
 
 TEST_F(EventSystemTest, ScrollRectFollowsTheDragAndTheWheelAndTakesThePressFromAButton) {

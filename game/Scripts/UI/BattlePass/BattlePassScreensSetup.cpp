@@ -25,6 +25,7 @@
 #include "engine/ui/CutoutMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/PressOnCancel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -177,6 +178,7 @@ BattlePassPopup* BattlePassScreensSetup::BuildPopup(const BattlePassScreensConfi
     close->gameObject()->GetComponent<engine::Image>()->SetSprite(UiSprites::Find("Close"));
     UiBuilder(close->rectTransform()).At(TextAnchor::UpperRight, -12.0f, -12.0f);
     popup->closeButton = close;
+    engine::PressOnCancel::Attach(root.object(), close);
 
     UiBuilder scroll = panel.ScrollView("Tiers", 0.0f, UiSprites::Find("Panel"), LIST_COLOR);
     scroll.At(TextAnchor::LowerCenter, 0.0f, 20.0f).Size(680.0f, 430.0f);

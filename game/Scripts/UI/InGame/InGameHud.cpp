@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -48,6 +49,10 @@ engine::GameObject* BuildBoosterItem(engine::Transform* parent) {
     auto* button = face.Add<UIButton>();
     button->IsDefaultAnimationInteract = false;
     button->SetTargetGraphic(face.Get<engine::Image>());
+    // The arrows steer during the round: a click on a booster leaves them to the snake.
+    engine::Selectable::Navigation noNavigation;
+    noNavigation.mode = engine::Selectable::Navigation::Mode::None;
+    button->SetNavigation(noNavigation);
     auto* item = root.Add<BoosterItem>();
     item->button = button;
     item->icon = face.Icon("Icon", nullptr).At(TextAnchor::MiddleCenter, 0.0f, 10.0f).Size(64.0f, 64.0f).RaycastTarget(false).Get<engine::Image>();

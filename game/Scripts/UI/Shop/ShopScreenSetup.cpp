@@ -3,6 +3,7 @@
 #include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
 #include "game/Modules/UIModule/Scripts/Components/SafeArea.h"
 
+#include "game/AmazonFireTvHelper/Input/SelectFitter.h"
 #include "game/Components/Selector/Core/Utils/EventPassThrough.h"
 #include "game/Components/Selector/Implementations/Coilfray/Scripts/Modifiers/Configs/AnchoredPositionConfig.h"
 #include "game/Components/UI/Scripts/CurrencyItem.h"
@@ -40,6 +41,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressOnCancel.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -59,6 +62,8 @@ constexpr float PAGE_WIDTH = 560.0f;
 constexpr float PAGE_HEIGHT = 330.0f;
 constexpr float SIDE_HEADER_HEIGHT = 84.0f;
 constexpr float SIDE_FOOTER_HEIGHT = 120.0f;
+// How far the selection outline reaches beyond a cell: half the gap between cells.
+constexpr float TIGHT_OUTLINE_EDGE = -6.0f;
 constexpr const char* PREVIEW_WINDOW = "PreviewWindow";
 constexpr float WALLET_WIDTH = 380.0f;
 constexpr const char* SAFE_AREA = "SafeArea";
@@ -127,12 +132,22 @@ engine::GameObject* BuildPage(engine::Transform* parent) {
     return root.object();
 }
 
+// The arrows reach a control that only the pointer could (its EventPassThrough takes Enter);
+// the selection outline shows where they are, so the control keeps its look. The controls sit
+// close together: the outline hugs them instead of reaching over their neighbours.
+void KeyboardReachable(const UiBuilder& node) {
+    node.Add<engine::Selectable>()->SetTransition(engine::Selectable::Transition::None);
+    auto* fitter = node.Add<SelectFitter>();
+    fitter->Left = fitter->Top = fitter->Right = fitter->Bottom = TIGHT_OUTLINE_EDGE;
+}
+
 template <typename Cell>
 Cell* FillCell(UiBuilder& root) {
     // The outline is a slightly larger panel behind the cell's own.
     engine::GameObject* outline = root.Panel("Outline", UiSprites::Find("Panel"), {1.0f, 0.85f, 0.2f, 1.0f}).Size(184.0f, 169.0f).object();
     root.Panel("Background", UiSprites::Find("Panel"), CELL_COLOR).Stretch();
     root.Add<EventPassThrough>();
+    KeyboardReachable(root);
     auto* cell = root.Add<Cell>();
     cell->playSoundEvent = ShopScreenSetup::Config() ? ShopScreenSetup::Config()->playSoundEvent : nullptr;
     cell->iconImage = root.Icon("Icon", UiSprites::Find("Star"), Color::white()).Size(90.0f, 90.0f).Get<engine::Image>();
@@ -218,7 +233,9 @@ engine::GameObject* BuildManageButton(const ButtonLook& look, engine::Transform*
 EventPassThrough* EvolutionButton(const UiBuilder& parent, const std::string& name, const std::string& label, const Color& color) {
     UiBuilder node = parent.Panel(name, UiSprites::Find("Button"), color).At(TextAnchor::LowerCenter, 0.0f, 6.0f).Size(EVOLUTION_CARD_WIDTH - 16.0f, 42.0f);
     node.Label("Label", label).Stretch().FontSize(24.0f).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
-    return node.Add<EventPassThrough>();
+    auto* passThrough = node.Add<EventPassThrough>();
+    KeyboardReachable(node);
+    return passThrough;
 }
 
 engine::GameObject* BuildEvolutionItem(engine::Transform* parent) {
@@ -350,6 +367,7 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
     engine::Button* back = MakeButton(top, "BackButton", "Back", ScreenStyle::MUTED_COLOR, 160.0f, 64.0f);
     UiBuilder(back->rectTransform()).At(TextAnchor::MiddleLeft, 0.0f, 0.0f);
     screen->backButton = back;
+    engine::PressOnCancel::Attach(root.object(), back);
     UiBuilder categories = top.Child("Categories").At(TextAnchor::MiddleCenter, 0.0f, 0.0f).Size(800.0f, 64.0f).HorizontalLayout(12.0f, {}, TextAnchor::MiddleCenter);
     auto* categoriesView = categories.Add<ShopCategoriesView>();
     categoriesView->defaultCategoryItemTemplate = TAB_PREFAB;

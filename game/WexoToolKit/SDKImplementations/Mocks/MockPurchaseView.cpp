@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PressOnCancel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -60,6 +61,7 @@ void MockPurchaseView::RegisterPrefab() {
         view->titleText = title.Get<engine::Text>();
         view->buyButton = buy.Get<engine::Button>();
         view->closeButton = close.Get<engine::Button>();
+        engine::PressOnCancel::Attach(root.object(), view->closeButton.Get());
         view->Initialize();
         return root.object();
     });

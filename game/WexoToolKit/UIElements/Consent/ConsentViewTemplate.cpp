@@ -1,6 +1,7 @@
 #include "game/WexoToolKit/UIElements/Consent/ConsentViewTemplate.h"
 
 #include "game/Components/UI/UiSprites.h"
+#include "game/Modules/UIModule/Scripts/Popups/ModalInput.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
 #include "game/WexoToolKit/UIElements/Consent/ConsentView.h"
 #include "game/WexoToolKit/UIElements/Consent/TextLinkHandler.h"
@@ -46,6 +47,8 @@ engine::GameObject* BuildConsentView(engine::Transform* parent) {
     view->_consentView = engine::Ref<engine::GameObject>(panel.object());
     view->agreeButton = AnswerButton(panel, "AgreeButton", "Agree", AGREE_COLOR, 160.0f);
     view->disagreeButton = AnswerButton(panel, "DisagreeButton", "No, thanks", DECLINE_COLOR, -160.0f);
+    // The question holds the keyboard over the screens and offers under it, Agree first.
+    root.Add<ModalInput>()->preferred = engine::Ref<engine::GameObject>(view->agreeButton->gameObject());
     question.Add<TextLinkHandler>();
     return root.object();
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressOnCancel.h"
 #include "engine/ui/UiBuilder.h"
 
 #include <string>
@@ -76,6 +77,7 @@ engine::GameObject* BuildRateUsView(engine::Transform* parent) {
     view->_okButtonAnimation = PressButton(ok);
     UiBuilder close = panel.Icon("CloseButton", UiSprites::Find("Close"), Color::white()).At(TextAnchor::UpperRight, -14.0f, -14.0f).Size(60.0f, 60.0f).RaycastTarget(true);
     view->_closeButtonAnimation = PressButton(close);
+    engine::PressOnCancel::Attach(root.object(), close.Get<engine::Button>());
     return root.object();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PressOnCancel.h"
 #include "engine/ui/UiBuilder.h"
 
 #include <cstdio>
@@ -135,6 +136,7 @@ engine::GameObject* BuildScreen(const std::string& name, const OfferScreenDescri
     OnClick(noThanks, view, &UniversalSubscriptionView::OnNoThanksClicked);
     UiBuilder close = holder.TextButton("Close", "X", nullptr, QUIET).At(TextAnchor::UpperRight, -30.0f, -30.0f).Size(90.0f, 90.0f);
     view->_close = close.Get<engine::Button>();
+    engine::PressOnCancel::Attach(root.object(), view->_close.Get());
     OnClick(close, view, &UniversalSubscriptionView::OnCloseClicked);
     return root.object();
 }

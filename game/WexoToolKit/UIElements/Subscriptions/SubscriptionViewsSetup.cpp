@@ -13,6 +13,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PressOnCancel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -83,6 +84,7 @@ engine::GameObject* BuildUniversalView(engine::Transform* parent) {
     OnClick(noThanks, view, &UniversalSubscriptionView::OnNoThanksClicked);
     UiBuilder close = OfferButton(holder, "Close", "X", QUIET, 48).At(TextAnchor::UpperRight, -30.0f, -30.0f).Size(90.0f, 90.0f);
     view->_close = close.Get<engine::Button>();
+    engine::PressOnCancel::Attach(root.object(), view->_close.Get());
     OnClick(close, view, &UniversalSubscriptionView::OnCloseClicked);
     return root.object();
 }

@@ -6,11 +6,14 @@
 #include "game/AmazonFireTvHelper/Input/ISelectFirstUIItem.h"
 #include "game/AmazonFireTvHelper/Input/InputSelectorDebbuger.h"
 #include "game/AmazonFireTvHelper/Input/OutlineSelector.h"
+#include "game/AmazonFireTvHelper/Input/SelectHighlighterSettings.h"
 #include "game/AmazonFireTvHelper/Input/SelectFitter.h"
-#include "game/support/ActiveScreenHolderTestAccess.h"
+#include "game/Modules/UIModule/Scripts/Popups/ModalInput.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 #include <stdexcept>
@@ -52,7 +55,7 @@ protected:
     ActiveScreenHolder& Running() {
         ActiveScreenHolder& holder = ActiveScreenHolder::Instance();
         EXPECT_NE(holder.inputReadRunner(), nullptr);
-        holder.inputReadRunner()->StartRoutine(holder.SelectActiveButtonLoop());
+        holder.StartOutlineRoutine();
         return holder;
     }
 
@@ -130,12 +133,16 @@ TEST_F(ActiveScreenHolderTest, OutlinePlacementFollowsTheSelectedControlsKind) {
         std::shared_ptr<engine::Sprite> sprite;
         bool first;
     };
-    const engine::Color yellow = OutlineSelector::DEFAULT_COLOR;
+    // The template's own look, from its data.
+    const auto* look = engine::AssetRegistry::Load<game::SelectHighlighterSettings>(std::string(game::SelectHighlighterSettings::PATH));
+    ASSERT_NE(look, nullptr);
+    const engine::Color yellow = look->color;
+    const Vector2 reach{look->edge, look->edge};
     const Case cases[] = {
         {"fitter with sprite, colour, placed first", overriding->gameObject(), {-2, -2}, {2, 2}, 4, blue, overrideSprite, true},
         {"fitter without sprite or colour: the defaults SetOffset restored", plainFitter->gameObject(), {-5, -8}, {7, 6}, 3, yellow, defaultSprite, false},
         {"text on the control", label->gameObject(), {-20, -10}, {20, 10}, 5, yellow, defaultSprite, false},
-        {"neither: the selector's own values", withChild->gameObject(), {-30, -30}, {30, 30}, 6, yellow, defaultSprite, false},
+        {"neither: the selector's own values", withChild->gameObject(), reach, reach * -1.0f, look->pixelsPerUnit, yellow, defaultSprite, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,7 +170,7 @@ TEST_F(ActiveScreenHolderTest, OutlinePlacementFollowsTheSelectedControlsKind) {
     events->SetSelectedGameObject(plainObject);
     Step();
     EXPECT_EQ(holder.selectOutline()->parent(), withChild);
-    EXPECT_EQ(selector->imageRectTransform()->offsetMin(), Vector2(-30, -30));
+    EXPECT_EQ(selector->imageRectTransform()->offsetMin(), reach);
 }
 
 TEST_F(ActiveScreenHolderTest, TransformChangesCountOnlyBeyondTheApproximateEquality) {
@@ -198,7 +205,7 @@ TEST_F(ActiveScreenHolderTest, WithNothingSelectedTheRoutineAsksTheCurrentScreen
 
     FakeScreen screen;
     engine::RectTransform* first = Control("First");
-    game::ActiveScreenHolderTestAccess::ListScreen(holder, &screen);
+    holder.AddScreen(&screen, false);
     EXPECT_EQ(holder.CurrentScreen(), &screen);
     Step(2);
     EXPECT_EQ(screen.asked, 2) << "asked every frame while nothing is selected";
@@ -220,7 +227,7 @@ TEST_F(ActiveScreenHolderTest, AScreenThatThrowsIsLoggedAndTheRoutineGoesOn) {
     ActiveScreenHolder& holder = Running();
     FakeScreen screen;
     screen.fail = true;
-    game::ActiveScreenHolderTestAccess::ListScreen(holder, &screen);
+    holder.AddScreen(&screen, false);
     testsupport::LogCapture log(engine::LogLevel::Error);
     Step(2);
     EXPECT_EQ(log.lines.size(), 2u);
@@ -248,19 +255,104 @@ TEST_F(ActiveScreenHolderTest, OnlyTheCurrentScreenIsInteractable) {
     FakeScreen below, top;
     PlainScreen plain;
     below.interactable = true;
-    game::ActiveScreenHolderTestAccess::ListScreen(holder, &below);
-    game::ActiveScreenHolderTestAccess::ListScreen(holder, &plain);
-    game::ActiveScreenHolderTestAccess::ListScreen(holder, &top);
+    holder.AddScreen(&below, false);
+    holder.AddScreen(&plain, false);
+    holder.AddScreen(&top, false);
     holder.UpdateIntractability();
     EXPECT_FALSE(below.interactable);
     EXPECT_TRUE(top.interactable);
-    // Screens report, but nothing is recorded.
-    ActiveScreenHolder::ResetInstance();
-    ActiveScreenHolder& fresh = ActiveScreenHolder::Instance();
-    fresh.AddScreen(&top, true);
-    EXPECT_EQ(fresh.CurrentScreen(), nullptr);
-    fresh.SelectFirstUIItem();
-    EXPECT_EQ(top.asked, 0);
+}
+
+// Screens are listed as they show and leave as they hide; the last one shown is the current one,
+// and a screen shown again moves to the top.
+TEST_F(ActiveScreenHolderTest, TheLastShownScreenIsCurrentUntilItHides) {
+    ActiveScreenHolder& holder = ActiveScreenHolder::Instance();
+    FakeScreen lobby, shop;
+    holder.AddScreen(&lobby, false);
+    holder.AddScreen(&shop, false);
+    EXPECT_EQ(holder.CurrentScreen(), &shop);
+    holder.AddScreen(&lobby, false);
+    EXPECT_EQ(holder.CurrentScreen(), &lobby) << "shown again, on top";
+    holder.RemoveScreen(&lobby);
+    EXPECT_EQ(holder.CurrentScreen(), &shop);
+    const int lobbyAsked = lobby.asked;
+    const int shopAsked = shop.asked;
+    holder.SelectFirstUIItem();
+    EXPECT_EQ(shop.asked, shopAsked + 1);
+    holder.RemoveScreen(&shop);
+    EXPECT_EQ(holder.CurrentScreen(), nullptr);
+    holder.SelectFirstUIItem();
+    EXPECT_EQ(lobby.asked, lobbyAsked);
+    EXPECT_EQ(shop.asked, shopAsked + 1);
+}
+
+// Showing a screen starts the outline routine once; a screen shown with nothing usable selected
+// is asked for its first control at once, one shown over a usable selection is not.
+TEST_F(ActiveScreenHolderTest, AShownScreenStartsTheOutlineAndTakesALostSelection) {
+    ActiveScreenHolder& holder = ActiveScreenHolder::Instance();
+    EXPECT_FALSE(holder.outlineRoutineRunning());
+    FakeScreen first, second;
+    engine::RectTransform* play = Control("Play");
+    play->gameObject()->AddComponent<engine::Selectable>();
+    first.first = play->gameObject();
+    holder.AddScreen(&first, true);
+    EXPECT_TRUE(holder.outlineRoutineRunning());
+    EXPECT_EQ(first.asked, 1);
+    EXPECT_EQ(events->currentSelectedGameObject(), play->gameObject());
+    holder.AddScreen(&second, true);
+    EXPECT_EQ(second.asked, 0) << "a usable control is selected already";
+    Step(3);
+    EXPECT_EQ(holder.selectOutline()->parent(), play) << "one routine outlines the selection";
+    EXPECT_EQ(first.asked + second.asked, 1);
+}
+
+// With the selection lost the outline is hidden and the current screen is asked again, unless a
+// modal layer (a pop-up, the loading screen) holds the input at nothing.
+TEST_F(ActiveScreenHolderTest, ALostSelectionHidesTheOutlineAndAModalLayerKeepsItLost) {
+    ActiveScreenHolder& holder = Running();
+    FakeScreen screen;
+    engine::RectTransform* play = Control("Play");
+    play->gameObject()->AddComponent<engine::Selectable>();
+    holder.AddScreen(&screen, false);
+    events->SetSelectedGameObject(play->gameObject());
+    Step();
+    ASSERT_NE(holder.selectOutline(), nullptr);
+    EXPECT_TRUE(holder.selectOutline()->gameObject()->activeInHierarchy());
+
+    engine::GameObject* loading = engine::GameObject::CreateWith<engine::RectTransform>("Loading", canvas->transform());
+    loading->AddComponent<game::ModalInput>();
+    Step(2);
+    EXPECT_EQ(events->currentSelectedGameObject(), nullptr) << "the layer has no control to take";
+    EXPECT_FALSE(holder.selectOutline()->gameObject()->activeSelf()) << "no outline left on the control under the layer";
+    const int asked = screen.asked;
+    Step(3);
+    EXPECT_EQ(screen.asked, asked) << "the screen under the layer is not asked";
+
+    engine::GameObject::Destroy(loading);
+    Step(2);
+    EXPECT_EQ(events->currentSelectedGameObject(), play->gameObject()) << "the layer gives the selection back";
+    EXPECT_TRUE(holder.selectOutline()->gameObject()->activeSelf());
+    EXPECT_EQ(holder.selectOutline()->parent(), play);
+}
+
+// An input observer's teardown destroys the runner with the outline routine on it; the next
+// screen that shows starts the routine again on a new runner.
+TEST_F(ActiveScreenHolderTest, TheNextShownScreenRestartsTheOutlineAfterTheRunnerWentAway) {
+    ActiveScreenHolder& holder = ActiveScreenHolder::Instance();
+    FakeScreen screen;
+    holder.AddScreen(&screen, false);
+    ASSERT_TRUE(holder.outlineRoutineRunning());
+    engine::GameObject::Destroy(holder.inputReadRunner()->gameObject());
+    Step();
+    EXPECT_FALSE(holder.outlineRoutineRunning());
+    holder.AddScreen(&screen, false);
+    EXPECT_TRUE(holder.outlineRoutineRunning());
+    ASSERT_NE(holder.inputReadRunner(), nullptr);
+    engine::RectTransform* play = Control("Play");
+    events->SetSelectedGameObject(play->gameObject());
+    Step();
+    ASSERT_NE(holder.selectOutline(), nullptr);
+    EXPECT_EQ(holder.selectOutline()->parent(), play);
 }
 
 TEST_F(ActiveScreenHolderTest, SelectionDebuggerLogsTheSelectedNameEveryFrame) {

@@ -53,6 +53,8 @@ void EventPassThrough::OnPointerUp(engine::PointerEventData& data) {
 
 void EventPassThrough::OnPointerClick(engine::PointerEventData&) { TriggerClick(); }
 
+void EventPassThrough::OnSubmit(engine::BaseEventData&) { TriggerClick(); }
+
 void EventPassThrough::TriggerClick() {
     if (!_isDragging) OnClick.Invoke();
 }

@@ -10,14 +10,16 @@ namespace game {
 // A pointer component for buttons that sit on scrollable content: it clicks only when no drag has
 // begun since the press, raises drag events of its own, and hands pointer-down, pointer-up and drag
 // events on to the nearest parent that handles them, so a drag that starts on the button still
-// moves the carousel or list behind it. Clicks are not handed on.
+// moves the carousel or list behind it. Clicks are not handed on. Enter (submit) on it, when a
+// selectable beside it lets the keyboard reach it, clicks it too.
 class EventPassThrough : public engine::Component,
                          public engine::IPointerClickHandler,
                          public engine::IDragHandler,
                          public engine::IBeginDragHandler,
                          public engine::IEndDragHandler,
                          public engine::IPointerDownHandler,
-                         public engine::IPointerUpHandler {
+                         public engine::IPointerUpHandler,
+                         public engine::ISubmitHandler {
 public:
     // Raised on a click that no drag preceded.
     engine::Signal<> OnClick;
@@ -34,6 +36,7 @@ public:
     void OnEndDrag(engine::PointerEventData& data) override;
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
+    void OnSubmit(engine::BaseEventData& data) override;
 
     // Raises OnClick unless a drag is in progress.
     void TriggerClick();

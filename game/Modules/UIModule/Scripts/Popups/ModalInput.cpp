@@ -23,6 +23,12 @@ bool IsUnder(const engine::GameObject* object, const engine::GameObject* root) {
     return object && root && (object == root || object->transform()->IsChildOf(root->transform()));
 }
 
+int RootSortingOrder(const engine::GameObject* object) {
+    const engine::Canvas* canvas = object->GetComponentInParent<engine::Canvas>();
+    const engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    return root ? root->sortingOrder() : 0;
+}
+
 } // namespace
 
 ModalInput* ModalInput::Top() {
@@ -39,11 +45,7 @@ bool ModalInput::IsUp() const {
     return !isUp || isUp();
 }
 
-int ModalInput::SortingOrder() const {
-    const engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
-    const engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
-    return root ? root->sortingOrder() : 0;
-}
+int ModalInput::SortingOrder() const { return RootSortingOrder(gameObject()); }
 
 void ModalInput::OnEnable() { Layers().emplace_back(this); }
 
@@ -89,13 +91,20 @@ void ModalInput::TakeSelection() {
     }
     engine::GameObject* selected = events->currentSelectedGameObject();
     if (IsUnder(selected, gameObject())) return;
+    // A dialog drawn over the layer (the store's) keeps the selection it took.
+    if (selected && RootSortingOrder(selected) > SortingOrder()) return;
     // A screen below chose its control meanwhile: that one comes back when the layer goes.
     if (selected) _selectedBefore = engine::Ref<engine::GameObject>(selected);
     engine::Selectable* first = nullptr;
-    for (engine::Selectable* candidate : gameObject()->GetComponentsInChildren<engine::Selectable>()) {
-        if (candidate->IsInteractable()) {
-            first = candidate;
-            break;
+    if (engine::GameObject* main = preferred.Get(); main && IsUnder(main, gameObject())) {
+        if (auto* selectable = main->GetComponent<engine::Selectable>(); selectable && selectable->IsInteractable()) first = selectable;
+    }
+    if (!first) {
+        for (engine::Selectable* candidate : gameObject()->GetComponentsInChildren<engine::Selectable>()) {
+            if (candidate->IsInteractable()) {
+                first = candidate;
+                break;
+            }
         }
     }
     if (first) {

@@ -17,12 +17,16 @@ namespace game {
 // it has none, so Enter cannot press a button hidden behind the layer; when the layer goes down
 // the selection it found comes back (when that control is still there). Pointer input is the
 // layer's own business (its full-screen raycast target). Layers stack by their canvas's sorting
-// order; the highest one that is up rules. The check runs after every update of a frame, before
-// the next frame's input is read.
+// order; the highest one that is up rules, and a selection on a canvas drawn above it (a dialog
+// of the store) stands. The check runs after every update of a frame, before the next frame's
+// input is read.
 class ModalInput : public engine::Component {
 public:
     // Whether the layer is up; unset: while the component is enabled and its object active.
     std::function<bool()> isUp;
+    // The control the layer selects when it takes the selection (its main answer); unset or not
+    // usable: its first usable control.
+    engine::Ref<engine::GameObject> preferred;
 
     // The topmost layer that is up, or null.
     static ModalInput* Top();

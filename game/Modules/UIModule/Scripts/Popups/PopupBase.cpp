@@ -3,6 +3,7 @@
 #include "game/AmazonFireTvHelper/Input/ActiveScreenHolder.h"
 #include "game/Components/UI/DisableAutoPlay.h"
 #include "game/Modules/UIModule/Scripts/Popups/ModalInput.h"
+#include "game/Modules/UIModule/Scripts/Screens/FirstControl.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -10,7 +11,6 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/TweenAnimationComponent.h"
 
 namespace game {
@@ -100,14 +100,11 @@ void PopupBase::OnStartedShowing() { _canvasGroup->SetBlocksRaycasts(true); }
 
 void PopupBase::SelectFirstUIItem() {
     if (!_hasChildrenSelectable || !_canvasGroup || !_canvasGroup->interactable()) return;
-    if (auto* selectable = gameObject()->GetComponentInChildren<engine::Selectable>()) {
-        selectable->Select();
-    } else {
-        _hasChildrenSelectable = false;
-    }
+    if (!FirstControl::Select(gameObject())) _hasChildrenSelectable = false;
 }
 
 void PopupBase::OnDestroy() {
+    if (ActiveScreenHolder* holder = ActiveScreenHolder::IfMade()) holder->RemoveScreen(this);
     if (!_element) return;
     UnsubscribeShowElement();
     UnsubscribeFromSubscriptionEvents();

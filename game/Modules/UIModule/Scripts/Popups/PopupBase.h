@@ -40,7 +40,7 @@ public:
     void Close();
     // Called once by the popup initializer with the opening event asset.
     void Init(engine::Asset* onShowEvent) override;
-    // As for screens: selects the first active selectable control while interactable.
+    // As for screens: selects its main or first usable control while interactable.
     void SelectFirstUIItem() override;
 
     bool initialised() const { return _element != nullptr; }

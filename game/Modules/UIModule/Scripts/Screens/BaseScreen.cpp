@@ -5,6 +5,7 @@
 #include "game/Components/AudioComponent/Core/SoundPlaybackData.h"
 #include "game/Components/UI/DisableAutoPlay.h"
 #include "game/Modules/UIModule/Scripts/Screens/AdPlacementIDs.h"
+#include "game/Modules/UIModule/Scripts/Screens/FirstControl.h"
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
 #include "game/Scripts/Services/StateMachine/States/ExitableState.h"
 #include "game/WexoToolKit/Runtime/Core/AdManager.h"
@@ -16,7 +17,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/TweenAnimationComponent.h"
 
 namespace game {
@@ -100,7 +100,7 @@ void BaseScreen::OnChangeScreenState(bool value) {
 
 void BaseScreen::OnDestroyed() {
     UnsubscribeFromStateEvents();
-    ActiveScreenHolder::Instance().RemoveScreen(this);
+    if (ActiveScreenHolder* holder = ActiveScreenHolder::IfMade()) holder->RemoveScreen(this);
 }
 
 void BaseScreen::Close() { Hide(); }
@@ -181,11 +181,7 @@ void BaseScreen::OnHidden() { ActiveScreenHolder::Instance().RemoveScreen(this);
 
 void BaseScreen::SelectFirstUIItem() {
     if (!_hasChildrenSelectable || !_canvasGroup->interactable()) return;
-    if (auto* selectable = gameObject()->GetComponentInChildren<engine::Selectable>()) {
-        selectable->Select();
-    } else {
-        _hasChildrenSelectable = false;
-    }
+    if (!FirstControl::Select(gameObject())) _hasChildrenSelectable = false;
 }
 
 void BaseScreen::SetInteraction(bool interactable) { _canvasGroup->SetInteractable(interactable); }

@@ -61,9 +61,13 @@ public:
     void OnStateEnter();
     void OnStateExit();
 
-    // Selects the first active selectable control of the subtree while the screen is interactable;
-    // when it has none it stops looking for good.
+    // While the screen is interactable, selects its main control (the event system's first-selected
+    // one when it is the screen's) or else its first usable control; with no selectable control at
+    // all it stops looking for good.
     void SelectFirstUIItem() override;
+    // For a screen whose keys do something else (the round's, where the arrows steer): it never
+    // takes the keyboard's selection.
+    void NeverSelectControls() { _hasChildrenSelectable = false; }
     // The canvas group's interactable flag.
     void SetInteraction(bool interactable) override;
 

@@ -23,6 +23,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressOnCancel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -223,6 +224,7 @@ IapShopPopup* BuildIapShopPopup(const IapShopPopupSettings& settings) {
     closeButton->SetTargetGraphic(close.Get<engine::Image>());
     close.Icon("Icon", UiSprites::Find("Close"), Color::white()).Stretch({14, 14, 14, 14});
     popup->closeButton = closeButton;
+    engine::PressOnCancel::Attach(root.object(), closeButton);
     return popup;
 }
 
