@@ -79,6 +79,8 @@ void PhysicsWorld::ColliderMade() {
     _proxies.reserve(_roomFor);
     _shapes.reserve(_roomFor);
     _tracked.reserve(_roomFor);
+    // A collider switched off mid-round ends its contacts through this queue.
+    _exitQueue.reserve(_roomFor);
     _grid.Reserve(_roomFor);
 }
 

@@ -1,4 +1,5 @@
 #include "game/Scripts/UI/ScreensFixture.h"
+#include "game/support/RateUsManagerTestAccess.h"
 #include "game/support/StartUpOfferSupport.h"
 
 #include "game/Components/GameLoop/TimerGameLoop.h"
@@ -145,8 +146,8 @@ TEST_F(KeyboardRoadTest, ThePlayerReachesPlayTheShopAPurchaseAndBackWithArrowsEn
     // The battle-pass screen, the rate-us prompt (Escape), the result screen (Enter).
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState" || CurrentStateName() == "ResultState"; }, 400));
     RateUsManager* rateUs = WexoToolKit::Instance().RateUsManager();
-    ASSERT_TRUE(StepUntil([&] { return rateUs && rateUs->LastView() != nullptr; }, 200)) << "the rate-us prompt";
-    const engine::Ref<RateUsView> prompt(rateUs->LastView());
+    ASSERT_TRUE(StepUntil([&] { return rateUs && game::RateUsManagerTestAccess::LastView(*rateUs) != nullptr; }, 200)) << "the rate-us prompt";
+    const engine::Ref<RateUsView> prompt(game::RateUsManagerTestAccess::LastView(*rateUs));
     ASSERT_TRUE(StepUntil([&] { return Selected() && Selected()->transform()->IsChildOf(prompt->transform()); }, 60)) << SelectedName();
     Step(40);
     PressKey("escape");

@@ -368,7 +368,8 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
     UiBuilder(back->rectTransform()).At(TextAnchor::MiddleLeft, 0.0f, 0.0f);
     screen->backButton = back;
     engine::PressOnCancel::Attach(root.object(), back);
-    UiBuilder categories = top.Child("Categories").At(TextAnchor::MiddleCenter, 0.0f, 0.0f).Size(800.0f, 64.0f).HorizontalLayout(12.0f, {}, TextAnchor::MiddleCenter);
+    // Back at the left, the categories after it, the wallet at the right.
+    UiBuilder categories = top.Child("Categories").At(TextAnchor::MiddleLeft, 184.0f, 0.0f).Size(560.0f, 64.0f).HorizontalLayout(12.0f, {}, TextAnchor::MiddleCenter);
     auto* categoriesView = categories.Add<ShopCategoriesView>();
     categoriesView->defaultCategoryItemTemplate = TAB_PREFAB;
     categoriesView->container = categories.rect();
@@ -431,6 +432,8 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
     OrientationLayout* orientation = OrientationLayout::On(root.object());
     orientation->Portrait(top.rect(), [](UiBuilder& node) { node.Size(PORTRAIT_WIDTH, 64.0f); });
     orientation->Portrait(categories.rect(), [](UiBuilder& node) { node.At(TextAnchor::MiddleRight, 0.0f, 0.0f).Size(PORTRAIT_WIDTH - 180.0f, 64.0f); });
+    // Upright, the wallet sits under the sub-category tabs.
+    orientation->Portrait(top.Find("Wallet").rect(), [](UiBuilder& node) { node.At(TextAnchor::MiddleRight, 0.0f, -150.0f); });
     orientation->Portrait(subRow.rect(), [](UiBuilder& node) { node.Size(PORTRAIT_WIDTH, 60.0f); });
     orientation->Portrait(subTabs.rect(), [](UiBuilder& node) { node.Size(PORTRAIT_WIDTH, 60.0f); });
     orientation->Portrait(grid.rect(), [](UiBuilder& node) { node.At(TextAnchor::MiddleCenter, 0.0f, 150.0f); });

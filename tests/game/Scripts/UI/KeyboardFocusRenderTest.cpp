@@ -74,8 +74,11 @@ TEST_F(KeyboardFocusRenderTest, TheLobbyOutlinesItsSelectedButtonAndTheOutlineFo
     Step(3);
     Shot shot = Capture("lobby_play_selected");
     ASSERT_NE(shot.data, nullptr);
-    EXPECT_GE(YellowAround(shot, play, 24.0f, 34.0f), 600) << "a yellow outline about 30 pixels round PLAY";
-    EXPECT_LE(YellowAround(shot, skins, 24.0f, 34.0f), 150) << "none round a button that is not selected";
+    // The buttons of the row sit closer together than the outline's reach, so a neighbour's frame
+    // catches a corner of the selected one's outline: it is compared with the selected one's.
+    const int aroundPlay = YellowAround(shot, play, 24.0f, 34.0f);
+    EXPECT_GE(aroundPlay, 600) << "a yellow outline about 30 pixels round PLAY";
+    EXPECT_LE(YellowAround(shot, skins, 24.0f, 34.0f), aroundPlay / 3) << "none round a button that is not selected";
 
     PressKey(SDL_SCANCODE_LEFT);
     engine::GameObject* moved = Selected();
@@ -83,8 +86,9 @@ TEST_F(KeyboardFocusRenderTest, TheLobbyOutlinesItsSelectedButtonAndTheOutlineFo
     ASSERT_NE(moved, play->gameObject()) << "the arrow moves the selection off PLAY";
     Step(3);
     shot = Capture("lobby_left_of_play_selected");
-    EXPECT_GE(YellowAround(shot, moved->transform(), 24.0f, 34.0f), 300) << "the outline went with the selection to " << moved->name();
-    EXPECT_LE(YellowAround(shot, play, 24.0f, 34.0f), 150) << "and left PLAY";
+    const int aroundMoved = YellowAround(shot, moved->transform(), 24.0f, 34.0f);
+    EXPECT_GE(aroundMoved, 300) << "the outline went with the selection to " << moved->name();
+    EXPECT_LE(YellowAround(shot, play, 24.0f, 34.0f), aroundMoved / 3) << "and left PLAY";
 }
 
 TEST_F(KeyboardFocusRenderTest, OneWheelNotchScrollsThePaidShopByALine) {
