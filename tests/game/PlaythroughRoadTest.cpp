@@ -210,6 +210,20 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return !popup->isOpen(); }, 100)) << "the popup lets the player on";
     }
 
+    // Notes the wallet that the round's own rewards are checked against, then plays the round.
+    SnakeController* PlayNotingTheWallet(int& coinsBefore, int& pointsBefore) {
+        coinsBefore = Coins()->Value().Coins;
+        pointsBefore = Points()->Value().Coins;
+        return Play();
+    }
+
+    // From a round's result screen back to the lobby, through the pass popup a tier may open.
+    void BackToLobby(ResultScreen* result) {
+        ASSERT_NE(result, nullptr);
+        ThroughTheBattlePassPopup();
+        ContinueToLobby(result);
+    }
+
     // The result screen's continue button, pressed once it takes presses; a battle-pass popup that
     // a completed tier opens over it meanwhile is closed first.
     void ContinueToLobby(ResultScreen* result) {
@@ -263,9 +277,9 @@ TEST_F(PlaythroughRoadTest, ANewPlayersFirstSessionPlaysThroughEveryScreenAndEac
     // Round 1: a death, the revive for an ad (the countdown waits under the ad), a second death.
     // The player is one point short of the pass's first tier, so the round completes it.
     Points()->AddToValue(9, std::nullopt);
-    int coinsBefore = Coins()->Value().Coins;
-    int pointsBefore = Points()->Value().Coins;
-    SnakeController* player = Play();
+    int coinsBefore = 0;
+    int pointsBefore = 0;
+    SnakeController* player = PlayNotingTheWallet(coinsBefore, pointsBefore);
     ASSERT_NE(player, nullptr);
     Step(30);
     player->ForceDie();
@@ -286,9 +300,7 @@ TEST_F(PlaythroughRoadTest, ANewPlayersFirstSessionPlaysThroughEveryScreenAndEac
     player->ForceDie();
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState"; }, 300));
     ResultScreen* result = ThroughTheEndScreens(EarnedBy(*player), coinsBefore, pointsBefore);
-    ASSERT_NE(result, nullptr);
-    ThroughTheBattlePassPopup();
-    ASSERT_NO_FATAL_FAILURE(ContinueToLobby(result));
+    ASSERT_NO_FATAL_FAILURE(BackToLobby(result));
 
     // Round 2: survived to the timer, a won level, the boss duel and the wheel.
     coinsBefore = Coins()->Value().Coins;
@@ -331,9 +343,7 @@ TEST_F(PlaythroughRoadTest, ANewPlayersFirstSessionPlaysThroughEveryScreenAndEac
 
     // Round 3, the second round of the location: the lobby lends an evolution, and equipping it
     // starts the level. A death, the revive declined.
-    coinsBefore = Coins()->Value().Coins;
-    pointsBefore = Points()->Value().Coins;
-    player = Play();
+    player = PlayNotingTheWallet(coinsBefore, pointsBefore);
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(sawEvolutionTutorial) << "the second round starts from the lent evolution";
     Step(30);
@@ -342,14 +352,10 @@ TEST_F(PlaythroughRoadTest, ANewPlayersFirstSessionPlaysThroughEveryScreenAndEac
     ClickOn(revive->continueButton.Get());
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "BattlePassState" || CurrentStateName() == "ResultState"; }, 300)) << "the declined revive ends the level";
     result = ThroughTheEndScreens(EarnedBy(*player), coinsBefore, pointsBefore);
-    ASSERT_NE(result, nullptr);
-    ThroughTheBattlePassPopup();
-    ASSERT_NO_FATAL_FAILURE(ContinueToLobby(result));
+    ASSERT_NO_FATAL_FAILURE(BackToLobby(result));
 
     // Round 4: a death, the revive, then the round survived and the duel.
-    coinsBefore = Coins()->Value().Coins;
-    pointsBefore = Points()->Value().Coins;
-    player = Play();
+    player = PlayNotingTheWallet(coinsBefore, pointsBefore);
     ASSERT_NE(player, nullptr);
     Step(20);
     player->ForceDie();
@@ -358,19 +364,13 @@ TEST_F(PlaythroughRoadTest, ANewPlayersFirstSessionPlaysThroughEveryScreenAndEac
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }, 600)) << "the ad revives the player";
     player = FindRoot<SnakesManager>()->GetLocalSnake();
     result = ThroughTheBossDuel(SurviveTheRound(*player), coinsBefore, pointsBefore);
-    ASSERT_NE(result, nullptr);
-    ThroughTheBattlePassPopup();
-    ASSERT_NO_FATAL_FAILURE(ContinueToLobby(result));
+    ASSERT_NO_FATAL_FAILURE(BackToLobby(result));
 
     // Round 5: a clean win and its duel, back to the lobby.
-    coinsBefore = Coins()->Value().Coins;
-    pointsBefore = Points()->Value().Coins;
-    player = Play();
+    player = PlayNotingTheWallet(coinsBefore, pointsBefore);
     ASSERT_NE(player, nullptr);
     result = ThroughTheBossDuel(SurviveTheRound(*player), coinsBefore, pointsBefore);
-    ASSERT_NE(result, nullptr);
-    ThroughTheBattlePassPopup();
-    ASSERT_NO_FATAL_FAILURE(ContinueToLobby(result));
+    ASSERT_NO_FATAL_FAILURE(BackToLobby(result));
 
     EXPECT_EQ(rounds, 5);
     EXPECT_EQ(duels, 3);
