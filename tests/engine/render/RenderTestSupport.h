@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,27 @@ struct Screenshot {
     // A pixel by screen coordinates (pixels from the bottom-left, as Camera answers them).
     Pixel AtScreen(float x, float y) const { return At(static_cast<int>(x), height - 1 - static_cast<int>(y)); }
 };
+
+// The PNG at `path`, decoded (a file that does not decode fails the test).
+inline Screenshot ReadPng(const std::filesystem::path& path) {
+    Screenshot shot;
+    int channels = 0;
+    shot.data.reset(stbi_load(path.string().c_str(), &shot.width, &shot.height, &channels, 4));
+    EXPECT_NE(shot.data, nullptr) << "the PNG does not decode";
+    return shot;
+}
+
+// The running engine's last presented frame, written as `fileName` in `folder` (in
+// COILFRAY_KEEP_SHOTS instead when it is set) and read back.
+inline Screenshot CaptureEngineFrame(const std::filesystem::path& folder, const std::string& fileName) {
+    std::filesystem::path path = folder / fileName;
+    if (const char* keep = std::getenv("COILFRAY_KEEP_SHOTS")) path = std::filesystem::path(keep) / fileName;
+    if (!engine::Engine::SaveScreenshot(path)) {
+        ADD_FAILURE() << "no screenshot";
+        return {};
+    }
+    return ReadPng(path);
+}
 
 // Whether each channel lies within `tolerance` of the expected one.
 inline ::testing::AssertionResult Near(const Pixel& actual, const Pixel& expected, int tolerance = 2) {
@@ -91,15 +113,11 @@ protected:
         platform.BeginFrame();
         renderer.Render();
         platform.EndFrame();
-        Screenshot shot;
         if (!platform.SaveScreenshot(path.string())) {
             ADD_FAILURE() << "no screenshot";
-            return shot;
+            return {};
         }
-        int channels = 0;
-        shot.data.reset(stbi_load(path.string().c_str(), &shot.width, &shot.height, &channels, 4));
-        EXPECT_NE(shot.data, nullptr) << "the PNG does not decode";
-        return shot;
+        return ReadPng(path);
     }
 
     engine::Platform platform;

@@ -82,19 +82,7 @@ protected:
     }
 
     // The frame as it was presented; `name` names the file kept under COILFRAY_KEEP_SHOTS.
-    Shot Capture(const std::string& name) {
-        Shot shot;
-        std::filesystem::path path = data.path() / (name + ".png");
-        if (const char* keep = std::getenv("COILFRAY_KEEP_SHOTS")) path = std::filesystem::path(keep) / (name + ".png");
-        if (!engine::Engine::SaveScreenshot(path)) {
-            ADD_FAILURE() << "no screenshot";
-            return shot;
-        }
-        int channels = 0;
-        shot.data.reset(stbi_load(path.string().c_str(), &shot.width, &shot.height, &channels, 4));
-        EXPECT_NE(shot.data, nullptr);
-        return shot;
-    }
+    Shot Capture(const std::string& name) { return rendertest::CaptureEngineFrame(data.path(), name + ".png"); }
 
     game::LobbyScreen* lobby = nullptr;
 

@@ -104,19 +104,7 @@ protected:
         }
     }
 
-    rendertest::Screenshot Capture(const std::string& name) {
-        rendertest::Screenshot shot;
-        std::filesystem::path path = data.path() / name;
-        if (const char* keep = std::getenv("COILFRAY_KEEP_SHOTS")) path = std::filesystem::path(keep) / name;
-        if (!engine::Engine::SaveScreenshot(path)) {
-            ADD_FAILURE() << "no screenshot";
-            return shot;
-        }
-        int channels = 0;
-        shot.data.reset(stbi_load(path.string().c_str(), &shot.width, &shot.height, &channels, 4));
-        EXPECT_NE(shot.data, nullptr);
-        return shot;
-    }
+    rendertest::Screenshot Capture(const std::string& name) { return rendertest::CaptureEngineFrame(data.path(), name); }
 
     // Pixels near white in the box of `control`: its label's glyphs.
     static int WhiteIn(const rendertest::Screenshot& shot, const engine::Component* control) {
