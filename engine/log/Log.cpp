@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -72,6 +73,12 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::erase_if(state.hooks, [](const HookEntry& entry) { return entry.removed; });
         state.hasRemoved = false;
     }
+}
+
+void Log::FormatErased(LogLevel level, fmt::string_view format, fmt::format_args args) {
+    fmt::memory_buffer text;
+    fmt::vformat_to(std::back_inserter(text), format, args);
+    Write(level, std::string_view(text.data(), text.size()));
 }
 
 void Log::SetLevel(LogLevel level) { State().level = level; }

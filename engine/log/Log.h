@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -47,14 +46,15 @@ public:
     static void RemoveHook(std::uint64_t token);
 
 private:
-    // Short messages are formatted on the stack; only longer ones reach the heap.
+    // The arguments reach the source file type-erased, so that the formatter is compiled once
+    // there rather than in every file that logs.
     template <typename... Args>
     static void Format(LogLevel level, fmt::format_string<Args...> format, Args&&... args) {
         if (!IsWritten(level)) return;
-        fmt::memory_buffer text;
-        fmt::format_to(std::back_inserter(text), format, std::forward<Args>(args)...);
-        Write(level, std::string_view(text.data(), text.size()));
+        FormatErased(level, format, fmt::make_format_args(args...));
     }
+    // Short messages are formatted on the stack; only longer ones reach the heap.
+    static void FormatErased(LogLevel level, fmt::string_view format, fmt::format_args args);
 };
 
 } // namespace engine
