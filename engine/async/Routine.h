@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/async/NextFrame.h"
+#include "engine/async/RoutineFramePool.h"
 
 #include <concepts>
+#include <cstddef>
 #include <coroutine>
 #include <exception>
 #include <type_traits>
@@ -112,6 +114,10 @@ public:
         }
         void await_resume() const noexcept {}
     };
+
+    // Frames come from the frame pool: a routine of a size started before allocates nothing.
+    static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RoutineFramePool::Free(frame, size); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }

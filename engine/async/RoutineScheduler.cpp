@@ -34,6 +34,8 @@ struct SchedulerData {
     // In start order (ids grow), so handles are found by binary search. Dead records stay until
     // no pass and no routine is running, then they are compacted away.
     std::vector<std::unique_ptr<RoutineState>> routines;
+    // Records of ended routines, taken again by the next starts.
+    std::vector<std::unique_ptr<RoutineState>> spare;
     std::uint64_t nextId = 1;
     std::size_t deadCount = 0;
     int busy = 0;
@@ -71,8 +73,24 @@ void Finish(RoutineState* state) {
 void Compact() {
     SchedulerData& data = Data();
     if (data.busy > 0 || data.deadCount == 0) return;
-    std::erase_if(data.routines, [](const std::unique_ptr<RoutineState>& state) { return state->dead; });
+    auto& routines = data.routines;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < routines.size(); ++i) {
+        if (routines[i]->dead) data.spare.push_back(std::move(routines[i]));
+        else routines[kept++] = std::move(routines[i]);
+    }
+    routines.resize(kept);
     data.deadCount = 0;
+}
+
+// A clean record, reused when one is spare.
+std::unique_ptr<RoutineState> TakeState() {
+    auto& spare = Data().spare;
+    if (spare.empty()) return std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> state = std::move(spare.back());
+    spare.pop_back();
+    *state = RoutineState{};
+    return state;
 }
 
 void Resume(RoutineState* state) {
@@ -162,7 +180,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
         return {};
     }
     SchedulerData& data = Data();
-    auto owned = std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> owned = TakeState();
     RoutineState* state = owned.get();
     state->id = data.nextId++;
     state->owner = owner;
@@ -228,7 +246,10 @@ void RoutineScheduler::Reset() {
     for (std::size_t i = 0; i < data.routines.size(); ++i) Finish(data.routines[i].get());
     --data.busy;
     data.routines.clear();
+    data.spare.clear();
     data.deadCount = 0;
+    // Whatever ran before starts from an empty pool, as a fresh run would.
+    RoutineFramePool::Release();
 }
 
 } // namespace engine

@@ -75,6 +75,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     backend.SetGain(voice, Gain(volumeScale));
     backend.SetPitch(voice, _pitch);
     backend.Play(voice);
+    if (_oneShots.capacity() == 0) _oneShots.reserve(ONE_SHOT_ROOM);
     _oneShots.push_back(OneShot{voice, volumeScale});
 }
 

@@ -69,6 +69,8 @@ private:
         VoiceId voice = 0;
         float volumeScale = 1.0f;
     };
+    // One-shots that may overlap before the list grows; the room is made at the first one-shot.
+    static constexpr std::size_t ONE_SHOT_ROOM = 16;
 
     float Gain(float scale) const;
     void ApplyGain();

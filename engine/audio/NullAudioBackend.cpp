@@ -24,6 +24,7 @@ VoiceId NullAudioBackend::CreateVoice() {
             return static_cast<VoiceId>(i + 1);
         }
     }
+    if (_voices.capacity() == 0) _voices.reserve(VOICE_ROOM);
     _voices.push_back(Voice{});
     _voices.back().live = true;
     return static_cast<VoiceId>(_voices.size());

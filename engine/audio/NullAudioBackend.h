@@ -49,6 +49,8 @@ private:
         bool paused = false;
         float time = 0.0f;
     };
+    // Voices made before the list grows; the room is made with the first voice.
+    static constexpr std::size_t VOICE_ROOM = 64;
     Voice* Find(VoiceId voice);
     const Voice* Find(VoiceId voice) const;
 

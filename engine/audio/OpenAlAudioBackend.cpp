@@ -92,6 +92,8 @@ VoiceId OpenAlAudioBackend::CreateVoice() {
     }
     if (slot == _voices.size()) {
         if (_voices.size() >= MAX_VOICES) return 0;
+        // Every voice the device may have, at once: starting a sound never grows the list.
+        if (_voices.capacity() == 0) _voices.reserve(MAX_VOICES);
         _voices.emplace_back();
     }
     ALuint source = 0;

@@ -111,7 +111,8 @@ bool RichText::ParseColor(std::string_view text, Color& color) {
 void RichText::Parse(std::string_view text, bool rich, const Color& baseColor, float baseSize, bool baseBold,
                      std::vector<RichTextChar>& out, std::vector<std::string>& links) {
     out.clear();
-    links.clear();
+    // The link ids are written over the strings of the last parse, keeping their room.
+    std::size_t linkCount = 0;
     thread_local std::vector<char32_t> codes;
     thread_local std::vector<Color> colors;
     thread_local std::vector<float> sizes;
@@ -179,8 +180,10 @@ void RichText::Parse(std::string_view text, bool rich, const Color& baseColor, f
             handled = !sizes.empty();
             if (handled) sizes.pop_back();
         } else if (body.rfind("link=", 0) == 0) {
-            links.emplace_back(Unquote(body.substr(5)));
-            link = static_cast<int>(links.size()) - 1;
+            const std::string_view id = Unquote(body.substr(5));
+            if (linkCount < links.size()) links[linkCount].assign(id);
+            else links.emplace_back(id);
+            link = static_cast<int>(linkCount++);
         } else if (body == "/link") {
             handled = link >= 0;
             link = -1;
@@ -193,6 +196,7 @@ void RichText::Parse(std::string_view text, bool rich, const Color& baseColor, f
         }
         i = close;
     }
+    links.resize(linkCount);
 }
 
 std::string RichText::Escape(std::string_view plain) {

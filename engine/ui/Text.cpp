@@ -45,16 +45,16 @@ LayoutSizes SizesOf(const RectTransform& rect) {
 
 } // namespace
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
     if (text == _text) return;
     RectTransform* rect = isActiveAndEnabled() ? rectTransform() : nullptr;
     if (!rect) {
-        _text = std::move(text);
+        _text.assign(text);
         Changed();
         return;
     }
     const LayoutSizes before = SizesOf(*rect);
-    _text = std::move(text);
+    _text.assign(text);
     _parsed = false;
     _hasPreferredWidth = false;
     _hasPreferredHeight = false;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -37,8 +38,9 @@ public:
 
     const std::string& text() const { return _text; }
     // A new text builds the quads again; the layouts above are asked to rebuild only when the
-    // object's layout sizes changed with it.
-    void SetText(std::string text);
+    // object's layout sizes changed with it. The same text does nothing; a new one is copied into
+    // the kept string, so a text no longer than one seen before allocates nothing.
+    void SetText(std::string_view text);
     const std::shared_ptr<Font>& font() const { return _font; }
     // Null restores the default font.
     void SetFont(std::shared_ptr<Font> font);

@@ -51,12 +51,6 @@ protected:
         config->levelStartDelay = 0.5f;
         // The round outlasts the test.
         config->locations->GetCurrentLocation()->timer = 1000;
-        // Not yet free of allocation, so the level plays without them: a snake's first booster
-        // pickup of a kind makes its booster (and the pickup's sound waits on a sequence of its
-        // own); the alpha bots are fed over time by a routine, whose frame comes from the heap.
-        std::erase_if(config->collectableSpawnConfigs, [](CollectableSpawnConfig* pickup) { return dynamic_cast<SnakeBoosterConfig*>(pickup) != nullptr; });
-        std::erase_if(config->locations->GetCurrentLocation()->snakesManagerProcessorConfigs,
-                      [](SnakeManagerProcessorConfig* bots) { return dynamic_cast<AlphaSnakesProcessorConfig*>(bots) != nullptr; });
         engine::ProjectContext::Container().Resolve<LevelController>()->LoadCurrentLevel(true, nullptr);
         ASSERT_TRUE(StepUntil([] {
             auto* loop = FindInActiveScene<TimerGameLoop>();
@@ -66,12 +60,18 @@ protected:
         ASSERT_NE(arena, nullptr);
         ASSERT_NE(arena->GetLocalSnake(), nullptr);
         stick = engine::InputSystem::AddDevice("Joystick");
-        // Engine: a leaderboard row whose name changes hands the name to its text by value (a copy
-        // of a long name is a new string) and the text lays itself out again with lists from the
-        // heap. The board is taken away.
+        // The level plays whole: booster pickups lie in the arena, alpha bots are fed over time
+        // and the leaderboard ranks the snakes.
+        ASSERT_TRUE(std::ranges::any_of(config->collectableSpawnConfigs,
+                                        [](CollectableSpawnConfig* pickup) { return dynamic_cast<SnakeBoosterConfig*>(pickup) != nullptr; }));
+        ASSERT_TRUE(std::ranges::any_of(config->locations->GetCurrentLocation()->snakesManagerProcessorConfigs,
+                                        [](SnakeManagerProcessorConfig* bots) { return dynamic_cast<AlphaSnakesProcessorConfig*>(bots) != nullptr; }));
+        bool boardShown = false;
         for (engine::GameObject* root : engine::World::Instance().RootObjectsOf(engine::World::Instance().activeScene())) {
-            if (auto* board = root->GetComponentInChildren<LeaderBoard>(true)) engine::GameObject::Destroy(board->gameObject());
+            auto* board = root->GetComponentInChildren<LeaderBoard>(false);
+            boardShown = boardShown || board != nullptr;
         }
+        ASSERT_TRUE(boardShown);
     }
 
     // Between frames: the bots near the player go, and the stick turns a little, as a thumb does.

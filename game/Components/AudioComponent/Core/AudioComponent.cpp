@@ -15,11 +15,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 
+#include <limits>
+
 namespace game {
 
 namespace {
 
 constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
+// The last play time of a kind of the pack that has not played yet.
+constexpr double NEVER_PLAYED = -std::numeric_limits<double>::infinity();
 
 engine::GameObject* FindTagged(engine::GameObject* object) {
     if (!object->activeInHierarchy() || object->IsDestroying()) return nullptr;
@@ -69,6 +73,7 @@ void AudioComponent::Construct() {
         engine::Log::Error("[AudioComponent] No audio pack: every sound is off");
     } else {
         PrepareDedicatedSources();
+        PrepareSoundRecords();
         CheckMute(SoundType::SFX);
         CheckMute(SoundType::Music);
     }
@@ -123,6 +128,16 @@ void AudioComponent::PrepareDedicatedSources() {
     }
 }
 
+void AudioComponent::PrepareSoundRecords() {
+    // Every kind of the pack has its records before it first plays: a first sound in the middle of
+    // play adds nothing to the maps.
+    for (const AudioClipConfig* config : audioPackConfig->audioClipConfigs) {
+        if (!config) continue;
+        _soundsDict.try_emplace(config->soundClipType, NEVER_PLAYED);
+        _soundsLastPlayDict.try_emplace(config->soundClipType, nullptr);
+    }
+}
+
 AudioComponent::Dedicated* AudioComponent::DedicatedOf(const AudioClipConfig* config) {
     auto it = _sources.find(config);
     return it == _sources.end() ? nullptr : &it->second;
@@ -156,7 +171,7 @@ void AudioComponent::SetMute(SoundType type, bool muted) {
 
 bool AudioComponent::PassesRateCheck(SoundClipType type) {
     auto it = _soundsDict.find(type);
-    if (it == _soundsDict.end()) {
+    if (it == _soundsDict.end() || it->second == NEVER_PLAYED) {
         _soundsDict[type] = 0.0;
         return true;
     }

@@ -83,6 +83,8 @@ private:
     };
 
     void PrepareDedicatedSources();
+    // A record of "never played" and "no clip yet" for every kind of the pack.
+    void PrepareSoundRecords();
     void AttachCameraSource();
     // The first request of a kind records time 0 and passes.
     bool PassesRateCheck(SoundClipType type);

@@ -21,6 +21,8 @@
 #include "engine/support/TestFolders.h"
 #include "engine/tween/TweenManager.h"
 
+#include "support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -330,6 +332,28 @@ TEST_F(AudioComponentTest, ADelayInSecondsWaitsThatManySeconds) {
     EXPECT_EQ(OneShots(), 0u);
     Step(0.25f);
     EXPECT_EQ(OneShots(), 1u);
+}
+
+// Once the camera's source has played a sound, the first sound of every other one-shot kind of the
+// pack, with one clip or with a choice of clips, adds nothing: every kind has its records from the
+// start and the source has room for sounds that overlap.
+TEST_F(AudioComponentTest, TheFirstOneShotOfEachKindAllocatesNothingOnceTheSourceHasPlayed) {
+    player.limitSoundsPerSecond = true;
+    Start();
+    Play(SoundClipType::Eat);
+    Step(1.0f);
+    const SoundClipType firsts[] = {SoundClipType::Botton, SoundClipType::Botton, SoundClipType::Eat};
+    const int before = backend->StartCount();
+    std::size_t allocations = 0;
+    for (SoundClipType type : firsts) {
+        testsupport::AllocationCounter counter;
+        Play(type);
+        allocations += counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    // The second Botton comes within the rate limit of the first.
+    EXPECT_EQ(backend->StartCount() - before, 2);
+    EXPECT_EQ(OneShots(), 3u) << "the first Eat still plays beside them";
 }
 
 TEST_F(AudioComponentTest, WithoutACameraSourceAOneShotWarnsAndPlaysNothing) {

@@ -20,9 +20,11 @@ void BoostersProcessor::InjectDependencies(engine::DiContainer& container) {
     container.CallConstruct(this, &BoostersProcessor::Construct);
 }
 
-void BoostersProcessor::Construct(engine::Optional<Factory> factory, engine::Optional<IAudioPlayer> audioPlayer) {
+void BoostersProcessor::Construct(engine::Optional<Factory> factory, engine::Optional<IAudioPlayer> audioPlayer,
+                                  engine::Optional<BoostersCollection> collection) {
     _boosterFactory = factory.Get();
     _audioPlayer = audioPlayer.Get();
+    _collection = collection.Get();
 }
 
 void BoostersProcessor::Process(BaseCollectable* collectable) {
@@ -31,6 +33,12 @@ void BoostersProcessor::Process(BaseCollectable* collectable) {
 
 void BoostersProcessor::Initialize(SnakeController* snake) {
     _snakeController = snake;
+    // Made now, while the snake is being spawned, rather than at its first pickup.
+    if (_collection) {
+        for (const SnakeBoosterConfig* config : _collection->boosters) {
+            if (config && config->boosterType != BoosterType::Unknown) GetBooster(config->boosterType);
+        }
+    }
     if (boosterRequestEvent && _requestToken == 0) {
         _requestToken = boosterRequestEvent->Subscribe([this](const BoosterRequestEventData& data) { OnBoosterRequest(data); });
     }

@@ -19,6 +19,7 @@ namespace game {
 
 class BaseBooster;
 class BoosterRequestEvent;
+class BoostersCollection;
 class IAudioPlayer;
 class SnakeController;
 struct BoosterRequestEventData;
@@ -33,7 +34,9 @@ struct BoosterCollectSoundData {
 // Runs a snake's timed boosters. A swallowed booster pickup starts its booster for
 // groundBoosterDuration seconds (or adds them to a running one); a request of the boosters view
 // starts it for its config's duration (a request during a run of the same booster adds nothing).
-// One booster object per type is made on first use and kept until this processor is destroyed.
+// One booster object per type is made when the snake is initialised (for every booster of the
+// boosters collection; any other type on first use) and kept until this processor is destroyed, so
+// a pickup in the middle of play makes nothing.
 //
 // When the snake goes back to its pool (switched off and not alive), every running booster ends
 // at once: a later life starts with no booster and with nothing taken off its fresh score.
@@ -51,12 +54,14 @@ public:
 
     // Injection: the base's, then Construct.
     void InjectDependencies(engine::DiContainer& container) override;
-    void Construct(engine::Optional<Factory> factory, engine::Optional<IAudioPlayer> audioPlayer);
+    void Construct(engine::Optional<Factory> factory, engine::Optional<IAudioPlayer> audioPlayer,
+                   engine::Optional<BoostersCollection> collection);
 
     CollectableType Type() const override { return CollectableType::Booster; }
     // A booster pickup starts (or lengthens) its booster by groundBoosterDuration.
     void Process(BaseCollectable* collectable) override;
-    // Once per snake object: keeps the snake and follows the request event when one is linked.
+    // Once per snake object: keeps the snake, makes the boosters of the collection and follows
+    // the request event when one is linked.
     void Initialize(SnakeController* snake) override;
     // Off while the snake is not alive (back in its pool): every running booster ends.
     void SetState(bool state) override;
@@ -87,6 +92,7 @@ private:
     std::map<BoosterType, std::uint64_t> _deactivationTokens;
     Factory* _boosterFactory = nullptr;
     IAudioPlayer* _audioPlayer = nullptr;
+    BoostersCollection* _collection = nullptr;
     engine::SubscriptionToken _requestToken = 0;
 };
 

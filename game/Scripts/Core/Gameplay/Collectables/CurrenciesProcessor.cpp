@@ -4,6 +4,11 @@
 
 namespace game {
 
+void CurrenciesProcessor::SetState(bool state) {
+    _isActive = state;
+    if (state && _collectedCurrencies.capacity() < CURRENCY_ROOM) _collectedCurrencies.reserve(CURRENCY_ROOM);
+}
+
 void CurrenciesProcessor::Process(BaseCollectable* collectable) {
     if (!_isActive || !collectable || collectable->Type() != CollectableType::Currency) return;
     if (auto* currency = dynamic_cast<CollectableCurrency*>(collectable)) CollectCurrency(currency->GetCurrency(), currency->Amount());

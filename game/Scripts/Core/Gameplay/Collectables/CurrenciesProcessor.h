@@ -3,6 +3,7 @@
 #include "game/Scripts/Core/Gameplay/Collectables/SnakeCollectableProcessor.h"
 #include "game/Scripts/Core/Gameplay/Snake/IStateChangeable.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,9 @@ public:
     CollectableType Type() const override { return CollectableType::Currency; }
     // While active, adds a currency pickup's amount of its currency; anything else is ignored.
     void Process(BaseCollectable* collectable) override;
-    void SetState(bool state) override { _isActive = state; }
+    // Switched on, the list has room for the currencies a level hands out, so a pickup in the
+    // middle of play does not grow it.
+    void SetState(bool state) override;
 
     // Adds `amount` to the currency's entry (a new entry at the end when it had none); null is ignored.
     void CollectCurrency(Currency* currency, int amount);
@@ -30,6 +33,8 @@ public:
     bool IsActive() const { return _isActive; }
 
 private:
+    static constexpr std::size_t CURRENCY_ROOM = 4;
+
     CollectedList _collectedCurrencies;
     bool _isActive = false;
 };

@@ -177,6 +177,36 @@ TEST_F(BoostersTest, AfterAMagnetRunTheMouthIsTheUpgradedSizeAgain) {
     player->HeadMovement()->magnetUpgradeVariable = nullptr;
 }
 
+// Every booster of the collection is made, idle, while the snake is spawned: a pickup in the
+// middle of play runs the booster that is already there, and idle boosters raise nothing.
+TEST_F(BoostersTest, ASnakesBoostersExistIdleFromItsSpawnAndPickupsRunThem) {
+    SnakeController* player = Spawn(PlayerType::LocalPlayer);
+    SnakeController* bot = Spawn(PlayerType::Bot, {10, 0, 0});
+    const BoosterType types[] = {BoosterType::Magnet, BoosterType::Speed, BoosterType::Level};
+    int raised = 0;
+    for (SnakeController* snake : {player, bot}) {
+        Boosters(snake)->OnBoosterActivated.Subscribe([&](BoosterType) { ++raised; });
+        Boosters(snake)->OnBoosterDeactivated.Subscribe([&](BoosterType) { ++raised; });
+        for (BoosterType type : types) {
+            game::BaseBooster* booster = Boosters(snake)->FindBooster(type);
+            ASSERT_NE(booster, nullptr) << EnumName(type);
+            EXPECT_EQ(booster->Type(), type);
+            EXPECT_EQ(booster->Snake(), snake);
+            EXPECT_FALSE(booster->IsActive());
+        }
+    }
+    EXPECT_NE(Boosters(player)->FindBooster(BoosterType::Speed), Boosters(bot)->FindBooster(BoosterType::Speed));
+    Step(10);
+    EXPECT_EQ(raised, 0) << "idle boosters tick without ending";
+
+    game::BaseBooster* speed = Boosters(bot)->FindBooster(BoosterType::Speed);
+    Swallow(bot, "Gameplay/Collectables/SpeedPickup");
+    EXPECT_EQ(Boosters(bot)->GetBooster(BoosterType::Speed), speed);
+    EXPECT_TRUE(speed->IsActive());
+    EXPECT_FLOAT_EQ(speed->TimeLeft(), 5.0f);
+    EXPECT_EQ(raised, 1);
+}
+
 TEST_F(BoostersTest, ARequestReachesOnlyThePlayersSnake) {
     SnakeController* player = Spawn(PlayerType::LocalPlayer);
     SnakeController* bot = Spawn(PlayerType::Bot, {10, 0, 0});
