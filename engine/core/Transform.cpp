@@ -64,10 +64,25 @@ void Transform::MarkWorldStale() {
     _worldStale = true;
     _inverseStale = true;
     _matrixStale = true;
+    for (TransformListener* listener = _listeners; listener; listener = listener->_nextListener) listener->OnWorldStale();
     if (_childrenStale) return;
     _childrenStale = true;
     for (Transform* child : _children) {
         if (child) child->MarkWorldStale();
+    }
+}
+
+void Transform::AddListener(TransformListener* listener) {
+    listener->_nextListener = _listeners;
+    _listeners = listener;
+}
+
+void Transform::RemoveListener(TransformListener* listener) {
+    for (TransformListener** link = &_listeners; *link; link = &(*link)->_nextListener) {
+        if (*link != listener) continue;
+        *link = listener->_nextListener;
+        listener->_nextListener = nullptr;
+        return;
     }
 }
 

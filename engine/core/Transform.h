@@ -10,6 +10,20 @@
 
 namespace engine {
 
+// Told when a transform's world pose goes from known to stale (a local value up its chain or its
+// parent changed since the pose was last worked out). Listeners of one transform form a chain.
+class TransformListener {
+public:
+    virtual void OnWorldStale() = 0;
+
+protected:
+    ~TransformListener() = default;
+
+private:
+    friend class Transform;
+    TransformListener* _nextListener = nullptr;
+};
+
 // Position, rotation and scale of a GameObject, relative to its parent; owns the hierarchy links.
 // The world pose is worked out when first asked for after a change and kept until this transform
 // or an ancestor changes a local value or its parent: a change marks the subtree below it stale
@@ -101,6 +115,10 @@ public:
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
 
+    // The listener is told each time this transform's world pose goes stale, until removed.
+    void AddListener(TransformListener* listener);
+    void RemoveListener(TransformListener* listener);
+
 protected:
     bool WantsUpdate() const override { return false; }
 
@@ -138,6 +156,7 @@ private:
     // Every child is known stale (none was worked out since they were last marked), so marking
     // this transform need not visit them.
     mutable bool _childrenStale = false;
+    TransformListener* _listeners = nullptr;
     Transform* _parent = nullptr;
     // Sibling order; a child that leaves from the middle leaves a null hole, squeezed out when
     // the list is next read or when holes are half of it, so leaving is O(1) and order is kept.
