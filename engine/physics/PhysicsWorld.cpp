@@ -76,6 +76,7 @@ void PhysicsWorld::RemoveFromRegistry(Collider* collider, bool transformAlive) {
     _shapes[index] = _shapes.back();
     _tracked[index] = _tracked.back();
     _grid.Remove(static_cast<std::uint32_t>(index));
+    _bodiedStale = true;
     last->_registryIndex = index;
     // The moved collider's entry in _moved names its old index: it is queued again under the new.
     if (_tracked[index].queued) _moved.push_back(static_cast<std::uint32_t>(index));
@@ -98,6 +99,7 @@ void PhysicsWorld::ColliderMade() {
     _tracked.reserve(_roomFor);
     // Every collider once, and as many again for entries left by colliders that moved in the list.
     _moved.reserve(_roomFor * 2);
+    _bodied.reserve(_roomFor);
     // A collider switched off mid-round ends its contacts through this queue.
     _exitQueue.reserve(_roomFor);
     _grid.Reserve(_roomFor);
@@ -227,6 +229,7 @@ void PhysicsWorld::Measure(std::size_t i) {
     if (tracked.bodyStale || hierarchy != tracked.hierarchy) {
         Collider* collider = _colliders[i];
         collider->_body = collider->attachedRigidbody();
+        if (_proxies[i].body != collider->_body.Get()) _bodiedStale = true;
         _proxies[i].body = collider->_body.Get();
         tracked.bodyStale = false;
         tracked.hierarchy = hierarchy;
@@ -253,9 +256,15 @@ bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
 // Only colliders with a body look for partners, so static colliders never pair with each other.
 void PhysicsWorld::FindContacts() {
     _nextContacts.clear();
-    for (std::uint32_t i = 0; i < _proxies.size(); ++i) {
+    if (_bodiedStale) {
+        _bodiedStale = false;
+        _bodied.clear();
+        for (std::uint32_t i = 0; i < _proxies.size(); ++i) {
+            if (_proxies[i].body) _bodied.push_back(i);
+        }
+    }
+    for (const std::uint32_t i : _bodied) {
         const Proxy& self = _proxies[i];
-        if (!self.body) continue;
         _grid.ForEachNear(_shapes[i].bounds, [&](std::uint32_t j) {
             if (j == i) return;
             const Proxy& other = _proxies[j];

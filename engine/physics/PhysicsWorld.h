@@ -162,6 +162,10 @@ private:
     // every other one still has the transform version it was measured with, so a sync costs what
     // moved, not what exists. Entries whose collider left or was already measured are skipped.
     std::vector<std::uint32_t> _moved;
+    // The colliders attached to a body, in list order: only they look for partners in a step.
+    // Made again from the proxies when a collider's body or place in the lists changed.
+    std::vector<std::uint32_t> _bodied;
+    bool _bodiedStale = true;
     BroadPhaseGrid _grid;
     std::vector<Contact> _contacts;
     std::vector<Contact> _nextContacts;
