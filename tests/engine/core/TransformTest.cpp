@@ -122,6 +122,11 @@ TEST_F(TransformTest, AListenerIsToldEachTimeAKnownPoseGoesStale) {
              leaf->SetLocalPosition({2, 0, 0});
          }, 2},
         {"root moved", [](Transform* root, Transform*, Transform*, Transform*) { root->SetPosition({0, 0, 5}); }, 1},
+        {"middle moved twice, the leaf read between", [](Transform*, Transform* middle, Transform* leaf, Transform*) {
+             middle->SetLocalPosition({1, 0, 0});
+             (void)leaf->position();
+             middle->SetLocalPosition({2, 0, 0});
+         }, 2},
         {"middle scaled after the leaf's matrix was read", [](Transform*, Transform* middle, Transform* leaf, Transform*) {
              (void)leaf->localToWorldMatrix();
              middle->SetLocalScale({2, 2, 2});
