@@ -8,8 +8,6 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
-
 const std::string& Component::name() const {
     static const std::string NONE;
     return _gameObject ? _gameObject->name() : NONE;

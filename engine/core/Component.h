@@ -32,7 +32,7 @@ public:
     ~Component() override = default;
 
     GameObject* gameObject() const { return _gameObject; }
-    Transform* transform() const;
+    Transform* transform() const { return _transform; }
     const std::string& name() const;
 
     bool enabled() const { return _enabled; }
@@ -78,6 +78,8 @@ private:
     friend class World;
 
     GameObject* _gameObject = nullptr;
+    // The object's transform, kept here since almost every frame's work starts from it.
+    Transform* _transform = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -77,6 +77,8 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
+    // The first component of an object is its transform.
+    raw->_transform = _transform ? _transform : dynamic_cast<Transform*>(raw);
     _components.push_back(std::move(component));
     World::Instance().OnComponentAttached(raw);
 }

@@ -63,33 +63,56 @@ void Transform::MarkWorldStale() {
     if (_worldStale) return;
     _worldStale = true;
     _inverseStale = true;
+    _matrixStale = true;
+    for (TransformListener* listener = _listeners; listener; listener = listener->_nextListener) listener->OnWorldStale();
+    if (_childrenStale) return;
+    _childrenStale = true;
     for (Transform* child : _children) {
         if (child) child->MarkWorldStale();
     }
 }
 
+void Transform::AddListener(TransformListener* listener) {
+    listener->_nextListener = _listeners;
+    _listeners = listener;
+}
+
+void Transform::RemoveListener(TransformListener* listener) {
+    for (TransformListener** link = &_listeners; *link; link = &(*link)->_nextListener) {
+        if (*link != listener) continue;
+        *link = listener->_nextListener;
+        listener->_nextListener = nullptr;
+        return;
+    }
+}
+
 void Transform::RefreshWorld() const {
-    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
     if (_parent) {
         _parent->EnsureWorld();
+        _parent->_childrenStale = false;
         _worldPosition = _parent->TransformPoint(_localPosition);
         _worldRotation = _parent->_worldRotation * _localRotation;
         _lossyScale = Vector3::Scale(_parent->_lossyScale, _localScale);
-        _localToWorld = _parent->_localToWorld * local;
         _hierarchyVersion = std::max(_parent->_hierarchyVersion, _parentVersion);
     } else {
         _worldPosition = _localPosition;
         _worldRotation = _localRotation;
         _lossyScale = _localScale;
-        _localToWorld = local;
         _hierarchyVersion = _parentVersion;
     }
+    _matrixStale = true;
+    _worldVersion = ++s_versionCounter;
+    _worldStale = false;
+}
+
+void Transform::RefreshMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    _localToWorld = _parent ? _parent->localToWorldMatrix() * local : local;
     // The matrix carries the very position that position() gives.
     _localToWorld(0, 3) = _worldPosition.x;
     _localToWorld(1, 3) = _worldPosition.y;
     _localToWorld(2, 3) = _worldPosition.z;
-    _worldVersion = ++s_versionCounter;
-    _worldStale = false;
+    _matrixStale = false;
 }
 
 Vector3 Transform::LocalToParent(const Vector3& local) const {

@@ -10,6 +10,20 @@
 
 namespace engine {
 
+// Told when a transform's world pose goes from known to stale (a local value up its chain or its
+// parent changed since the pose was last worked out). Listeners of one transform form a chain.
+class TransformListener {
+public:
+    virtual void OnWorldStale() = 0;
+
+protected:
+    ~TransformListener() = default;
+
+private:
+    friend class Transform;
+    TransformListener* _nextListener = nullptr;
+};
+
 // Position, rotation and scale of a GameObject, relative to its parent; owns the hierarchy links.
 // The world pose is worked out when first asked for after a change and kept until this transform
 // or an ancestor changes a local value or its parent: a change marks the subtree below it stale
@@ -89,6 +103,7 @@ public:
     // transform's until the next change up the chain.
     const Matrix4x4& localToWorldMatrix() const {
         EnsureWorld();
+        if (_matrixStale) RefreshMatrix();
         return _localToWorld;
     }
 
@@ -99,6 +114,10 @@ public:
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+
+    // The listener is told each time this transform's world pose goes stale, until removed.
+    void AddListener(TransformListener* listener);
+    void RemoveListener(TransformListener* listener);
 
 protected:
     bool WantsUpdate() const override { return false; }
@@ -118,6 +137,8 @@ private:
     }
     // Works out the world pose from the parent's (refreshing stale ancestors first).
     void RefreshWorld() const;
+    // Works out the local-to-world matrix of a fresh pose (a pose is often read without it).
+    void RefreshMatrix() const;
     // The local transform applied to a point, in the same order of operations as the pose.
     Vector3 LocalToParent(const Vector3& local) const;
     Vector3 ParentToLocal(const Vector3& inParent) const;
@@ -126,6 +147,16 @@ private:
     // Versions come from one counter, so they never repeat.
     static inline std::uint64_t s_versionCounter = 0;
 
+    // Marking reads these on every transform it passes, so they share the object's first lines.
+    // The world pose, kept while no local value up the chain changes. A stale transform's
+    // descendants are all stale too, so marking can stop at the first stale one.
+    mutable bool _worldStale = true;
+    mutable bool _inverseStale = true;
+    mutable bool _matrixStale = true;
+    // Every child is known stale (none was worked out since they were last marked), so marking
+    // this transform need not visit them.
+    mutable bool _childrenStale = false;
+    TransformListener* _listeners = nullptr;
     Transform* _parent = nullptr;
     // Sibling order; a child that leaves from the middle leaves a null hole, squeezed out when
     // the list is next read or when holes are half of it, so leaving is O(1) and order is kept.
@@ -138,10 +169,6 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
-    // The world pose, kept while no local value up the chain changes. A stale transform's
-    // descendants are all stale too, so marking can stop at the first stale one.
-    mutable bool _worldStale = true;
-    mutable bool _inverseStale = true;
     mutable std::uint64_t _worldVersion = 0;
     mutable std::uint64_t _hierarchyVersion = 0;
     mutable Vector3 _worldPosition;

@@ -4,37 +4,7 @@
 
 namespace engine {
 
-Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
-    Matrix4x4 r = Rotate(rotation);
-    for (int row = 0; row < 3; ++row) {
-        r(row, 0) *= scale.x;
-        r(row, 1) *= scale.y;
-        r(row, 2) *= scale.z;
-    }
-    r(0, 3) = position.x;
-    r(1, 3) = position.y;
-    r(2, 3) = position.z;
-    return r;
-}
-
 Matrix4x4 Matrix4x4::Translate(const Vector3& offset) { return TRS(offset, Quaternion::identity(), Vector3::one()); }
-
-Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
-    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-    Matrix4x4 r;
-    r(0, 0) = 1.0f - 2.0f * (yy + zz);
-    r(0, 1) = 2.0f * (xy - wz);
-    r(0, 2) = 2.0f * (xz + wy);
-    r(1, 0) = 2.0f * (xy + wz);
-    r(1, 1) = 1.0f - 2.0f * (xx + zz);
-    r(1, 2) = 2.0f * (yz - wx);
-    r(2, 0) = 2.0f * (xz - wy);
-    r(2, 1) = 2.0f * (yz + wx);
-    r(2, 2) = 1.0f - 2.0f * (xx + yy);
-    return r;
-}
 
 Matrix4x4 Matrix4x4::Scale(const Vector3& scale) { return TRS(Vector3::zero(), Quaternion::identity(), scale); }
 
@@ -73,23 +43,10 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     return r;
 }
 
-Vector4 Matrix4x4::operator*(const Vector4& v) const {
-    const auto& a = *this;
-    return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z + a(0, 3) * v.w,
-            a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z + a(1, 3) * v.w,
-            a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z + a(2, 3) * v.w,
-            a(3, 0) * v.x + a(3, 1) * v.y + a(3, 2) * v.z + a(3, 3) * v.w};
-}
-
 Vector3 Matrix4x4::MultiplyPoint(const Vector3& point) const {
     const Vector4 r = *this * Vector4(point, 1.0f);
     if (r.w == 0.0f) return {r.x, r.y, r.z};
     return {r.x / r.w, r.y / r.w, r.z / r.w};
-}
-
-Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& point) const {
-    const Vector4 r = *this * Vector4(point, 1.0f);
-    return {r.x, r.y, r.z};
 }
 
 Vector3 Matrix4x4::MultiplyVector(const Vector3& direction) const {

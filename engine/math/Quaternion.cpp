@@ -29,17 +29,6 @@ Quaternion Quaternion::Euler(const Vector3& degrees) {
            AngleAxis(degrees.z, Vector3::forward());
 }
 
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    const Vector3 u{x, y, z};
-    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
-}
-
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
     const Vector3 f = forward.Normalized();
     if (f.SqrMagnitude() < 1e-10f) return identity();

@@ -20,8 +20,16 @@ struct Quaternion {
     static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up());
     static Quaternion Inverse(const Quaternion& q) { return {-q.x, -q.y, -q.z, q.w}; }
 
-    Quaternion operator*(const Quaternion& o) const;
-    Vector3 operator*(const Vector3& v) const;
+    // Inline: transforms and colliders compose rotations many times a frame.
+    Quaternion operator*(const Quaternion& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+                w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vector3 operator*(const Vector3& v) const {
+        const Vector3 u{x, y, z};
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     bool operator==(const Quaternion& o) const = default;
     // Euler angles in degrees, each in [0, 360).
     Vector3 EulerAngles() const;

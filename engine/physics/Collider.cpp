@@ -42,6 +42,8 @@ WorldShape Collider::BuildWorldShape() const {
     return MakeWorldShape(t->TransformPoint(_center), t->rotation(), t->lossyScale());
 }
 
+void Collider::OnWorldStale() { PhysicsWorld::Instance().ColliderMoved(this); }
+
 void Collider::OnEnable() { PhysicsWorld::Instance().Register(this); }
 
 void Collider::OnDisable() { PhysicsWorld::Instance().Unregister(this); }

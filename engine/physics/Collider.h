@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Bounds.h"
@@ -23,7 +24,7 @@ class Rigidbody;
 // therefore never report contacts with each other.
 //
 // Shape values may change at any time; the physics world sees them at its next step or query.
-class Collider : public Component {
+class Collider : public Component, private TransformListener {
 public:
     // Normally the collider has left the world in OnDisable; if not, it is forgotten silently.
     ~Collider() override;
@@ -62,6 +63,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
+
+    // Its transform moved: the physics world measures it again at its next step or query.
+    void OnWorldStale() override;
 
     ColliderShape _shape = ColliderShape::Sphere;
     bool _isTrigger = false;

@@ -29,31 +29,46 @@ void PhysicsWorld::Register(Collider* collider) {
     _colliders.push_back(collider);
     _proxies.push_back({collider, nullptr, collider->_creationOrder, collider->gameObject()->layer(), collider->_isTrigger});
     _shapes.emplace_back();
-    _tracked.push_back({collider->transform(), 0, 0, true, true});
+    _tracked.push_back({collider->transform(), 0, 0, true, true, false});
+    Queue(collider->_registryIndex);
+    collider->transform()->AddListener(collider);
     _grid.Add();
     _dirty = true;
+}
+
+void PhysicsWorld::Queue(std::size_t index) {
+    Tracked& tracked = _tracked[index];
+    if (tracked.queued) return;
+    tracked.queued = true;
+    _moved.push_back(static_cast<std::uint32_t>(index));
 }
 
 void PhysicsWorld::ShapeChanged(const Collider* collider) {
     if (!collider->_registered) return;
     _tracked[collider->_registryIndex].shapeStale = true;
+    Queue(collider->_registryIndex);
     _dirty = true;
+}
+
+void PhysicsWorld::ColliderMoved(const Collider* collider) {
+    if (collider->_registered) Queue(collider->_registryIndex);
 }
 
 void PhysicsWorld::Unregister(Collider* collider) {
     if (!collider->_registered) return;
-    RemoveFromRegistry(collider);
+    RemoveFromRegistry(collider, true);
     EndContactsOf(collider);
 }
 
 void PhysicsWorld::Forget(Collider* collider) {
     if (!collider->_registered) return;
-    RemoveFromRegistry(collider);
+    RemoveFromRegistry(collider, false);
     const std::uint64_t order = collider->_creationOrder;
     std::erase_if(_contacts, [order](const Contact& c) { return c.lowOrder == order || c.highOrder == order; });
 }
 
-void PhysicsWorld::RemoveFromRegistry(Collider* collider) {
+void PhysicsWorld::RemoveFromRegistry(Collider* collider, bool transformAlive) {
+    if (transformAlive) collider->transform()->RemoveListener(collider);
     const std::size_t index = collider->_registryIndex;
     Collider* last = _colliders.back();
     _colliders[index] = last;
@@ -61,7 +76,10 @@ void PhysicsWorld::RemoveFromRegistry(Collider* collider) {
     _shapes[index] = _shapes.back();
     _tracked[index] = _tracked.back();
     _grid.Remove(static_cast<std::uint32_t>(index));
+    _bodiedStale = true;
     last->_registryIndex = index;
+    // The moved collider's entry in _moved names its old index: it is queued again under the new.
+    if (_tracked[index].queued) _moved.push_back(static_cast<std::uint32_t>(index));
     _colliders.pop_back();
     _proxies.pop_back();
     _shapes.pop_back();
@@ -79,6 +97,9 @@ void PhysicsWorld::ColliderMade() {
     _proxies.reserve(_roomFor);
     _shapes.reserve(_roomFor);
     _tracked.reserve(_roomFor);
+    // Every collider once, and as many again for entries left by colliders that moved in the list.
+    _moved.reserve(_roomFor * 2);
+    _bodied.reserve(_roomFor);
     // A collider switched off mid-round ends its contacts through this queue.
     _exitQueue.reserve(_roomFor);
     _grid.Reserve(_roomFor);
@@ -110,6 +131,7 @@ void PhysicsWorld::Forget(Rigidbody* body) {
     std::erase(_bodies, body);
     // Its hierarchy may be half torn down: no walk, every collider looks again.
     for (Tracked& tracked : _tracked) tracked.bodyStale = true;
+    _measureAll = true;
     _dirty = true;
 }
 
@@ -118,7 +140,10 @@ void PhysicsWorld::MarkBodiesStaleUnder(const Transform* node) {
     if (!node) return;
     for (const auto& component : node->gameObject()->components()) {
         const auto* collider = dynamic_cast<const Collider*>(component.get());
-        if (collider && collider->_registered) _tracked[collider->_registryIndex].bodyStale = true;
+        if (collider && collider->_registered) {
+            _tracked[collider->_registryIndex].bodyStale = true;
+            Queue(collider->_registryIndex);
+        }
     }
     for (const Transform* child : node->children()) MarkBodiesStaleUnder(child);
 }
@@ -168,37 +193,55 @@ void PhysicsWorld::MoveBodies(float step) {
     for (Rigidbody* body : _bodies) body->Advance(step, _gravity);
 }
 
-// Walks the compact lists in order and measures only the colliders whose transform chain or
-// volume changed since they were last measured; only those move in the grid.
+// Measures only the colliders queued since the last sync: those whose transform chain went stale
+// (told by the transform), whose volume changed or that look for their body; only those move in
+// the grid.
 void PhysicsWorld::SyncTransforms() {
     const std::size_t count = _colliders.size();
     if (_layerChanges != GameObject::layerChanges()) {
         _layerChanges = GameObject::layerChanges();
         for (Proxy& proxy : _proxies) proxy.layer = proxy.collider->gameObject()->layer();
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        Tracked& tracked = _tracked[i];
-        // A collider moved to another parent may now sit under another body.
-        const std::uint64_t hierarchy = tracked.transform->hierarchyVersion();
-        if (tracked.bodyStale || hierarchy != tracked.hierarchy) {
-            Collider* collider = _colliders[i];
-            collider->_body = collider->attachedRigidbody();
-            _proxies[i].body = collider->_body.Get();
-            tracked.bodyStale = false;
-            tracked.hierarchy = hierarchy;
+    if (_measureAll) {
+        _measureAll = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            _tracked[i].queued = false;
+            Measure(i);
         }
-        const std::uint64_t version = tracked.transform->worldVersion();
-        if (version == tracked.version && !tracked.shapeStale) continue;
-        const Collider* collider = _colliders[i];
-        _proxies[i].trigger = collider->_isTrigger;
-        _shapes[i] = collider->BuildWorldShape();
-        _grid.Update(static_cast<std::uint32_t>(i), _shapes[i].bounds);
-        tracked.version = version;
-        tracked.shapeStale = false;
+    } else {
+        for (std::size_t k = 0; k < _moved.size(); ++k) {
+            const std::uint32_t i = _moved[k];
+            if (i >= count || !_tracked[i].queued) continue;
+            _tracked[i].queued = false;
+            Measure(i);
+        }
     }
+    _moved.clear();
     if (_grid.NeedsRebuild()) _grid.Build(_shapes);
     _dirty = false;
     _syncedFrame = Time::frameCount();
+}
+
+void PhysicsWorld::Measure(std::size_t i) {
+    Tracked& tracked = _tracked[i];
+    // A collider moved to another parent may now sit under another body.
+    const std::uint64_t hierarchy = tracked.transform->hierarchyVersion();
+    if (tracked.bodyStale || hierarchy != tracked.hierarchy) {
+        Collider* collider = _colliders[i];
+        collider->_body = collider->attachedRigidbody();
+        if (_proxies[i].body != collider->_body.Get()) _bodiedStale = true;
+        _proxies[i].body = collider->_body.Get();
+        tracked.bodyStale = false;
+        tracked.hierarchy = hierarchy;
+    }
+    const std::uint64_t version = tracked.transform->worldVersion();
+    if (version == tracked.version && !tracked.shapeStale) return;
+    const Collider* collider = _colliders[i];
+    _proxies[i].trigger = collider->_isTrigger;
+    _shapes[i] = collider->BuildWorldShape();
+    _grid.Update(static_cast<std::uint32_t>(i), _shapes[i].bounds);
+    tracked.version = version;
+    tracked.shapeStale = false;
 }
 
 void PhysicsWorld::EnsureSynced() {
@@ -213,9 +256,15 @@ bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
 // Only colliders with a body look for partners, so static colliders never pair with each other.
 void PhysicsWorld::FindContacts() {
     _nextContacts.clear();
-    for (std::uint32_t i = 0; i < _proxies.size(); ++i) {
+    if (_bodiedStale) {
+        _bodiedStale = false;
+        _bodied.clear();
+        for (std::uint32_t i = 0; i < _proxies.size(); ++i) {
+            if (_proxies[i].body) _bodied.push_back(i);
+        }
+    }
+    for (const std::uint32_t i : _bodied) {
         const Proxy& self = _proxies[i];
-        if (!self.body) continue;
         _grid.ForEachNear(_shapes[i].bounds, [&](std::uint32_t j) {
             if (j == i) return;
             const Proxy& other = _proxies[j];

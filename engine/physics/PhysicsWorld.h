@@ -50,6 +50,8 @@ public:
     void MarkDirty() { _dirty = true; }
     // A registered collider's volume or trigger flag changed: it is measured again.
     void ShapeChanged(const Collider* collider);
+    // A registered collider's transform moved: it is measured again when the world next syncs.
+    void ColliderMoved(const Collider* collider);
 
     // Runs the fixed steps that the scaled time of this frame makes due.
     void RunFixedSteps();
@@ -103,6 +105,8 @@ private:
         bool shapeStale = true;
         // Look for the attached body again (new, or a body above it came or went).
         bool bodyStale = true;
+        // In _moved, waiting to be measured.
+        bool queued = false;
     };
 
     struct Contact {
@@ -125,7 +129,11 @@ private:
         Contact contact;
     };
 
-    void RemoveFromRegistry(Collider* collider);
+    // Leaves the lists; a collider whose object is being freed no longer listens to its transform.
+    void RemoveFromRegistry(Collider* collider, bool transformAlive);
+    void Queue(std::size_t index);
+    // Measures collider `index` again when its transform or volume changed since last time.
+    void Measure(std::size_t index);
     void MarkBodiesStaleUnder(const Transform* node);
     void MoveBodies(float step);
     void EnsureSynced();
@@ -150,6 +158,14 @@ private:
     std::vector<Proxy> _proxies;
     std::vector<WorldShape> _shapes;
     std::vector<Tracked> _tracked;
+    // The colliders to measure at the next sync (new, moved, reshaped or looking for their body):
+    // every other one still has the transform version it was measured with, so a sync costs what
+    // moved, not what exists. Entries whose collider left or was already measured are skipped.
+    std::vector<std::uint32_t> _moved;
+    // The colliders attached to a body, in list order: only they look for partners in a step.
+    // Made again from the proxies when a collider's body or place in the lists changed.
+    std::vector<std::uint32_t> _bodied;
+    bool _bodiedStale = true;
     BroadPhaseGrid _grid;
     std::vector<Contact> _contacts;
     std::vector<Contact> _nextContacts;
@@ -165,6 +181,8 @@ private:
     std::size_t _madeColliders = 0;
     std::size_t _roomFor = 0;
     bool _dirty = true;
+    // Measure every collider at the next sync (a body left without telling which ones it held).
+    bool _measureAll = false;
     bool _stepping = false;
     bool _drainingExits = false;
     bool _queriesHitTriggers = true;

@@ -94,6 +94,86 @@ TEST_F(TransformTest, HierarchyVersionChangesOnlyWithAParentChangeUpTheChain) {
     EXPECT_NE(leaf->hierarchyVersion(), before);
 }
 
+// Counts the times it is told that its transform's world pose went stale.
+class StaleCounter : public TransformListener {
+public:
+    void OnWorldStale() override { ++count; }
+    int count = 0;
+};
+
+struct ListenerCase {
+    const char* what;
+    std::function<void(Transform* root, Transform* middle, Transform* leaf, Transform* elsewhere)> change;
+    int told;
+};
+
+// A listener on the leaf of root > middle > leaf is told once each time the leaf's known pose
+// goes stale, whatever up the chain makes it so, and not again until the pose is worked out anew.
+TEST_F(TransformTest, AListenerIsToldEachTimeAKnownPoseGoesStale) {
+    const std::vector<ListenerCase> cases = {
+        {"own local position", [](Transform*, Transform*, Transform* leaf, Transform*) { leaf->SetLocalPosition({1, 0, 0}); }, 1},
+        {"two changes, nothing read between", [](Transform*, Transform*, Transform* leaf, Transform*) {
+             leaf->SetLocalPosition({1, 0, 0});
+             leaf->SetLocalRotation(Quaternion::Euler({0, 30, 0}));
+         }, 1},
+        {"two changes, the pose read between", [](Transform*, Transform*, Transform* leaf, Transform*) {
+             leaf->SetLocalPosition({1, 0, 0});
+             (void)leaf->position();
+             leaf->SetLocalPosition({2, 0, 0});
+         }, 2},
+        {"root moved", [](Transform* root, Transform*, Transform*, Transform*) { root->SetPosition({0, 0, 5}); }, 1},
+        {"middle moved twice, the leaf read between", [](Transform*, Transform* middle, Transform* leaf, Transform*) {
+             middle->SetLocalPosition({1, 0, 0});
+             (void)leaf->position();
+             middle->SetLocalPosition({2, 0, 0});
+         }, 2},
+        {"middle scaled after the leaf's matrix was read", [](Transform*, Transform* middle, Transform* leaf, Transform*) {
+             (void)leaf->localToWorldMatrix();
+             middle->SetLocalScale({2, 2, 2});
+         }, 1},
+        {"middle moved under another parent", [](Transform*, Transform* middle, Transform*, Transform* elsewhere) { middle->SetParent(elsewhere, false); }, 1},
+        {"an unrelated object", [](Transform*, Transform*, Transform*, Transform* elsewhere) { elsewhere->SetLocalPosition({3, 0, 0}); }, 0},
+        {"middle's parent read, then root moved twice", [](Transform* root, Transform* middle, Transform*, Transform*) {
+             root->SetLocalPosition({1, 0, 0});
+             (void)middle->position();
+             root->SetLocalPosition({2, 0, 0});
+         }, 1},
+    };
+    for (const ListenerCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transform* root = GameObject::Create("Root")->transform();
+        Transform* middle = GameObject::Create("Middle", root)->transform();
+        Transform* leaf = GameObject::Create("Leaf", middle)->transform();
+        Transform* elsewhere = GameObject::Create("Elsewhere")->transform();
+        StaleCounter counter;
+        leaf->AddListener(&counter);
+        (void)leaf->position();
+        c.change(root, middle, leaf, elsewhere);
+        EXPECT_EQ(counter.count, c.told);
+        leaf->RemoveListener(&counter);
+        World::Reset();
+    }
+}
+
+// Two listeners on one transform are both told; one removed is told no more, the other still is.
+TEST_F(TransformTest, ARemovedListenerIsToldNoMore) {
+    Transform* leaf = GameObject::Create("Leaf")->transform();
+    StaleCounter first;
+    StaleCounter second;
+    leaf->AddListener(&first);
+    leaf->AddListener(&second);
+    (void)leaf->position();
+    leaf->SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(first.count, 1);
+    EXPECT_EQ(second.count, 1);
+    leaf->RemoveListener(&first);
+    (void)leaf->position();
+    leaf->SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(first.count, 1);
+    EXPECT_EQ(second.count, 2);
+    leaf->RemoveListener(&second);
+}
+
 // The world pose worked out afresh from the local values up the chain, as a reference.
 Matrix4x4 ChainMatrix(const Transform* t) {
     Matrix4x4 m = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());

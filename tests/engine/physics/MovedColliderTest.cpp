@@ -103,6 +103,53 @@ TEST_F(MovedColliderTest, CollidersFindTheirBodyWhenBodiesComeGoOrTheyChangePare
     EXPECT_EQ(Frame(), (Journal{"Gate.Enter(Rider)"}));
 }
 
+// Colliders leave the world while others have moved since the last step, so that the moved ones
+// take the leavers' places in the world's lists, and a leaver comes back into the place it left:
+// each moved collider is found where it went, and nothing is left where it was.
+TEST_F(MovedColliderTest, AMovedColliderIsMeasuredAgainWhenOthersLeaveAndComeBack) {
+    SphereCollider* a = Sphere("A", {0, 0, 0}, 0.5f);
+    SphereCollider* b = Sphere("B", {10, 0, 0}, 0.5f);
+    SphereCollider* c = Sphere("C", {20, 0, 0}, 0.5f);
+    Frame();
+    c->transform()->SetPosition({30, 0, 0});
+    a->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(Near({20, 0, 0}), Names{});
+    EXPECT_EQ(Near({30, 0, 0}), Names{"C"});
+    // Moved again, then the one before it in the lists leaves and the first one comes back.
+    c->transform()->SetPosition({40, 0, 0});
+    b->transform()->SetPosition({50, 0, 0});
+    b->SetEnabled(false);
+    a->SetEnabled(true);
+    a->transform()->SetPosition({60, 0, 0});
+    Frame();
+    EXPECT_EQ(Near({30, 0, 0}), Names{});
+    EXPECT_EQ(Near({40, 0, 0}), Names{"C"});
+    EXPECT_EQ(Near({0, 0, 0}), Names{});
+    EXPECT_EQ(Near({60, 0, 0}), Names{"A"});
+    // The one that left while moved comes back where it was last put.
+    b->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Near({10, 0, 0}), Names{});
+    EXPECT_EQ(Near({50, 0, 0}), Names{"B"});
+}
+
+// A collider that stays still is measured once: moving everything else around it and stepping
+// many times leaves it where it was found, and moving it after a long rest is still seen.
+TEST_F(MovedColliderTest, AStillColliderMovedAfterALongRestIsSeen) {
+    SphereCollider* still = Sphere("Still", {0, 0, 0}, 0.5f);
+    SphereCollider* busy = Sphere("Busy", {5, 0, 0}, 0.5f);
+    for (int i = 0; i < 20; ++i) {
+        busy->transform()->SetPosition({5.0f + static_cast<float>(i), 0, 0});
+        Frame();
+        EXPECT_EQ(Near({0, 0, 0}), Names{"Still"});
+    }
+    still->transform()->SetPosition({0, 0, -8});
+    Frame();
+    EXPECT_EQ(Near({0, 0, 0}), Names{});
+    EXPECT_EQ(Near({0, 0, -8}), Names{"Still"});
+}
+
 // A collider's layer changed at run time is seen at the next step, though nothing moved.
 TEST_F(MovedColliderTest, ALayerChangedOnAStillColliderIsSeen) {
     Physics::IgnoreLayerCollision(0, 5, true);
