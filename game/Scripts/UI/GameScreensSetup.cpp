@@ -78,6 +78,18 @@ UiBuilder ScreenCanvas(const std::string& name, int sortingOrder = GameScreensSe
     return ScreenStyle::ScreenCanvas(name, sortingOrder);
 }
 
+// The screen's blocks keep inside the device's safe area and clear of the banner at the bottom.
+UiBuilder SafeAreaOf(const UiBuilder& root) {
+    UiBuilder safe = root.Child("SafeArea").Stretch();
+    safe.Add<SafeArea>();
+    return safe;
+}
+
+// Registers the rectangle's placement in an upright window.
+void Portrait(const UiBuilder& root, const UiBuilder& node, const std::function<void(UiBuilder&)>& place) {
+    OrientationLayout::On(root.object())->Portrait(node.rect(), place);
+}
+
 engine::GameObject* BuildCurrencyItem(engine::Transform* parent) {
     UiBuilder item = ScreenStyle::PrefabRoot("CurrencyItem", parent, 200.0f, 64.0f);
     UiBuilder icon = item.Icon("Icon", nullptr).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(56.0f, 56.0f);
@@ -122,8 +134,7 @@ LobbyScreen* GameScreensSetup::BuildLobbyScreen(const GameScreensConfig& config)
     screen->unresettableRoundCounter = config.unresettableRoundCounter;
 
     // Every block keeps inside the device's safe area and clear of the banner at the bottom.
-    UiBuilder safe = root.Child("SafeArea").Stretch();
-    safe.Add<SafeArea>();
+    UiBuilder safe = SafeAreaOf(root);
     OrientationLayout* orientation = OrientationLayout::On(root.object());
     auto portrait = [orientation](const UiBuilder& node, const std::function<void(UiBuilder&)>& place) { orientation->Portrait(node.rect(), place); };
 
@@ -181,15 +192,17 @@ JoystickScreen* GameScreensSetup::BuildJoystickScreen(const GameScreensConfig& c
     auto* screen = root.Add<JoystickScreen>();
     screen->_exitableState = config.levelState;
     screen->NeverSelectControls();
-    // The whole screen is the stick's area: its ring appears where the player touches.
-    UiBuilder area = root.Child("Stick").Stretch();
+    // The whole safe area is the stick's area: its ring appears where the player touches.
+    UiBuilder safe = SafeAreaOf(root);
+    UiBuilder area = safe.Child("Stick").Stretch();
     area.Add<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
     auto* stick = area.Add<engine::FloatingOnScreenStick>();
     area.Add<FloatingStickForwarder>();
     auto* sprites = engine::AssetRegistry::Load<engine::SpriteLibrary>(INPUT_SPRITES);
     stick->BuildParts(sprites ? sprites->Get("StickRing") : nullptr, sprites ? sprites->Get("StickKnob") : nullptr, config.stickRingDiameter,
                       config.stickKnobDiameter);
-    UiBuilder hint = root.Child("Hint").At(TextAnchor::LowerCenter, 0.0f, 160.0f).Size(900.0f, 80.0f);
+    UiBuilder hint = safe.Child("Hint").At(TextAnchor::LowerCenter, 0.0f, 24.0f).Size(900.0f, 80.0f);
+    Portrait(root, hint, [](UiBuilder& node) { node.Size(680.0f, 80.0f); });
     ScreenStyle::Caption(hint, "Text", config.stickHintText, 40.0f)->rectTransform()->Stretch();
     hint.Add<TutorialObject>()->deactivationDelay = config.stickHintDeactivationDelay;
     return screen;
@@ -204,11 +217,15 @@ InGameScreen* GameScreensSetup::BuildInGameScreen(const GameScreensConfig& confi
     screen->timerVariable = config.timerVariable;
     screen->killCountVariable = config.killCountVariable;
     screen->roundCounterVariable = config.roundCounter;
-    // The screen is a display: it lets the pointer through to the stick.
-    UiBuilder top = root.Child("Top").At(TextAnchor::UpperCenter, 0.0f, -16.0f).Size(1240.0f, 110.0f);
+    // The screen is a display: it lets the pointer through to the stick. In an upright window the
+    // timer drops below the kills and the boss's score.
+    UiBuilder safe = SafeAreaOf(root);
+    UiBuilder top = safe.Child("Top").At(TextAnchor::UpperCenter, 0.0f, -16.0f).Size(1240.0f, 110.0f);
+    Portrait(root, top, [](UiBuilder& node) { node.Size(680.0f, 170.0f); });
     screen->timerText = ScreenStyle::Caption(top, "Timer", "0:00", 56.0f);
     screen->timerText->rectTransform()->SetSizeDelta({300.0f, 70.0f});
     top.Find("Timer").At(TextAnchor::UpperCenter, 0.0f, 0.0f);
+    Portrait(root, top.Find("Timer"), [](UiBuilder& node) { node.At(TextAnchor::UpperCenter, 0.0f, -60.0f); });
     screen->roundCounterText = ScreenStyle::Caption(top, "Round", "", 28.0f);
     screen->roundCounterText->rectTransform()->SetSizeDelta({300.0f, 40.0f});
     top.Find("Round").At(TextAnchor::LowerCenter, 0.0f, 0.0f);
@@ -225,10 +242,10 @@ InGameScreen* GameScreensSetup::BuildInGameScreen(const GameScreensConfig& confi
     screen->bossScoreText->rectTransform()->SetSizeDelta({150.0f, 60.0f});
     boss.Find("Score").At(TextAnchor::MiddleRight, 0.0f, 0.0f);
 
-    InGameHud::AddTo(root.rect(), screen);
+    InGameHud::AddTo(safe.rect(), screen);
 
     // The countdown of the last seconds, in the middle.
-    UiBuilder countdown = root.Child("Countdown").Stretch();
+    UiBuilder countdown = safe.Child("Countdown").Stretch();
     auto* bind = countdown.Add<BindTimerText>();
     bind->timerVariable = config.timerVariable;
     bind->bonusTimeProductConfig = config.bonusTimeProductConfig;
@@ -237,6 +254,7 @@ InGameScreen* GameScreensSetup::BuildInGameScreen(const GameScreensConfig& confi
     bind->showThreshold = config.countdownShowThreshold;
     bind->timerText = ScreenStyle::Caption(countdown, "Text", "", 160.0f);
     bind->timerText->rectTransform()->SetSizeDelta({800.0f, 220.0f});
+    Portrait(root, countdown.Find("Text"), [](UiBuilder& node) { node.Size(680.0f, 220.0f); });
     bind->timerText->SetColor(config.defaultColor);
     return screen;
 }
@@ -252,13 +270,13 @@ ReviveScreen* GameScreensSetup::BuildReviveScreen(const GameScreensConfig& confi
     screen->killerByTextFormat = config.killerByTextFormat;
     screen->killerByTextColor = config.killerByTextColor;
     root.Panel("Dim", nullptr, ScreenStyle::DIM_COLOR).Stretch();
-    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(620.0f, 560.0f);
+    UiBuilder panel = SafeAreaOf(root).Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(620.0f, 540.0f);
     ScreenStyle::Caption(panel, "Title", "You were eaten!", 48.0f)->rectTransform()->SetSizeDelta({560.0f, 70.0f});
-    panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -24.0f);
+    panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -20.0f);
     screen->killerByText = ScreenStyle::Caption(panel, "KilledBy", "", 30.0f);
     screen->killerByText->rectTransform()->SetSizeDelta({560.0f, 44.0f});
-    panel.Find("KilledBy").At(TextAnchor::UpperCenter, 0.0f, -100.0f);
-    UiBuilder timer = panel.Icon("TimerIcon", UiSprites::Find("Dot"), ScreenStyle::SECONDARY_COLOR).At(TextAnchor::UpperCenter, 0.0f, -160.0f).Size(130.0f, 130.0f);
+    panel.Find("KilledBy").At(TextAnchor::UpperCenter, 0.0f, -96.0f);
+    UiBuilder timer = panel.Icon("TimerIcon", UiSprites::Find("Dot"), ScreenStyle::SECONDARY_COLOR).At(TextAnchor::UpperCenter, 0.0f, -150.0f).Size(130.0f, 130.0f);
     auto* icon = timer.Get<engine::Image>();
     icon->SetType(engine::Image::Type::Filled);
     icon->SetFillMethod(engine::Image::FillMethod::Radial360);
@@ -267,7 +285,7 @@ ReviveScreen* GameScreensSetup::BuildReviveScreen(const GameScreensConfig& confi
     screen->timerText->rectTransform()->SetSizeDelta({130.0f, 130.0f});
 
     UIButton* revive = ScreenStyle::Button(panel, "ReviveButton", "", ScreenStyle::PRIMARY_COLOR, 420.0f, 100.0f);
-    UiBuilder(revive->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 150.0f);
+    UiBuilder(revive->rectTransform()).At(TextAnchor::LowerCenter, 0.0f, 136.0f);
     UiBuilder reviveFaces(revive->rectTransform());
     UiBuilder notSub = reviveFaces.Child("WatchAd").Stretch();
     ScreenStyle::Caption(notSub, "Label", "Revive (watch ad)", 34.0f)->rectTransform()->SetSizeDelta({420.0f, 100.0f});
@@ -277,10 +295,10 @@ ReviveScreen* GameScreensSetup::BuildReviveScreen(const GameScreensConfig& confi
     screen->reviveButtonNotSub = notSub.object();
     screen->reviveButtonSub = sub.object();
     UIButton* decline = ScreenStyle::Button(panel, "ContinueButton", "No thanks", ScreenStyle::MUTED_COLOR, 260.0f, 70.0f, 30.0f);
-    UiBuilder(decline->rectTransform()).At(TextAnchor::LowerCenter, -150.0f, 50.0f);
+    UiBuilder(decline->rectTransform()).At(TextAnchor::LowerCenter, -150.0f, 40.0f);
     screen->continueButton = decline;
     engine::PressOnCancel::Attach(screen->gameObject(), decline);
-    UiBuilder offer = panel.Child("Subscription").At(TextAnchor::LowerCenter, 150.0f, 50.0f).Size(260.0f, 70.0f);
+    UiBuilder offer = panel.Child("Subscription").At(TextAnchor::LowerCenter, 150.0f, 40.0f).Size(260.0f, 70.0f);
     UIButton* subscribe = ScreenStyle::Button(offer, "SubscriptionButton", "Go premium", ScreenStyle::SECONDARY_COLOR, 260.0f, 70.0f, 30.0f);
     screen->subscriptionButton = subscribe;
     screen->subscriptionObject = offer.object();
@@ -294,8 +312,9 @@ BonusTimePopup* GameScreensSetup::BuildBonusTimePopup(const GameScreensConfig& c
     popup->onCloseEvent = config.bonusTimePopupClosedEvent;
     popup->bonusTimeProductConfig = config.bonusTimeProductConfig;
     root.Panel("Dim", nullptr, ScreenStyle::DIM_COLOR).Stretch();
-    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(620.0f, 460.0f);
-    ScreenStyle::Caption(panel, "Title", "Time is up!", 52.0f)->rectTransform()->SetSizeDelta({560.0f, 70.0f});
+    UiBuilder panel = SafeAreaOf(root).Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(620.0f, 460.0f);
+    // The title leaves the close button its corner.
+    ScreenStyle::Caption(panel, "Title", "Time is up!", 52.0f)->rectTransform()->SetSizeDelta({440.0f, 70.0f});
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -30.0f);
     popup->bonusTimeText = ScreenStyle::Caption(panel, "BonusTime", config.bonusTimeTextFormat, 34.0f);
     popup->bonusTimeText->rectTransform()->SetSizeDelta({560.0f, 90.0f});
@@ -325,9 +344,7 @@ ResultScreen* GameScreensSetup::BuildResultScreen(const GameScreensConfig& confi
     screen->currencyItemTemplate = CURRENCY_ITEM_PREFAB;
     root.Panel("Dim", nullptr, ScreenStyle::DIM_COLOR).Stretch();
     // The panel keeps clear of the banner at the bottom, with a margin on both sides when upright.
-    UiBuilder safe = root.Child("SafeArea").Stretch();
-    safe.Add<SafeArea>();
-    UiBuilder panel = safe.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(720.0f, 540.0f);
+    UiBuilder panel = SafeAreaOf(root).Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(720.0f, 540.0f);
     OrientationLayout::On(root.object())->Portrait(panel.rect(), [](UiBuilder& node) { node.Size(680.0f, 540.0f); });
     ScreenStyle::Caption(panel, "Title", "Round rewards", 52.0f)->rectTransform()->SetSizeDelta({640.0f, 72.0f});
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -20.0f);

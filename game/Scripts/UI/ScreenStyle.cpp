@@ -16,13 +16,8 @@ using engine::TextAnchor;
 using engine::UiBuilder;
 
 UiBuilder ScreenStyle::ScreenCanvas(const std::string& name, int sortingOrder) {
-    UiBuilder root = UiBuilder::MakeCanvas(name, REFERENCE_RESOLUTION, sortingOrder);
     // The whole reference (landscape, or portrait in a tall window) always fits the window.
-    OrientationLayout* orientation = OrientationLayout::On(root.object());
-    orientation->landscapeReference = REFERENCE_RESOLUTION;
-    orientation->portraitReference = {REFERENCE_RESOLUTION.y, REFERENCE_RESOLUTION.x};
-    orientation->Apply();
-    return root;
+    return OrientationLayout::FittedCanvas(name, sortingOrder, REFERENCE_RESOLUTION, {REFERENCE_RESOLUTION.y, REFERENCE_RESOLUTION.x});
 }
 
 UiBuilder ScreenStyle::PrefabRoot(const std::string& name, engine::Transform* parent, float width, float height) {

@@ -146,7 +146,9 @@ public:
             const std::string path = PathOf(text->gameObject(), root);
             const float oneLine = text->fontSize() * (text->font() ? text->font()->lineHeight() : 1.2f) * text->lineSpacing();
             const bool singleLine = local.height < 2.0f * oneLine - 0.5f || text->horizontalOverflow() == engine::Text::HorizontalWrapMode::Overflow;
-            const float width = text->preferredWidth();
+            // A text that ends in dots when too long is cut to its box by design.
+            const bool cutWithDots = text->fitMode() == engine::Text::FitMode::Ellipsis;
+            const float width = cutWithDots ? std::min(text->preferredWidth(), local.width) : text->preferredWidth();
             const float height = singleLine ? oneLine : text->preferredHeight();
             if (singleLine) {
                 EXPECT_LE(width, local.width + 0.5f) << "\"" << text->text() << "\" (" << path << ") is " << width << " wide in a box of " << local.width;

@@ -50,7 +50,15 @@ void ScrollItemSelector::ClearItems() {
 void ScrollItemSelector::HandleClosestItemChanged(BaseScrollItem* item) {
     auto* evolution = dynamic_cast<EvolutionScrollItem*>(item);
     if (!evolution || !evolution->EvolutionConfig()) return;
-    if (engine::Text* title = _selectedItemTitle.Get()) title->SetText(evolution->EvolutionConfig()->title);
+    engine::Text* title = _selectedItemTitle.Get();
+    if (!title) return;
+    title->SetText(evolution->EvolutionConfig()->title);
+    // The line names the card at the centre: that card does not repeat its name above it.
+    for (const engine::Ref<BaseScrollItem>& entry : ScrollItems()) {
+        auto* card = dynamic_cast<EvolutionScrollItem*>(entry.Get());
+        engine::Text* own = card ? card->titleText.Get() : nullptr;
+        if (own) own->gameObject()->SetActive(card != evolution);
+    }
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/Scripts/UI/InGame/InGameHud.h"
 
 #include "game/Components/UI/UiSprites.h"
+#include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
 #include "game/Modules/UIModule/Scripts/Components/UIButton.h"
 #include "game/Scripts/Core/Gameplay/Boosters/SnakeBoosterConfig.h"
 #include "game/Scripts/UI/InGame/BoosterItem.h"
@@ -28,7 +29,11 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 
-constexpr float BOOSTER_SIZE = 120.0f;
+constexpr float BOOSTER_SIZE = 100.0f;
+constexpr float BOOSTER_SPACING = 12.0f;
+// The rows start under the screen's top row (kills, timer, boss), which is taller when upright.
+constexpr float LANDSCAPE_TOP = 140.0f;
+constexpr float PORTRAIT_TOP = 200.0f;
 constexpr float ROW_HEIGHT = 40.0f;
 constexpr Color BOOSTER_COLOR{0.30f, 0.45f, 0.85f, 0.95f};
 constexpr Color BOT_ROW_COLOR{0.0f, 0.0f, 0.0f, 0.45f};
@@ -55,9 +60,9 @@ engine::GameObject* BuildBoosterItem(engine::Transform* parent) {
     button->SetNavigation(noNavigation);
     auto* item = root.Add<BoosterItem>();
     item->button = button;
-    item->icon = face.Icon("Icon", nullptr).At(TextAnchor::MiddleCenter, 0.0f, 10.0f).Size(64.0f, 64.0f).RaycastTarget(false).Get<engine::Image>();
-    item->timeLeftText = Label(face, "Time", 24.0f, TextAnchor::MiddleCenter);
-    face.Find("Time").At(TextAnchor::LowerCenter, 0.0f, 4.0f).Size(BOOSTER_SIZE, 30.0f);
+    item->icon = face.Icon("Icon", nullptr).At(TextAnchor::MiddleCenter, 0.0f, 10.0f).Size(56.0f, 56.0f).RaycastTarget(false).Get<engine::Image>();
+    item->timeLeftText = Label(face, "Time", 22.0f, TextAnchor::MiddleCenter);
+    face.Find("Time").At(TextAnchor::LowerCenter, 0.0f, 2.0f).Size(BOOSTER_SIZE, 28.0f);
     item->titleText = Label(root, "Title", 22.0f, TextAnchor::MiddleCenter);
     root.Find("Title").At(TextAnchor::LowerCenter, 0.0f, 0.0f).Size(BOOSTER_SIZE + 20.0f, 28.0f);
     return root.object();
@@ -106,15 +111,19 @@ void InGameHud::Register() {
     engine::Prefab::Register(PLAYER_ROW_PREFAB, &BuildPlayerRow);
 }
 
-void InGameHud::AddTo(engine::RectTransform* screenRoot, InGameScreen* screen) {
-    if (!screenRoot) return;
+void InGameHud::AddTo(engine::RectTransform* parent, InGameScreen* screen) {
+    if (!parent) return;
     const std::string path(InGameHudSettings::DEFAULT_PATH);
     const InGameHudSettings defaults;
     const InGameHudSettings* settings = engine::AssetRegistry::Exists(path) ? engine::AssetRegistry::Load<InGameHudSettings>(path) : nullptr;
     if (!settings) settings = &defaults;
-    UiBuilder root(screenRoot);
+    UiBuilder root(parent);
 
-    UiBuilder row = root.Child("Boosters").At(TextAnchor::MiddleLeft, 24.0f, 0.0f).Size(BOOSTER_SIZE, 3.0f * (BOOSTER_SIZE + 50.0f)).VerticalLayout(20.0f);
+    // The screen's root is its safe area: the rows keep clear of the banner.
+    OrientationLayout* orientation = screen ? OrientationLayout::On(screen->gameObject()) : nullptr;
+    const float rowHeight = 3.0f * (BOOSTER_SIZE + 30.0f) + 2.0f * BOOSTER_SPACING;
+    UiBuilder row = root.Child("Boosters").At(TextAnchor::UpperLeft, 24.0f, -LANDSCAPE_TOP).Size(BOOSTER_SIZE + 20.0f, rowHeight).VerticalLayout(BOOSTER_SPACING);
+    if (orientation) orientation->Portrait(row.rect(), [](UiBuilder& node) { node.At(TextAnchor::UpperLeft, 24.0f, -PORTRAIT_TOP); });
     auto* boosters = row.Add<BoostersView>();
     boosters->boosterItemTemplate = BOOSTER_ITEM_PREFAB;
     boosters->boosterItemsContainer = row.rect();
@@ -122,7 +131,8 @@ void InGameHud::AddTo(engine::RectTransform* screenRoot, InGameScreen* screen) {
     boosters->autoHideTime = settings->autoHideTime;
     if (screen) screen->boostersView = boosters;
 
-    UiBuilder board = root.Child("LeaderBoard").At(TextAnchor::UpperRight, -24.0f, -140.0f).Size(320.0f, settings->maxItems * (ROW_HEIGHT + 6.0f)).VerticalLayout(6.0f, {}, TextAnchor::UpperRight);
+    UiBuilder board = root.Child("LeaderBoard").At(TextAnchor::UpperRight, -24.0f, -LANDSCAPE_TOP).Size(320.0f, settings->maxItems * (ROW_HEIGHT + 6.0f)).VerticalLayout(6.0f, {}, TextAnchor::UpperRight);
+    if (orientation) orientation->Portrait(board.rect(), [](UiBuilder& node) { node.At(TextAnchor::UpperRight, -24.0f, -PORTRAIT_TOP); });
     auto* leaderBoard = board.Add<LeaderBoard>();
     leaderBoard->botItemTemplate = BOT_ROW_PREFAB;
     leaderBoard->localPlayerItemTemplate = PLAYER_ROW_PREFAB;

@@ -39,9 +39,10 @@ public:
     static constexpr const char* PLAYER_ROW_PREFAB = "UI/InGame/LeaderBoardPlayerItem";
 
     static void Register();
-    // Adds the boosters row (given to the screen) and the leaderboard under the screen's root, tuned
-    // by the shipped settings (their defaults when the asset is missing).
-    static void AddTo(engine::RectTransform* screenRoot, InGameScreen* screen);
+    // Adds the boosters row (given to the screen) and the leaderboard under `parent` (the screen's
+    // safe area), tuned by the shipped settings (their defaults when the asset is missing); the
+    // screen's orientation layout places them for upright windows.
+    static void AddTo(engine::RectTransform* parent, InGameScreen* screen);
 };
 
 } // namespace game

@@ -64,6 +64,8 @@ constexpr float SIDE_HEADER_HEIGHT = 84.0f;
 constexpr float SIDE_FOOTER_HEIGHT = 120.0f;
 // How far the selection outline reaches beyond a cell: half the gap between cells.
 constexpr float TIGHT_OUTLINE_EDGE = -6.0f;
+// How far it reaches beyond Back, which sits at least 16 units from the window's top and left edges.
+constexpr float CORNER_OUTLINE_EDGE = -12.0f;
 constexpr const char* PREVIEW_WINDOW = "PreviewWindow";
 constexpr float WALLET_WIDTH = 380.0f;
 constexpr const char* SAFE_AREA = "SafeArea";
@@ -366,6 +368,9 @@ ShopScreen* ShopScreenSetup::BuildShopScreen(const ShopScreenConfig& config) {
     UiBuilder top = safe.Child("Top").At(TextAnchor::UpperCenter, 0.0f, -16.0f).Size(1240.0f, 64.0f);
     engine::Button* back = MakeButton(top, "BackButton", "Back", ScreenStyle::MUTED_COLOR, 160.0f, 64.0f);
     UiBuilder(back->rectTransform()).At(TextAnchor::MiddleLeft, 0.0f, 0.0f);
+    // The outline hugs Back in the window's corner, so that none of it falls outside the window.
+    auto* backFitter = back->gameObject()->AddComponent<SelectFitter>();
+    backFitter->Left = backFitter->Top = backFitter->Right = backFitter->Bottom = CORNER_OUTLINE_EDGE;
     screen->backButton = back;
     engine::PressOnCancel::Attach(root.object(), back);
     // Back at the left, the categories after it, the wallet at the right.

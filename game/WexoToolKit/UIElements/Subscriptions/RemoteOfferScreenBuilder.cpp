@@ -1,6 +1,8 @@
 #include "game/WexoToolKit/UIElements/Subscriptions/RemoteOfferScreenBuilder.h"
 
+#include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
 #include "game/Modules/UIModule/Scripts/Components/PageIndicator.h"
+#include "game/Modules/UIModule/Scripts/Components/SafeArea.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/OfferPageAnimator.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionItemController.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionViewsSetup.h"
@@ -13,9 +15,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PressOnCancel.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
 #include <cstdio>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace game {
@@ -29,6 +33,7 @@ using Rgba = std::array<float, 4>;
 
 const Color DIM(0.0f, 0.0f, 0.0f, 0.6f);
 const Color QUIET(0.35f, 0.38f, 0.46f, 1.0f);
+constexpr float MIN_FONT_SIZE = 14.0f;
 
 Color ToColor(const Rgba& rgba) { return Color(rgba[0], rgba[1], rgba[2], rgba[3]); }
 
@@ -70,6 +75,23 @@ bool ReadSeconds(const nlohmann::json& json, const char* key, float low, float h
     return false;
 }
 
+// A text of the screen, shrunk to fit its box; it lets the pointer through.
+UiBuilder Text(const UiBuilder& parent, const std::string& name, const std::string& text, float fontSize, bool bold) {
+    UiBuilder label = parent.Label(name, text).FontSize(fontSize).Align(TextAnchor::MiddleCenter).RaycastTarget(false);
+    if (bold) label.Bold();
+    label.Get<engine::Text>()->SetFit(engine::Text::FitMode::Shrink, MIN_FONT_SIZE);
+    return label;
+}
+
+// A button with its label in bold at `fontSize`, shrunk to fit the face.
+UiBuilder Button(const UiBuilder& parent, const std::string& name, const std::string& label, const Color& color, float fontSize) {
+    UiBuilder button = parent.TextButton(name, label, nullptr, color);
+    UiBuilder text = button.Find("Label");
+    text.FontSize(fontSize).Bold();
+    text.Get<engine::Text>()->SetFit(engine::Text::FitMode::Shrink, MIN_FONT_SIZE);
+    return button;
+}
+
 // Grows the object in from scale zero once the screen is up (the view starts it at zero).
 void GrowIn(UiBuilder& node, float delay) {
     UniversalScaleAnimation* grow = node.Add<UniversalScaleAnimation>();
@@ -88,53 +110,77 @@ void OnClick(UiBuilder& button, View* view, void (View::*handler)()) {
     });
 }
 
-void BuildCarousel(UiBuilder& holder, const OfferScreenDescription& screen) {
+// The pages on the left in a wide window, across the top in an upright one.
+void BuildCarousel(UiBuilder& holder, const OfferScreenDescription& screen, OrientationLayout& layout) {
     using SubscriptionScreenServerData::AnimatedIt1::SubscriptionItemController;
-    UiBuilder carousel = holder.Child("Carousel").At(TextAnchor::MiddleCenter, 0.0f, 120.0f).Size(760.0f, 420.0f);
+    UiBuilder carousel = holder.Child("Carousel").At(TextAnchor::UpperLeft, 40.0f, -110.0f).Size(560.0f, 300.0f);
+    layout.Portrait(carousel.rect(), [](UiBuilder& node) { node.At(TextAnchor::UpperCenter, 0.0f, -110.0f); });
     auto* controller = carousel.Add<SubscriptionItemController>();
     controller->autoSwap = screen.autoSwap;
     controller->autoSwapInterval = screen.autoSwapInterval;
     controller->showDelayAfterHide = screen.showDelayAfterHide;
-    UiBuilder dots = carousel.Child("PageIndicators").At(TextAnchor::LowerCenter, 0.0f, -50.0f).Size(760.0f, 40.0f);
-    dots.HorizontalLayout(16.0f, {}, TextAnchor::MiddleCenter);
+    UiBuilder dots = carousel.Child("PageIndicators").At(TextAnchor::LowerCenter, 0.0f, -40.0f).Size(560.0f, 28.0f);
+    dots.HorizontalLayout(12.0f, {}, TextAnchor::MiddleCenter);
     for (std::size_t i = 0; i < screen.pages.size(); ++i) {
         const OfferScreenDescription::Page& page = screen.pages[i];
-        UiBuilder card = carousel.Panel("Page" + std::to_string(i), nullptr, ToColor(page.color)).Size(480.0f, 360.0f);
-        card.Label("Title", page.title).FontSize(44).Bold().Align(TextAnchor::MiddleCenter).Stretch();
+        UiBuilder card = carousel.Panel("Page" + std::to_string(i), nullptr, ToColor(page.color)).Size(340.0f, 260.0f);
+        Text(card, "Title", page.title, 36.0f, true).Stretch();
         controller->snakes.emplace_back(card.Add<OfferPageAnimator>());
-        UiBuilder dot = dots.Panel("Dot" + std::to_string(i), nullptr, QUIET).Size(28.0f, 28.0f);
+        UiBuilder dot = dots.Panel("Dot" + std::to_string(i), nullptr, QUIET).Size(20.0f, 20.0f);
         UiBuilder mark = dot.Panel("Selected", nullptr, ToColor(screen.accentColor)).Stretch();
         mark.object()->transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
         auto* indicator = dot.Add<PageIndicator>();
         indicator->selected = mark.object();
         controller->pageIndicators.emplace_back(indicator);
     }
-    UiBuilder previous = carousel.TextButton("Previous", "<", nullptr, QUIET).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(90.0f, 90.0f);
+    UiBuilder previous = Button(carousel, "Previous", "<", QUIET, 36.0f).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(64.0f, 64.0f);
     controller->previousButton = previous.Get<engine::Button>();
-    UiBuilder next = carousel.TextButton("Next", ">", nullptr, QUIET).At(TextAnchor::MiddleRight, 0.0f, 0.0f).Size(90.0f, 90.0f);
+    UiBuilder next = Button(carousel, "Next", ">", QUIET, 36.0f).At(TextAnchor::MiddleRight, 0.0f, 0.0f).Size(64.0f, 64.0f);
     controller->nextButton = next.Get<engine::Button>();
 }
 
+// Fitted to the window as the game's screens are, the panel in the safe area clear of the banner:
+// in a wide window the pages at the left and the perks and buttons at the right, in an upright one
+// everything stacked.
 engine::GameObject* BuildScreen(const std::string& name, const OfferScreenDescription& screen, engine::Transform* parent) {
-    UiBuilder root = UiBuilder::MakeCanvas(name, {1080.0f, 1920.0f}, SubscriptionViewPrefabs::SORTING_ORDER);
+    UiBuilder root = OrientationLayout::FittedCanvas(name, SubscriptionViewPrefabs::SORTING_ORDER);
     if (parent) root.object()->transform()->SetParent(parent, false);
+    OrientationLayout& layout = *OrientationLayout::On(root.object());
+    auto portrait = [&layout](UiBuilder& node, const std::function<void(UiBuilder&)>& place) { layout.Portrait(node.rect(), place); };
     auto* view = root.Add<UniversalSubscriptionView>();
     view->_canvasGroup = root.Add<engine::CanvasGroup>();
     root.Panel("Dim", nullptr, DIM).Stretch().RaycastTarget(true);
-    UiBuilder holder = root.Panel("Holder", nullptr, ToColor(screen.panelColor)).Size(860.0f, 1300.0f);
+    UiBuilder safe = root.Child("SafeArea").Stretch();
+    safe.Add<SafeArea>();
+    const bool pages = !screen.pages.empty();
+    UiBuilder holder = safe.Panel("Holder", nullptr, ToColor(screen.panelColor)).Size(pages ? 1040.0f : 680.0f, 540.0f);
+    portrait(holder, [pages](UiBuilder& node) { node.Size(640.0f, pages ? 1000.0f : 640.0f); });
     GrowIn(holder, 0.0f);
     view->_holderTransform = holder.rect();
-    holder.Label("Title", screen.title).FontSize(72).Bold().Align(TextAnchor::MiddleCenter).At(TextAnchor::UpperCenter, 0.0f, -80.0f).Size(800.0f, 100.0f);
-    if (!screen.pages.empty()) BuildCarousel(holder, screen);
-    holder.Label("Perks", screen.perks).FontSize(40).Align(TextAnchor::MiddleCenter).At(TextAnchor::MiddleCenter, 0.0f, -220.0f).Size(760.0f, 160.0f);
-    UiBuilder subscribe = holder.TextButton("Subscribe", screen.subscribe, nullptr, ToColor(screen.accentColor)).At(TextAnchor::LowerCenter, 0.0f, 220.0f).Size(600.0f, 140.0f);
+    UiBuilder title = Text(holder, "Title", screen.title, 48.0f, true).At(TextAnchor::UpperCenter, 0.0f, -24.0f).Size(pages ? 800.0f : 440.0f, 72.0f);
+    portrait(title, [](UiBuilder& node) { node.Size(440.0f, 72.0f); });
+    if (pages) BuildCarousel(holder, screen, layout);
+    UiBuilder perks = Text(holder, "Perks", screen.perks, 28.0f, false);
+    UiBuilder subscribe = Button(holder, "Subscribe", screen.subscribe, ToColor(screen.accentColor), 40.0f);
+    UiBuilder noThanks = Button(holder, "NoThanks", screen.noThanks, QUIET, 28.0f);
+    if (pages) {
+        perks.At(TextAnchor::UpperRight, -40.0f, -110.0f).Size(380.0f, 130.0f);
+        subscribe.At(TextAnchor::LowerRight, -60.0f, 124.0f).Size(340.0f, 96.0f);
+        noThanks.At(TextAnchor::LowerRight, -90.0f, 28.0f).Size(280.0f, 72.0f);
+        portrait(perks, [](UiBuilder& node) { node.At(TextAnchor::UpperCenter, 0.0f, -480.0f).Size(560.0f, 130.0f); });
+        portrait(subscribe, [](UiBuilder& node) { node.At(TextAnchor::LowerCenter, 0.0f, 124.0f); });
+        portrait(noThanks, [](UiBuilder& node) { node.At(TextAnchor::LowerCenter, 0.0f, 28.0f); });
+    } else {
+        perks.At(TextAnchor::UpperCenter, 0.0f, -110.0f).Size(600.0f, 130.0f);
+        subscribe.At(TextAnchor::LowerCenter, 0.0f, 124.0f).Size(420.0f, 100.0f);
+        noThanks.At(TextAnchor::LowerCenter, 0.0f, 28.0f).Size(280.0f, 72.0f);
+    }
     view->_subscribe = subscribe.Get<engine::Button>();
     OnClick(subscribe, view, &UniversalSubscriptionView::OnSubscribeClicked);
-    UiBuilder noThanks = holder.TextButton("NoThanks", screen.noThanks, nullptr, QUIET).At(TextAnchor::LowerCenter, 0.0f, 60.0f).Size(400.0f, 100.0f);
     GrowIn(noThanks, 1.0f);
     view->_noThanks = noThanks.Get<engine::Button>();
     OnClick(noThanks, view, &UniversalSubscriptionView::OnNoThanksClicked);
-    UiBuilder close = holder.TextButton("Close", "X", nullptr, QUIET).At(TextAnchor::UpperRight, -30.0f, -30.0f).Size(90.0f, 90.0f);
+    UiBuilder close = Button(holder, "Close", "X", QUIET, 36.0f).At(TextAnchor::UpperRight, -16.0f, -16.0f).Size(64.0f, 64.0f);
     view->_close = close.Get<engine::Button>();
     engine::PressOnCancel::Attach(root.object(), view->_close.Get());
     OnClick(close, view, &UniversalSubscriptionView::OnCloseClicked);

@@ -32,11 +32,25 @@ const Color QUIET(0.35f, 0.38f, 0.46f, 1.0f);
 const Color BANNER_AD(0.08f, 0.08f, 0.10f, 0.92f);
 // A phone's banner ad (50 points) in the game screens' canvas units.
 constexpr float BANNER_AD_HEIGHT = 96.0f;
+// Texts too long for their boxes are drawn smaller, down to this size.
+constexpr float MIN_FONT_SIZE = 14.0f;
 
+// A root canvas fitted to the window as the game's screens are: the whole reference of the
+// window's orientation shows.
 UiBuilder MakeRoot(const char* name, engine::Transform* parent) {
-    UiBuilder root = UiBuilder::MakeCanvas(name, {1080.0f, 1920.0f}, SubscriptionViewPrefabs::SORTING_ORDER);
+    UiBuilder root = OrientationLayout::FittedCanvas(name, SubscriptionViewPrefabs::SORTING_ORDER);
     if (parent) root.object()->transform()->SetParent(parent, false);
     return root;
+}
+
+// The offer's panel, centred in the safe area clear of the banner: `landscape` in a wide window,
+// `portrait` in an upright one.
+UiBuilder Holder(const UiBuilder& root, const Color& color, const engine::Vector2& landscape, const engine::Vector2& portrait) {
+    UiBuilder safe = root.Child("SafeArea").Stretch();
+    safe.Add<SafeArea>();
+    UiBuilder holder = safe.Panel("Holder", nullptr, color).Size(landscape.x, landscape.y);
+    OrientationLayout::On(root.object())->Portrait(holder.rect(), [portrait](UiBuilder& node) { node.Size(portrait.x, portrait.y); });
+    return holder;
 }
 
 template <typename View>
@@ -50,8 +64,18 @@ void OnClick(UiBuilder& button, View* view, void (View::*handler)()) {
 // A button of an offer screen with its label in white at `fontSize`.
 UiBuilder OfferButton(const UiBuilder& parent, const std::string& name, const std::string& label, const Color& color, float fontSize) {
     UiBuilder button = parent.TextButton(name, label, nullptr, color);
-    button.Find("Label").FontSize(fontSize).Bold().Tint(Color::white());
+    button.Find("Label").FontSize(fontSize).Bold().Tint(Color::white()).RaycastTarget(false);
+    button.Find("Label").Get<engine::Text>()->SetFit(engine::Text::FitMode::Shrink, MIN_FONT_SIZE);
     return button;
+}
+
+// A white text of an offer screen, shrunk to fit its box; it lets the pointer through to what is
+// under it.
+UiBuilder OfferText(const UiBuilder& parent, const std::string& name, const std::string& text, float fontSize, bool bold) {
+    UiBuilder label = parent.Label(name, text).FontSize(fontSize).Tint(Color::white()).Align(TextAnchor::MiddleCenter).RaycastTarget(false);
+    if (bold) label.Bold();
+    label.Get<engine::Text>()->SetFit(engine::Text::FitMode::Shrink, MIN_FONT_SIZE);
+    return label;
 }
 
 // Grows the object in from scale zero on real time once the screen is up.
@@ -70,19 +94,19 @@ engine::GameObject* BuildUniversalView(engine::Transform* parent) {
     root.Add<ModalInput>();
     view->_canvasGroup = root.Add<engine::CanvasGroup>();
     root.Panel("Dim", nullptr, DIM).Stretch().RaycastTarget(true);
-    UiBuilder holder = root.Panel("Holder", nullptr, PANEL).Size(860.0f, 1100.0f);
+    UiBuilder holder = Holder(root, PANEL, {680.0f, 520.0f}, {640.0f, 640.0f});
     GrowIn(holder, 0.0f);
     view->_holderTransform = holder.rect();
-    holder.Label("Title", "Go Premium").FontSize(72).Bold().Tint(Color::white()).Align(TextAnchor::MiddleCenter).At(TextAnchor::UpperCenter, 0.0f, -80.0f).Size(800.0f, 100.0f);
-    holder.Label("Perks", "No ads, a premium skin and bonus gems").FontSize(40).Tint(Color::white()).Align(TextAnchor::MiddleCenter).Size(760.0f, 200.0f);
-    UiBuilder subscribe = OfferButton(holder, "Subscribe", "Subscribe", ACCENT, 56).At(TextAnchor::LowerCenter, 0.0f, 220.0f).Size(600.0f, 140.0f);
+    OfferText(holder, "Title", "Go Premium", 52.0f, true).At(TextAnchor::UpperCenter, 0.0f, -24.0f).Size(440.0f, 80.0f);
+    OfferText(holder, "Perks", "No ads, a premium skin and bonus gems", 30.0f, false).At(TextAnchor::UpperCenter, 0.0f, -120.0f).Size(600.0f, 110.0f);
+    UiBuilder subscribe = OfferButton(holder, "Subscribe", "Subscribe", ACCENT, 42).At(TextAnchor::LowerCenter, 0.0f, 124.0f).Size(420.0f, 100.0f);
     view->_subscribe = subscribe.Get<engine::Button>();
     OnClick(subscribe, view, &UniversalSubscriptionView::OnSubscribeClicked);
-    UiBuilder noThanks = OfferButton(holder, "NoThanks", "No, thanks", QUIET, 36).At(TextAnchor::LowerCenter, 0.0f, 60.0f).Size(400.0f, 100.0f);
+    UiBuilder noThanks = OfferButton(holder, "NoThanks", "No, thanks", QUIET, 28).At(TextAnchor::LowerCenter, 0.0f, 28.0f).Size(280.0f, 72.0f);
     GrowIn(noThanks, 1.0f);
     view->_noThanks = noThanks.Get<engine::Button>();
     OnClick(noThanks, view, &UniversalSubscriptionView::OnNoThanksClicked);
-    UiBuilder close = OfferButton(holder, "Close", "X", QUIET, 48).At(TextAnchor::UpperRight, -30.0f, -30.0f).Size(90.0f, 90.0f);
+    UiBuilder close = OfferButton(holder, "Close", "X", QUIET, 36).At(TextAnchor::UpperRight, -16.0f, -16.0f).Size(64.0f, 64.0f);
     view->_close = close.Get<engine::Button>();
     engine::PressOnCancel::Attach(root.object(), view->_close.Get());
     OnClick(close, view, &UniversalSubscriptionView::OnCloseClicked);
@@ -94,19 +118,19 @@ engine::GameObject* BuildPrivacyView(engine::Transform* parent) {
     auto* view = root.Add<PrivacySubscriptionView>();
     root.Add<ModalInput>();
     root.Panel("Dim", nullptr, DIM).Stretch().RaycastTarget(true);
-    UiBuilder holder = root.Panel("Holder", nullptr, PANEL).Size(860.0f, 1200.0f);
+    UiBuilder holder = Holder(root, PANEL, {680.0f, 520.0f}, {640.0f, 640.0f});
     GrowIn(holder, 0.0f);
     view->holderTransform = holder.rect();
-    holder.Label("Title", "Premium").FontSize(72).Bold().Tint(Color::white()).Align(TextAnchor::MiddleCenter).At(TextAnchor::UpperCenter, 0.0f, -80.0f).Size(800.0f, 100.0f);
-    UiBuilder price = holder.Label("Price", "").FontSize(48).Tint(Color::white()).Align(TextAnchor::MiddleCenter).Size(760.0f, 100.0f);
+    OfferText(holder, "Title", "Premium", 52.0f, true).At(TextAnchor::UpperCenter, 0.0f, -24.0f).Size(440.0f, 80.0f);
+    UiBuilder price = OfferText(holder, "Price", "", 36.0f, false).At(TextAnchor::UpperCenter, 0.0f, -120.0f).Size(600.0f, 64.0f);
     view->priceText = price.Get<engine::Text>();
-    UiBuilder buy = OfferButton(holder, "Buy", "Subscribe", ACCENT, 56).At(TextAnchor::LowerCenter, 0.0f, 260.0f).Size(600.0f, 140.0f);
+    UiBuilder buy = OfferButton(holder, "Buy", "Subscribe", ACCENT, 42).At(TextAnchor::LowerCenter, 0.0f, 116.0f).Size(420.0f, 100.0f);
     OnClick(buy, view, &PrivacySubscriptionView::OnClickBuyButton);
-    UiBuilder privacy = OfferButton(holder, "Privacy", "Privacy policy", QUIET, 36).At(TextAnchor::LowerLeft, 60.0f, 80.0f).Size(340.0f, 80.0f);
+    UiBuilder privacy = OfferButton(holder, "Privacy", "Privacy policy", QUIET, 26).At(TextAnchor::LowerLeft, 30.0f, 24.0f).Size(270.0f, 64.0f);
     OnClick(privacy, view, &PrivacySubscriptionView::OnClickPrivacyButton);
-    UiBuilder terms = OfferButton(holder, "Terms", "Terms of service", QUIET, 36).At(TextAnchor::LowerRight, -60.0f, 80.0f).Size(340.0f, 80.0f);
+    UiBuilder terms = OfferButton(holder, "Terms", "Terms of service", QUIET, 26).At(TextAnchor::LowerRight, -30.0f, 24.0f).Size(270.0f, 64.0f);
     OnClick(terms, view, &PrivacySubscriptionView::OnClickTermsOfServiceButton);
-    UiBuilder close = OfferButton(holder, "Close", "X", QUIET, 48).At(TextAnchor::UpperRight, -30.0f, -30.0f).Size(90.0f, 90.0f);
+    UiBuilder close = OfferButton(holder, "Close", "X", QUIET, 36).At(TextAnchor::UpperRight, -16.0f, -16.0f).Size(64.0f, 64.0f);
     view->closeButton = close.Get<engine::Button>();
     OnClick(close, view, &PrivacySubscriptionView::OnClickCloseButton);
     return root.object();
@@ -117,7 +141,6 @@ engine::GameObject* BuildPrivacyView(engine::Transform* parent) {
 // close button just above its right end.
 engine::GameObject* BuildClosableBanner(engine::Transform* parent) {
     UiBuilder root = MakeRoot("ClosableBanner", parent);
-    OrientationLayout::On(root.object())->Apply();
     auto* banner = root.Add<ClosableBanner>();
     const float room = SafeArea::AdsBannerWindowHeight;
     // Both strips span the window's width exactly (a new object's size would widen them).

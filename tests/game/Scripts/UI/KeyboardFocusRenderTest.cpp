@@ -2,6 +2,7 @@
 
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/Popup/IapShopPopup.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
+#include "game/Scripts/UI/Shop/ShopScreen.h"
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputBridge.h"
@@ -138,6 +139,44 @@ TEST_F(KeyboardFocusRenderTest, OneWheelNotchScrollsThePaidShopByALine) {
     EXPECT_NEAR(moved, engine::SdlInputBridge::WHEEL_LINE_PIXELS, 4.0f) << "one notch, one line";
     EXPECT_GE(moved, 30.0f) << "a line of text, not a pixel";
     EXPECT_LE(moved, 60.0f) << "a line, not a page";
+}
+
+TEST_F(KeyboardFocusRenderTest, TheSkinShopsBackButtonShowsItsWholeOutlineInTheWindowsCorner) {
+    BootToLobby();
+    if (HasFatalFailure()) return;
+    ShopScreen* shop = OpenTheSkinShop();
+    ASSERT_NE(shop, nullptr);
+    Step(30);
+    engine::Button* back = shop->backButton.Get();
+    ASSERT_NE(back, nullptr);
+    // Up and then left from where the shop puts the selection, as a player reaches the corner.
+    for (int i = 0; i < 6 && Selected() != back->gameObject(); ++i) PressKey(SDL_SCANCODE_UP);
+    for (int i = 0; i < 6 && Selected() != back->gameObject(); ++i) PressKey(SDL_SCANCODE_LEFT);
+    ASSERT_EQ(Selected(), back->gameObject()) << "the arrows reach Back";
+    Step(3);
+    Shot shot = Capture("shop_back_selected");
+    ASSERT_NE(shot.data, nullptr);
+    // Each side of the outline: yellow in the strip of the outline's reach outside that edge.
+    constexpr float REACH = 36.0f;
+    const auto corners = static_cast<engine::RectTransform*>(back->transform())->GetWorldCorners();
+    const float left = corners[0].x, bottom = corners[0].y, right = corners[2].x, top = corners[2].y;
+    struct Side {
+        const char* name;
+        float xMin, xMax, yMin, yMax;
+    };
+    const Side sides[] = {{"above", left, right, top, top + REACH},
+                          {"below", left, right, bottom - REACH, bottom},
+                          {"left of", left - REACH, left, bottom, top},
+                          {"right of", right, right + REACH, bottom, top}};
+    for (const Side& side : sides) {
+        int yellow = 0;
+        for (float y = side.yMin; y < side.yMax; y += 1.0f) {
+            for (float x = side.xMin; x < side.xMax; x += 1.0f) {
+                if (x >= 0.0f && y >= 0.0f && x < Width() && y < Height() && OutlineYellow(shot.AtScreen(x, y))) ++yellow;
+            }
+        }
+        EXPECT_GE(yellow, 40) << "the outline shows " << side.name << " Back";
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 
+#include <algorithm>
+
 namespace game {
 
 OrientationLayout* OrientationLayout::On(engine::GameObject* root) {
@@ -17,6 +19,24 @@ OrientationLayout* OrientationLayout::On(engine::GameObject* root) {
         scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     }
     return root->AddComponent<OrientationLayout>();
+}
+
+engine::UiBuilder OrientationLayout::FittedCanvas(const std::string& name, int sortingOrder, engine::Vector2 landscape, engine::Vector2 portrait) {
+    engine::UiBuilder root = engine::UiBuilder::MakeCanvas(name, landscape, sortingOrder);
+    OrientationLayout* layout = On(root.object());
+    layout->landscapeReference = landscape;
+    layout->portraitReference = portrait;
+    layout->Apply();
+    return root;
+}
+
+float OrientationLayout::UnitsPerScreenUnit() const {
+    const engine::Vector2 own = _portrait ? portraitReference : landscapeReference;
+    const engine::Vector2 screens = _portrait ? PORTRAIT_REFERENCE : LANDSCAPE_REFERENCE;
+    // Each reference fits the window whole: units per pixel are its larger side ratio.
+    const float width = std::max(1.0f, static_cast<float>(engine::Screen::width()));
+    const float height = std::max(1.0f, static_cast<float>(engine::Screen::height()));
+    return std::max(own.x / width, own.y / height) / std::max(screens.x / width, screens.y / height);
 }
 
 bool OrientationLayout::IsPortraitWindow() { return engine::Screen::height() > engine::Screen::width(); }

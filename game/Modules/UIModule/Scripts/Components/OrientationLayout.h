@@ -5,12 +5,14 @@
 #include "engine/math/Vector3.h"
 
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "engine/ui/UiBuilder.h"
 
 namespace engine {
 class CanvasScaler;
 class RectTransform;
-class UiBuilder;
 } // namespace engine
 
 namespace game {
@@ -34,17 +36,28 @@ public:
         float preferredHeight = -1.0f;
     };
 
-    engine::Vector2 landscapeReference{1280.0f, 720.0f};
-    engine::Vector2 portraitReference{720.0f, 1280.0f};
+    // The references of the game's screens, which the banner's room is measured in.
+    static constexpr engine::Vector2 LANDSCAPE_REFERENCE{1280.0f, 720.0f};
+    static constexpr engine::Vector2 PORTRAIT_REFERENCE{720.0f, 1280.0f};
+
+    engine::Vector2 landscapeReference = LANDSCAPE_REFERENCE;
+    engine::Vector2 portraitReference = PORTRAIT_REFERENCE;
 
     // The orientation layout of the canvas `root`, added (with its scaler set to fit) when missing.
     static OrientationLayout* On(engine::GameObject* root);
+    // A new root canvas laid out by its orientation layout, with the screens' references or, for
+    // a screen whose blocks need more room, larger ones of the same proportions.
+    static engine::UiBuilder FittedCanvas(const std::string& name, int sortingOrder, engine::Vector2 landscape = LANDSCAPE_REFERENCE,
+                                          engine::Vector2 portrait = PORTRAIT_REFERENCE);
     // Keeps the rectangle's current placement as its landscape one and what `place` makes of it as
     // its portrait one; the rectangle is left as the current orientation wants it.
     void Portrait(engine::RectTransform* rect, const std::function<void(engine::UiBuilder&)>& place);
 
     static bool IsPortraitWindow();
     bool isPortrait() const { return _portrait; }
+    // Canvas units of this layout per unit of the screens' reference for the current orientation:
+    // room measured in the screens' units (the banner's) takes this many of this canvas's units.
+    float UnitsPerScreenUnit() const;
     // Applies the current window's orientation now.
     void Apply();
 

@@ -1,5 +1,6 @@
 #include "game/Modules/UIModule/Scripts/Components/SafeArea.h"
 
+#include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
 #include "game/WexoToolKit/Runtime/Core/AdManager.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 
@@ -35,6 +36,12 @@ float SafeArea::UnitsPerPixel() const {
     return 1.0f;
 }
 
+float SafeArea::BannerRoom() const {
+    const engine::RectTransform* rect = parentRect.Get();
+    const OrientationLayout* layout = rect ? rect->gameObject()->GetComponentInParent<OrientationLayout>() : nullptr;
+    return AdsBannerWindowHeight * (layout ? layout->UnitsPerScreenUnit() : 1.0f);
+}
+
 void SafeArea::Update() {
     if (!parentRect) return;
     const engine::ScreenPixelRect safeArea = engine::Screen::safeArea();
@@ -54,10 +61,11 @@ void SafeArea::ApplySafeArea(const engine::ScreenPixelRect& safeArea, bool banne
     float bottom = safeArea.y * scale;
     float top = -(screenHeight - (safeArea.y + safeArea.height)) * scale;
     if (bannerEnabled) {
+        const float room = BannerRoom();
         if (IsBannerAdsBottomPlacement) {
-            bottom += AdsBannerWindowHeight;
+            bottom += room;
         } else {
-            top -= AdsBannerWindowHeight;
+            top -= room;
         }
     }
     const float left = safeArea.x * scale;

@@ -13,7 +13,7 @@ namespace game {
 // Keeps a stretched panel inside the device's safe area and clear of a banner ad: each frame it
 // compares the safe area (pixels), the ad manager's banner flag and the pixel size of a canvas unit
 // with what it last applied, and when any differs it sets the panel's offsets (canvas units) to
-// the safe area's insets, reserving AdsBannerWindowHeight at the bottom (or the top) while the
+// the safe area's insets, reserving the banner's room at the bottom (or the top) while the
 // banner shows. Pixels are turned into units by the parent's scale (or the canvas's when the panel
 // has no interface parent), never by the panel's own width, so applying again lands on the same
 // offsets. Without the toolkit's ad manager the banner counts as hidden.
@@ -32,6 +32,9 @@ public:
     void ApplySafeArea(const engine::ScreenPixelRect& safeArea, bool bannerEnabled);
     // Canvas units per screen pixel for the panel's offsets (1 when nothing tells).
     float UnitsPerPixel() const;
+    // The banner's room in this panel's canvas units: AdsBannerWindowHeight is in the game
+    // screens' units, so a canvas fitted to a larger reference keeps as many pixels free.
+    float BannerRoom() const;
 
 protected:
     void Start() override;

@@ -122,9 +122,11 @@ void BuildLabel(engine::GameObject* root, engine::GameObject* headObject) {
 }
 
 // A follow camera on the snake, looking at its head; with the snake camera, the distance steps.
+// The plain follow camera shows the lobby's snake, framed closer than a round's.
 void BuildCameraRig(engine::GameObject* root, engine::GameObject* headObject, SnakeHeadMovement* movement, SnakeTemplates::CameraRig rig) {
     if (rig == SnakeTemplates::CameraRig::None) return;
-    const SnakeCameraConfig* config = LoadOptional<SnakeCameraConfig>(SnakeTemplates::CameraConfigPath);
+    const SnakeCameraConfig* config = rig == SnakeTemplates::CameraRig::Follow ? LoadOptional<SnakeCameraConfig>(SnakeTemplates::LobbyCameraConfigPath) : nullptr;
+    if (!config) config = LoadOptional<SnakeCameraConfig>(SnakeTemplates::CameraConfigPath);
     engine::GameObject* cameraObject = MakeChild("FollowCamera", root);
     auto* framing = cameraObject->AddComponent<FollowCameraFraming>();
     auto* follow = cameraObject->AddComponent<FollowCamera>();

@@ -59,6 +59,8 @@ public:
     // The shop category whose selected skin the player's parts follow.
     static constexpr const char* SnakeSkinCategory = "Shop/Categories/SnakeSkins";
     static constexpr const char* CameraConfigPath = "Gameplay/Snake/SnakeCamera";
+    // The follow camera's framing of the lobby's snake (the round's camera when missing).
+    static constexpr const char* LobbyCameraConfigPath = "Gameplay/Snake/LobbyCamera";
     static constexpr const char* LabelConfigPath = "Gameplay/Snake/SnakeLabel";
 };
 

@@ -1,6 +1,7 @@
 #include "game/support/EngineFixture.h"
 
 #include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
+#include "game/Modules/UIModule/Scripts/Components/SafeArea.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -92,6 +95,38 @@ TEST_F(OrientationLayoutTest, TurningTheWindowPlacesTheBlockAgainAndTurningItBac
     EXPECT_NEAR(WindowRect().y, landscape.y, 0.01f);
     EXPECT_NEAR(WindowRect().width, landscape.width, 0.01f);
     EXPECT_FLOAT_EQ(block.Get<engine::LayoutElement>()->preferredWidth(), 400.0f) << "the layout's preferred width comes back too";
+}
+
+// A canvas fitted to a reference larger than the screens' keeps the banner's room as many pixels
+// high as the screens do: the room takes more of its own units.
+TEST_F(OrientationLayoutTest, ACanvasFittedToALargerReferenceKeepsTheBannersRoomInPixels) {
+    struct Case {
+        const char* label;
+        int width, height;
+        engine::Vector2 landscape, portrait;
+        float unitsPerScreenUnit;
+    };
+    const Case cases[] = {
+        {"the screens' references", 1280, 720, {1280.0f, 720.0f}, {720.0f, 1280.0f}, 1.0f},
+        {"as wide as the screens' landscape one", 800, 700, {1280.0f, 720.0f}, {1280.0f, 2275.5f}, 1.0f},
+        {"upright: the portrait reference is 16/9 the screens'", 720, 1280, {1280.0f, 720.0f}, {1280.0f, 2275.5f}, 1280.0f / 720.0f},
+        {"twice the screens' references, upright and narrow", 540, 1280, {2560.0f, 1440.0f}, {1440.0f, 2560.0f}, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::Screen::SetSize(c.width, c.height);
+        UiBuilder root = game::OrientationLayout::FittedCanvas("Offer", 0, c.landscape, c.portrait);
+        UiBuilder safe = root.Child("SafeArea").Stretch();
+        auto* area = safe.Add<game::SafeArea>();
+        Step();
+        EXPECT_NEAR(game::OrientationLayout::On(root.object())->UnitsPerScreenUnit(), c.unitsPerScreenUnit, 1e-3f);
+        const float roomPixels = area->BannerRoom() * root.Get<engine::Canvas>()->scaleFactor();
+        const float screensPixels = game::SafeArea::AdsBannerWindowHeight * std::min(c.width / 1280.0f, c.height / 720.0f);
+        const float screensPortraitPixels = game::SafeArea::AdsBannerWindowHeight * std::min(c.width / 720.0f, c.height / 1280.0f);
+        EXPECT_NEAR(roomPixels, c.height > c.width ? screensPortraitPixels : screensPixels, 0.01f);
+        engine::GameObject::Destroy(root.object());
+        Step();
+    }
 }
 
 } // namespace

@@ -12,7 +12,9 @@
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/MagenticList/PageIndicators.h"
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/Popup/IapShopPopup.h"
 #include "game/Components/UI/UiSprites.h"
+#include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
 #include "game/Modules/UIModule/Scripts/Components/PageIndicator.h"
+#include "game/Modules/UIModule/Scripts/Components/SafeArea.h"
 #include "game/Modules/UIModule/Scripts/Components/UIButton.h"
 
 #include "engine/assets/AssetReader.h"
@@ -38,7 +40,10 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 
-const engine::Vector2 REFERENCE_RESOLUTION{1280.0f, 720.0f};
+// The categories' rows need the whole landscape width: an upright window fits a reference as
+// wide, of the same proportions as the screens' upright one.
+const engine::Vector2 LANDSCAPE_REFERENCE{1280.0f, 720.0f};
+const engine::Vector2 PORTRAIT_REFERENCE{1280.0f, 1280.0f * 1280.0f / 720.0f};
 constexpr int POPUP_SORTING_ORDER = 25;
 constexpr float ITEM_WIDTH = 300.0f;
 constexpr float ITEM_HEIGHT = 240.0f;
@@ -112,7 +117,7 @@ engine::GameObject* BuildSubscriptionItem(engine::Transform* parent) {
 engine::GameObject* BuildBonusTimeItem(engine::Transform* parent) {
     UiBuilder root = Root("BonusTimeItem", parent);
     auto* item = BuildItem<BonusTimeProductView>(root, "Bonus time");
-    item->bonusTimeText = Caption(root, "BonusTime", "+{0} seconds in every round", 24.0f, -70.0f);
+    item->bonusTimeText = Caption(root, "BonusTime", "+{0} seconds in every round", 22.0f, -70.0f);
     return root.object();
 }
 
@@ -205,16 +210,19 @@ void RegisterIapShopTemplates() {
 }
 
 IapShopPopup* BuildIapShopPopup(const IapShopPopupSettings& settings) {
-    UiBuilder root = UiBuilder::MakeCanvas("IapShopPopup", REFERENCE_RESOLUTION, POPUP_SORTING_ORDER);
+    UiBuilder root = OrientationLayout::FittedCanvas("IapShopPopup", POPUP_SORTING_ORDER, LANDSCAPE_REFERENCE, PORTRAIT_REFERENCE);
     auto* popup = root.Add<IapShopPopup>();
     popup->openEvent = settings.openEvent;
     popup->onCloseEvent = settings.closeEvent;
     popup->focusWhenOpenVariable = settings.focusWhenOpenVariable;
     popup->_animDuration = settings.fadeDuration;
     root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.6f}).Stretch();
-    UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(1180.0f, 680.0f);
+    // The panel fills the safe area, clear of the banner at the bottom; the list takes its height.
+    UiBuilder safe = root.Child("SafeArea").Stretch();
+    safe.Add<SafeArea>();
+    UiBuilder panel = safe.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Stretch({50.0f, 50.0f, 10.0f, 10.0f});
     Caption(panel, "Title", "Shop", 48.0f, -12.0f, 600.0f);
-    UiBuilder list = panel.ScrollView("Categories", 24.0f, UiSprites::Find("Panel"), LIST_COLOR).At(TextAnchor::LowerCenter, 0.0f, 16.0f).Size(1140.0f, 590.0f);
+    UiBuilder list = panel.ScrollView("Categories", 24.0f, UiSprites::Find("Panel"), LIST_COLOR).Stretch({20.0f, 20.0f, 78.0f, 16.0f});
     popup->categoriesScrollRect = list.Get<engine::ScrollRect>();
     popup->categoriesContainer = list.Content().rect();
     popup->autoScrollList = list.Add<AutoScrollList>();
