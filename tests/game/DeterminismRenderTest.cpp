@@ -1,3 +1,6 @@
+#include "engine/support/AssetRegistryTestAccess.h"
+#include "engine/support/PrefabTestAccess.h"
+#include "engine/support/SceneManagerTestAccess.h"
 #include "engine/support/TestFolders.h"
 #include "game/support/GameStateSupport.h"
 
@@ -82,9 +85,9 @@ Playthrough PlayOnce(const std::filesystem::path& shot) {
     run.screenshot = engine::AtomicFile::ReadAll(shot).value_or("");
 
     engine::Engine::Shutdown();
-    engine::SceneManager::ClearRegistrations();
-    engine::Prefab::Clear();
-    engine::AssetRegistry::Clear();
+    engine::SceneManagerTestAccess::ClearRegistrations();
+    engine::PrefabTestAccess::Clear();
+    engine::AssetRegistryTestAccess::Clear();
     WexoToolKitTestAccess::Reset();
     ShopSaverTestAccess::Forget();
     ShopData::ResetInstance();

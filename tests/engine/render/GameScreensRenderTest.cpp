@@ -1,5 +1,8 @@
 #include "RenderTestSupport.h"
 
+#include "engine/support/AssetRegistryTestAccess.h"
+#include "engine/support/PrefabTestAccess.h"
+#include "engine/support/SceneManagerTestAccess.h"
 #include "engine/support/StoredSettingsTestAccess.h"
 #include "engine/support/TestFolders.h"
 
@@ -49,9 +52,9 @@ protected:
     void TearDown() override {
         engine::LayoutRebuilder::Clear();
         OffscreenFixture::TearDown();
-        engine::SceneManager::ClearRegistrations();
-        engine::Prefab::Clear();
-        engine::AssetRegistry::Clear();
+        engine::SceneManagerTestAccess::ClearRegistrations();
+        engine::PrefabTestAccess::Clear();
+        engine::AssetRegistryTestAccess::Clear();
         game::WexoToolKitTestAccess::Reset();
         game::ShopData::ResetInstance();
     }

@@ -14,6 +14,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/storage/StoredSettings.h"
 
+#include "engine/support/PrefabTestAccess.h"
 #include <stdexcept>
 
 namespace game::testing {
@@ -133,7 +134,7 @@ TEST_F(StartupChainTest, OfflineWithNoInternetViewWaitsForTheNetwork) {
     EXPECT_FALSE(view.IsAlive());
     EXPECT_NE(Toolkit().GameStatistic(), nullptr);
     EXPECT_TRUE(StepUntil([&] { return Initialized(); }, 30));
-    engine::Prefab::Clear();
+    engine::PrefabTestAccess::Clear();
 }
 
 TEST_F(StartupChainTest, StoreFailureStillRaisesInitializedWithoutOfferOrVersionEvent) {

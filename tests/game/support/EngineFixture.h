@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/support/AssetRegistryTestAccess.h"
+#include "engine/support/PrefabTestAccess.h"
+#include "engine/support/SceneManagerTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include "game/GameSetup.h"
@@ -41,9 +44,9 @@ protected:
 
     void TearDown() override {
         engine::Engine::Shutdown();
-        engine::SceneManager::ClearRegistrations();
-        engine::Prefab::Clear();
-        engine::AssetRegistry::Clear();
+        engine::SceneManagerTestAccess::ClearRegistrations();
+        engine::PrefabTestAccess::Clear();
+        engine::AssetRegistryTestAccess::Clear();
         game::WexoToolKitTestAccess::Reset();
         game::ShopSaverTestAccess::Forget();
         game::ShopData::ResetInstance();

@@ -12,6 +12,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/signals/Variable.h"
 
+#include "engine/support/SceneManagerTestAccess.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,7 +104,7 @@ TEST_F(SceneLoadManagerTest, ProgressComesAtOnceThenEveryHundredMillisecondsThen
 }
 
 TEST_F(SceneLoadManagerTest, AFailedLoadIsLoggedAndOpensTheLoadingScreenAgain) {
-    engine::SceneManager::ClearRegistrations();
+    engine::SceneManagerTestAccess::ClearRegistrations();
     testsupport::LogCapture log(engine::LogLevel::Error);
     manager.LoadLevel(MainScenesEnum::Lobby, true, nullptr, Done("never"));
     Step(30);

@@ -1,4 +1,7 @@
 #include "engine/render/RenderTestSupport.h"
+#include "engine/support/AssetRegistryTestAccess.h"
+#include "engine/support/PrefabTestAccess.h"
+#include "engine/support/SceneManagerTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include "game/GameSetup.h"
@@ -54,9 +57,9 @@ protected:
 
     void TearDown() override {
         if (started) engine::Engine::Shutdown();
-        engine::SceneManager::ClearRegistrations();
-        engine::Prefab::Clear();
-        engine::AssetRegistry::Clear();
+        engine::SceneManagerTestAccess::ClearRegistrations();
+        engine::PrefabTestAccess::Clear();
+        engine::AssetRegistryTestAccess::Clear();
         game::WexoToolKitTestAccess::Reset();
         game::ShopSaverTestAccess::Forget();
         game::ShopData::ResetInstance();

@@ -1,5 +1,6 @@
 #include "CurrencyTestFixture.h"
 
+#include "engine/support/AssetRegistryTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include "game/Scripts/Systems/CurrencySystem/CurrencyRegistration.h"
@@ -248,7 +249,7 @@ protected:
     }
     void Stop() {
         engine::Engine::Shutdown();
-        engine::AssetRegistry::Clear();
+        engine::AssetRegistryTestAccess::Clear();
         WexoToolKitTestAccess::Reset();
     }
     void Restart() {
