@@ -12,6 +12,7 @@
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Core/Shop/ShopSaver.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
+#include "game/support/ShopDataTestAccess.h"
 #include "game/support/ShopSaverTestAccess.h"
 #include "game/support/WexoToolKitTestAccess.h"
 
@@ -90,7 +91,7 @@ Playthrough PlayOnce(const std::filesystem::path& shot) {
     engine::AssetRegistryTestAccess::Clear();
     WexoToolKitTestAccess::Reset();
     ShopSaverTestAccess::Forget();
-    ShopData::ResetInstance();
+    ShopDataTestAccess::Forget();
     return run;
 }
 

@@ -13,6 +13,7 @@
 #include "game/Scripts/UI/Result/ResultScreen.h"
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
+#include "game/support/ShopDataTestAccess.h"
 #include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/assets/AssetRegistry.h"
@@ -56,7 +57,7 @@ protected:
         engine::PrefabTestAccess::Clear();
         engine::AssetRegistryTestAccess::Clear();
         game::WexoToolKitTestAccess::Reset();
-        game::ShopData::ResetInstance();
+        game::ShopDataTestAccess::Forget();
     }
 
     // Builds the screen, shows it at once (as at the end of its fade-in) and draws the frame.

@@ -9,6 +9,7 @@
 #include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingAds.h"
 #include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingInit.h"
 #include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineStoreListener.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -194,7 +195,7 @@ TEST_P(FailingStepTest, FailingStepIsLoggedWithItsNameAndEndsTheChain) {
     auto broken = std::make_unique<BrokenStep>(GetParam());
     broken->NextStep = std::move(third->NextStep);
     third->NextStep = std::move(broken);
-    Toolkit().SetPipelineForNextStart(std::move(chain));
+    WexoToolKitTestAccess::SetPipelineForNextStart(Toolkit(), std::move(chain));
     SubscribeInitialized();
 
     Toolkit().Initilize(nullptr).Forget();

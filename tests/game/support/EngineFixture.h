@@ -9,6 +9,7 @@
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Core/Shop/ShopSaver.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
+#include "game/support/ShopDataTestAccess.h"
 #include "game/support/ShopSaverTestAccess.h"
 #include "game/support/WexoToolKitTestAccess.h"
 #include "sdk/StoreSandbox.h"
@@ -49,7 +50,7 @@ protected:
         engine::AssetRegistryTestAccess::Clear();
         game::WexoToolKitTestAccess::Reset();
         game::ShopSaverTestAccess::Forget();
-        game::ShopData::ResetInstance();
+        game::ShopDataTestAccess::Forget();
         sdk::StoreSandbox::Reset();
     }
 

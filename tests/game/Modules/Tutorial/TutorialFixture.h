@@ -15,6 +15,7 @@
 #include "game/WexoToolKit/Runtime/Core/Statistics/GameStatistic.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -74,7 +75,7 @@ protected:
         context->analyticsManager = std::make_unique<game::AnalyticsManager>(context->GameStatistic.get(), holder,
                                                                              [](const std::string&, const std::string&) { return 0; });
         context->analyticsManager->SetTrackers(holder);
-        game::WexoToolKit::Instance().SetContext(std::move(context));
+        game::WexoToolKitTestAccess::SetContext(game::WexoToolKit::Instance(), std::move(context));
         endedToken = ended.Subscribe([this](const std::string& id) { endedIds.push_back(id); });
         holdSprite = engine::Sprite::Create(engine::Texture2D::White());
         releaseSprite = engine::Sprite::Create(engine::Texture2D::White());

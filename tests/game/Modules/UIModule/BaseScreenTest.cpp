@@ -8,6 +8,7 @@
 #include "game/WexoToolKit/Runtime/Core/Ads/NoInternetAds.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/di/DiContainer.h"
 #include "engine/tween/Tween.h"
@@ -219,7 +220,7 @@ TEST_F(BaseScreenTest, ShowingPlaysItsSoundAndAsksForTheInterstitialWhenConfigur
     auto context = std::make_unique<game::WexoToolKitContext>();
     context->adManager = std::make_unique<game::AdManager>(std::make_shared<game::NoInternetInterstitial>(), std::make_shared<game::NoInternetRewarded>(),
                                                            nullptr, std::make_shared<game::NoInternetBanner>(), nullptr);
-    game::WexoToolKit::Instance().SetContext(std::move(context));
+    game::WexoToolKitTestAccess::SetContext(game::WexoToolKit::Instance(), std::move(context));
     const testsupport::AdRequestLog adRequests;
     engine::DiContainer container;
     container.Bind<game::IAudioPlayer>().FromInstance(&sounds);

@@ -9,6 +9,7 @@
 #include "game/Scripts/Core/Shop/ShopSaver.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 #include "game/WexoToolKit/UIElements/Consent/ConsentView.h"
+#include "game/support/ShopDataTestAccess.h"
 #include "game/support/ShopSaverTestAccess.h"
 #include "game/support/WexoToolKitTestAccess.h"
 
@@ -62,7 +63,7 @@ protected:
         engine::AssetRegistryTestAccess::Clear();
         game::WexoToolKitTestAccess::Reset();
         game::ShopSaverTestAccess::Forget();
-        game::ShopData::ResetInstance();
+        game::ShopDataTestAccess::Forget();
     }
 
     template <typename Condition>

@@ -192,7 +192,7 @@ TEST_F(CurrencyRulesTest, TheReportAloneReadsTheRecordedPreviousCount) {
 }
 
 TEST_F(CurrencyRulesTest, WithoutAnAnalyticsManagerTheChangeIsMadeAndTheReportSkippedWithAWarning) {
-    WexoToolKit::Instance().SetContext(nullptr);
+    WexoToolKitTestAccess::SetContext(WexoToolKit::Instance(), nullptr);
     Currency* coins = Coins();
     coins->AddToValue(8, FxEnum::P_GoldAttractor, std::nullopt, "result");
     EXPECT_EQ(coins->Value().Coins, 8);

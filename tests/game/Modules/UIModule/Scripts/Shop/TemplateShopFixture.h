@@ -14,6 +14,7 @@
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Core/Shop/ShopSaver.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
+#include "game/support/ShopDataTestAccess.h"
 #include "game/support/ShopSaverTestAccess.h"
 
 #include "engine/assets/AssetRegistry.h"
@@ -57,7 +58,7 @@ protected:
         opened = game::UiSprites::Find("Panel");
         locked = game::UiSprites::Find("Button");
         game::ShopSaverTestAccess::Forget();
-        game::ShopData::ResetInstance();
+        game::ShopDataTestAccess::Forget();
         engine::AssetRegistry::SetRoot(assets.path());
         RegisterTemplates();
         for (const char* hash : {"a0", "a1", "a2", "a3", "b0", "b1"}) {
@@ -108,7 +109,7 @@ protected:
     void TearDown() override {
         controller.reset();
         game::ShopSaverTestAccess::Forget();
-        game::ShopData::ResetInstance();
+        game::ShopDataTestAccess::Forget();
         UiModuleFixture::TearDown();
     }
 
