@@ -8,6 +8,7 @@
 #include "game/WexoToolKit/Runtime/Core/Ads/NoInternetAds.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
+#include "game/support/BaseScreenTestAccess.h"
 #include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/di/DiContainer.h"
@@ -73,7 +74,7 @@ protected:
             if (withCanvas) object->AddComponent<engine::Canvas>();
             object->AddComponent<engine::CanvasGroup>();
             screen = object->AddComponent<RecordingScreen>();
-            screen->_exitableState = state;
+            game::BaseScreenTestAccess::SetExitableState(*screen, state);
             screen->journal = &journal;
             for (auto [signal, what] : {std::pair{&screen->showStarted, "showStarted"}, {&screen->hideStarted, "hideStarted"},
                                         {&screen->showFinished, "showFinished"}, {&screen->hideFinished, "hideFinished"}}) {
@@ -198,7 +199,7 @@ TEST_F(BaseScreenTest, AnimationsRestartWhenShowingStartsAndPlayWhenItEnds) {
         marked->gameObject()->AddComponent<game::DisableAutoPlay>();
         inactive = make("Inactive", false);
         inactive->gameObject()->SetActive(false);
-        screen->_playTweenAnimationsAfterShow = true;
+        game::BaseScreenTestAccess::SetPlayTweenAnimationsAfterShow(*screen, true);
     });
     const auto collected = sa->animations();
     ASSERT_EQ(collected.size(), 1u) << "autoplaying, marked and inactive components are left alone";
