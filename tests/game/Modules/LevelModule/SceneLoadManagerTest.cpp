@@ -6,13 +6,14 @@
 #include "game/Scripts/Services/StateMachine/StateMachine.h"
 #include "game/Scripts/Services/StateMachine/StateTransitionHolder.h"
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
+#include "game/support/LevelControllerTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/Variable.h"
-
 #include "engine/support/SceneManagerTestAccess.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,7 +126,7 @@ protected:
         controller->Construct(&manager, &loadingScreen);
         controller->mainMenuState = &menu;
         controller->levelState = &level;
-        controller->_currentLevelIndex = &levelIndex;
+        LevelControllerTestAccess::SetCurrentLevelIndex(*controller, &levelIndex);
     }
     void TearDown() override {
         machine->DeInitialize();
