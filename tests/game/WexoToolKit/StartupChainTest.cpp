@@ -14,8 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/storage/StoredSettings.h"
-
 #include "engine/support/PrefabTestAccess.h"
+
 #include <stdexcept>
 
 namespace game::testing {
