@@ -28,6 +28,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/support/AssetRegistryTestAccess.h"
+#include "engine/support/PrefabTestAccess.h"
+#include "engine/support/SceneManagerTestAccess.h"
 
 #include <benchmark/benchmark.h>
 
@@ -108,9 +111,9 @@ public:
         food.Dispose();
         container.Dispose();
         engine::Engine::Shutdown();
-        engine::SceneManager::ClearRegistrations();
-        engine::Prefab::Clear();
-        engine::AssetRegistry::Clear();
+        engine::SceneManagerTestAccess::ClearRegistrations();
+        engine::PrefabTestAccess::Clear();
+        engine::AssetRegistryTestAccess::Clear();
     }
 
     int AliveSnakes() const {

@@ -149,8 +149,6 @@ void AssetRegistry::LogWrongType(const std::string& path) {
     Reported(Normalize(path), "not of the requested type");
 }
 
-
-
 void AssetRegistry::Clear() {
     RegistryState& state = State();
     state.instances.clear();

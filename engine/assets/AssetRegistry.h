@@ -52,11 +52,13 @@ public:
     // The file of an asset path.
     static std::filesystem::path FileOf(const std::string& path);
 
-    // Destroys every loaded asset and forgets failures; type registrations stay. Tests only: any
-    // pointer to an asset dangles afterwards.
+private:
+    friend struct AssetRegistryTestAccess;
+
+    // Destroys every loaded asset and forgets failures; type registrations stay. Any pointer to an
+    // asset dangles afterwards, so a run never does this.
     static void Clear();
 
-private:
     static void LogWrongType(const std::string& path);
 };
 

@@ -45,7 +45,11 @@ public:
     // The clip at `path` (".wav" may be given or left out); null with an Error when missing or broken
     // (the failure is remembered: the file is not read again until Clear).
     static std::shared_ptr<AudioClip> Load(const std::string& path);
-    // Forgets every loaded clip (tests, a new run); clips still held elsewhere stay valid.
+
+private:
+    friend struct AudioClipsTestAccess;
+
+    // Forgets every loaded clip (a new run); clips still held elsewhere stay valid.
     static void Clear();
 };
 

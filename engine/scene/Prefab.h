@@ -27,10 +27,13 @@ public:
     // Builds the prefab under `parent` and injects the new tree with `container` before it wakes;
     // the root, or null as for Instantiate.
     static GameObject* InstantiateWith(const std::string& name, Transform* parent, DiContainer& container);
-    // Forgets every registered prefab (tests).
-    static void Clear();
 
 private:
+    friend struct PrefabTestAccess;
+
+    // Forgets every registered prefab (a run never does this).
+    static void Clear();
+
     static GameObject* Build(const std::string& name, Transform* parent, DiContainer* container);
 };
 

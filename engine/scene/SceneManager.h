@@ -60,7 +60,11 @@ public:
     static void Update();
     // Unloads everything and forgets the registrations' run state (scenes stay registered).
     static void Reset();
-    // Forgets the registered builders too.
+
+private:
+    friend struct SceneManagerTestAccess;
+
+    // Reset, and forgets the registered builders too (a run never does this).
     static void ClearRegistrations();
 };
 

@@ -6,6 +6,7 @@
 #include "game/Scripts/Services/StateMachine/States/ExitableState.h"
 
 #include "game/WexoToolKit/Initialization/BaseInitializationStep.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/di/SceneContext.h"
 
@@ -96,7 +97,7 @@ public:
 };
 
 TEST_F(BootRoadTest, WhenTheToolkitNeverStartsTheGameStaysOnTheBootScene) {
-    WexoToolKit::Instance().SetPipelineForNextStart(std::make_unique<RefusingStep>());
+    WexoToolKitTestAccess::SetPipelineForNextStart(WexoToolKit::Instance(), std::make_unique<RefusingStep>());
     Boot();
     Step(300);
     EXPECT_EQ(engine::SceneManager::sceneCount(), 1);

@@ -1,3 +1,6 @@
+#include "engine/support/AssetRegistryTestAccess.h"
+#include "engine/support/PrefabTestAccess.h"
+#include "engine/support/SceneManagerTestAccess.h"
 #include "engine/support/TestFolders.h"
 #include "game/support/GameStateSupport.h"
 
@@ -9,6 +12,7 @@
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Core/Shop/ShopSaver.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
+#include "game/support/ShopDataTestAccess.h"
 #include "game/support/ShopSaverTestAccess.h"
 #include "game/support/WexoToolKitTestAccess.h"
 
@@ -82,12 +86,12 @@ Playthrough PlayOnce(const std::filesystem::path& shot) {
     run.screenshot = engine::AtomicFile::ReadAll(shot).value_or("");
 
     engine::Engine::Shutdown();
-    engine::SceneManager::ClearRegistrations();
-    engine::Prefab::Clear();
-    engine::AssetRegistry::Clear();
+    engine::SceneManagerTestAccess::ClearRegistrations();
+    engine::PrefabTestAccess::Clear();
+    engine::AssetRegistryTestAccess::Clear();
     WexoToolKitTestAccess::Reset();
     ShopSaverTestAccess::Forget();
-    ShopData::ResetInstance();
+    ShopDataTestAccess::Forget();
     return run;
 }
 

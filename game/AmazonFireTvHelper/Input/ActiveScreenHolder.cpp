@@ -45,12 +45,6 @@ ActiveScreenHolder& ActiveScreenHolder::Instance() {
     return *_instance;
 }
 
-void ActiveScreenHolder::ResetInstance() {
-    if (!_instance) return;
-    if (InputReadRunner* runner = _instance->_inputReadRunner.Get()) runner->StopAllRoutines();
-    _instance.reset();
-}
-
 ActiveScreenHolder::ActiveScreenHolder() {
     _inputReadRunner = engine::Ref<InputReadRunner>(InputReadRunner::GetInstance());
     if (!_selectOutline) {

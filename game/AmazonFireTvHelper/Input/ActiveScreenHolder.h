@@ -27,13 +27,10 @@ class InputReadRunner;
 // shown screen when it is lost.
 class ActiveScreenHolder {
 public:
-    // The holder, made on first use; it lives for the process (until ResetInstance).
+    // The holder, made on first use; it lives for the process.
     static ActiveScreenHolder& Instance();
     // The holder when it has been made, else null (for teardown paths, which must not make one).
     static ActiveScreenHolder* IfMade() { return _instance.get(); }
-    // Forgets the holder (a new run: tests); the routines on its runner stop, the outline and
-    // runner objects stay where they are.
-    static void ResetInstance();
 
     // Called by a screen or popup when its fade-in completes: it becomes CurrentScreen (listed
     // once, at the end) and the outline routine runs. With selectFirstItem, a screen shown while
@@ -73,6 +70,7 @@ public:
     // The runner taken at creation, or null once it is gone.
     InputReadRunner* inputReadRunner() const { return _inputReadRunner.Get(); }
 private:
+    friend struct ActiveScreenHolderTestAccess;
 
     ActiveScreenHolder();
     // An instance of the runner's template with no parent; the holder keeps its rectangle.

@@ -49,7 +49,11 @@ public:
     // negative offset widens the area past the screen's edges. False without a main camera.
     static bool IsObjectVisible(const engine::Vector3& worldPoint, float offset);
     static bool IsObjectVisible(const engine::Transform& object, float offset);
-    // Forgets the cached camera (tests).
+
+private:
+    friend struct CameraHelperTestAccess;
+
+    // Forgets the cached camera (a run never needs to: a destroyed camera is looked up again).
     static void ResetCache();
 };
 

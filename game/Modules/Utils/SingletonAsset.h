@@ -26,13 +26,9 @@ public:
         return _instance;
     }
 
-    // Forgets the instance (tests).
-    static void ResetInstance() {
-        _instance = nullptr;
-        _owned.reset();
-    }
-
 private:
+    friend struct SingletonAssetTestAccess;
+
     static inline T* _instance = nullptr;
     static inline std::unique_ptr<T> _owned;
 };

@@ -50,7 +50,6 @@ public:
     static const Entry* Find(const std::string& fullName);
     // Every registered type, ordered by full name.
     static std::vector<Entry> All();
-    static void Clear() { Entries().clear(); }
 
 private:
     static std::map<std::string, Entry>& Entries();

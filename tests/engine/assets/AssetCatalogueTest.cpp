@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/support/AssetRegistryTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override {
         AssetCatalogue::Reset();
-        AssetRegistry::Clear();
+        AssetRegistryTestAccess::Clear();
         World::Reset();
         Time::Reset();
     }

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Resources.h"
+#include "engine/support/AssetRegistryTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ protected:
         AssetRegistry::RegisterType<Tuning>("Tuning");
         AssetRegistry::RegisterType<Other>("Other");
     }
-    void TearDown() override { AssetRegistry::Clear(); }
+    void TearDown() override { AssetRegistryTestAccess::Clear(); }
     TempFolder root;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/support/AudioClipsTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ TEST(AudioClips, LoadsByAssetPathOnceAndRemembersFailures) {
     EXPECT_FALSE(AudioClips::Load("Sounds/Missing"));
     EXPECT_FALSE(AudioClips::Load("Sounds/Missing"));
     EXPECT_EQ(log.lines.size(), 1u);
-    AudioClips::Clear();
+    AudioClipsTestAccess::Clear();
     AssetRegistry::SetRoot({});
 }
 

@@ -4,6 +4,7 @@
 #include "engine/di/MonoInstaller.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Prefab.h"
+#include "engine/support/PrefabTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ protected:
     }
     void TearDown() override {
         World::Reset();
-        Prefab::Clear();
+        PrefabTestAccess::Clear();
         Log::RemoveHook(_hook);
         Log::SetLevel(_level);
         g_journal = nullptr;

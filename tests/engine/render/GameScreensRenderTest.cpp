@@ -1,5 +1,8 @@
 #include "RenderTestSupport.h"
 
+#include "engine/support/AssetRegistryTestAccess.h"
+#include "engine/support/PrefabTestAccess.h"
+#include "engine/support/SceneManagerTestAccess.h"
 #include "engine/support/StoredSettingsTestAccess.h"
 #include "engine/support/TestFolders.h"
 
@@ -10,6 +13,7 @@
 #include "game/Scripts/UI/Result/ResultScreen.h"
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
+#include "game/support/ShopDataTestAccess.h"
 #include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/assets/AssetRegistry.h"
@@ -49,11 +53,11 @@ protected:
     void TearDown() override {
         engine::LayoutRebuilder::Clear();
         OffscreenFixture::TearDown();
-        engine::SceneManager::ClearRegistrations();
-        engine::Prefab::Clear();
-        engine::AssetRegistry::Clear();
+        engine::SceneManagerTestAccess::ClearRegistrations();
+        engine::PrefabTestAccess::Clear();
+        engine::AssetRegistryTestAccess::Clear();
         game::WexoToolKitTestAccess::Reset();
-        game::ShopData::ResetInstance();
+        game::ShopDataTestAccess::Forget();
     }
 
     // Builds the screen, shows it at once (as at the end of its fade-in) and draws the frame.

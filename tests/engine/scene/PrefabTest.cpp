@@ -3,6 +3,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Prefab.h"
+#include "engine/support/PrefabTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
     }
     void TearDown() override {
         World::Reset();
-        Prefab::Clear();
+        PrefabTestAccess::Clear();
         Log::RemoveHook(_hook);
         Log::SetLevel(_level);
         g_journal = nullptr;
@@ -106,7 +107,7 @@ TEST_F(PrefabTest, RegisteringAgainReplacesTheBuilderAndClearForgetsAll) {
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(logs[0].find("Pair registered again"), std::string::npos);
 
-    Prefab::Clear();
+    PrefabTestAccess::Clear();
     EXPECT_FALSE(Prefab::Exists("Pair"));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/support/SceneManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
     }
     void TearDown() override {
         World::Reset();
-        SceneManager::ClearRegistrations();
+        SceneManagerTestAccess::ClearRegistrations();
         FrameLoop::ClearSystems();
         Time::Reset();
     }

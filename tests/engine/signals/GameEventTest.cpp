@@ -1,6 +1,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/signals/GameEvent.h"
 #include "engine/signals/SignalAssetTypes.h"
+#include "engine/support/AssetRegistryTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include <fmt/format.h>
@@ -19,7 +20,7 @@ protected:
         root.Write("Events/Died.json", R"({"$type": "GameEvent"})");
         root.Write("Events/Scored.json", R"({"$type": "IntEvent"})");
     }
-    void TearDown() override { AssetRegistry::Clear(); }
+    void TearDown() override { AssetRegistryTestAccess::Clear(); }
     TempFolder root;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/signals/Variable.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/support/AssetRegistryTestAccess.h"
 #include "engine/support/StoredSettingsTestAccess.h"
 #include "engine/support/TestFolders.h"
 
@@ -48,14 +49,14 @@ protected:
         StoredSettingsTestAccess::Forget();
     }
     void TearDown() override {
-        AssetRegistry::Clear();
+        AssetRegistryTestAccess::Clear();
         StoredSettingsTestAccess::Forget();
         DataFolder::Set({});
         g_journal = nullptr;
     }
     // A new run: every asset and the settings' memory are gone; the files stay.
     void Restart() {
-        AssetRegistry::Clear();
+        AssetRegistryTestAccess::Clear();
         StoredSettingsTestAccess::Forget();
     }
     TempFolder assets;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/render/Texture2D.h"
+#include "engine/support/AssetRegistryTestAccess.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -28,7 +29,7 @@ protected:
     }
     void TearDown() override {
         EventFixture::TearDown();
-        engine::AssetRegistry::Clear();
+        engine::AssetRegistryTestAccess::Clear();
     }
 };
 

@@ -10,6 +10,7 @@
 #include "game/WexoToolKit/Runtime/Core/Purchases/ProductType.h"
 #include "game/WexoToolKit/Runtime/Core/Statistics/GameStatistic.h"
 #include "game/WexoToolKit/Runtime/Core/SubscriptionsManager.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/storage/StoredSettings.h"
 
@@ -237,7 +238,7 @@ TEST_F(AnalyticsTest, PriceIsWrittenWithAPointWhateverTheLocale) {
 }
 
 TEST_F(AnalyticsTest, SubscriptionPurchaseValuesFollowTheStatus) {
-    Toolkit().SetContext(std::make_unique<WexoToolKitContext>());
+    WexoToolKitTestAccess::SetContext(Toolkit(), std::make_unique<WexoToolKitContext>());
     Toolkit()._context()->subscriptionManager = std::make_unique<SubscriptionsManager>(nullptr, nullptr, nullptr, nullptr);
     SubscriptionsManager& subscriptions = *Toolkit().subscriptionManager();
     auto success = [](ToolkitStatusCodes status) {

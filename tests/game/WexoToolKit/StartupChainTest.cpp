@@ -9,10 +9,12 @@
 #include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingAds.h"
 #include "game/WexoToolKit/SDKImplementations/Applovin/ApplovingInit.h"
 #include "game/WexoToolKit/SDKImplementations/EngineIAP/EngineStoreListener.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/support/PrefabTestAccess.h"
 
 #include <stdexcept>
 
@@ -133,7 +135,7 @@ TEST_F(StartupChainTest, OfflineWithNoInternetViewWaitsForTheNetwork) {
     EXPECT_FALSE(view.IsAlive());
     EXPECT_NE(Toolkit().GameStatistic(), nullptr);
     EXPECT_TRUE(StepUntil([&] { return Initialized(); }, 30));
-    engine::Prefab::Clear();
+    engine::PrefabTestAccess::Clear();
 }
 
 TEST_F(StartupChainTest, StoreFailureStillRaisesInitializedWithoutOfferOrVersionEvent) {
@@ -193,7 +195,7 @@ TEST_P(FailingStepTest, FailingStepIsLoggedWithItsNameAndEndsTheChain) {
     auto broken = std::make_unique<BrokenStep>(GetParam());
     broken->NextStep = std::move(third->NextStep);
     third->NextStep = std::move(broken);
-    Toolkit().SetPipelineForNextStart(std::move(chain));
+    WexoToolKitTestAccess::SetPipelineForNextStart(Toolkit(), std::move(chain));
     SubscribeInitialized();
 
     Toolkit().Initilize(nullptr).Forget();

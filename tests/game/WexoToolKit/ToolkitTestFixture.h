@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/support/AssetRegistryTestAccess.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -41,7 +42,7 @@ protected:
         std::filesystem::remove_all(_dataFolder);
         std::filesystem::create_directories(_dataFolder);
         WexoToolKitTestAccess::Reset();
-        engine::AssetRegistry::Clear();
+        engine::AssetRegistryTestAccess::Clear();
         StartEngine();
         RegisterWexoToolKit();
         // A player who agreed to the ad consent at an earlier launch; the first launch has its own tests.
@@ -77,7 +78,7 @@ protected:
     void Restart() {
         engine::Engine::Shutdown();
         WexoToolKitTestAccess::Reset();
-        engine::AssetRegistry::Clear();
+        engine::AssetRegistryTestAccess::Clear();
         StartEngine();
         RegisterWexoToolKit();
     }

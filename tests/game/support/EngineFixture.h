@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/support/AssetRegistryTestAccess.h"
+#include "engine/support/PrefabTestAccess.h"
+#include "engine/support/SceneManagerTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include "game/GameSetup.h"
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Core/Shop/ShopSaver.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
+#include "game/support/ShopDataTestAccess.h"
 #include "game/support/ShopSaverTestAccess.h"
 #include "game/support/WexoToolKitTestAccess.h"
 #include "sdk/StoreSandbox.h"
@@ -41,12 +45,12 @@ protected:
 
     void TearDown() override {
         engine::Engine::Shutdown();
-        engine::SceneManager::ClearRegistrations();
-        engine::Prefab::Clear();
-        engine::AssetRegistry::Clear();
+        engine::SceneManagerTestAccess::ClearRegistrations();
+        engine::PrefabTestAccess::Clear();
+        engine::AssetRegistryTestAccess::Clear();
         game::WexoToolKitTestAccess::Reset();
         game::ShopSaverTestAccess::Forget();
-        game::ShopData::ResetInstance();
+        game::ShopDataTestAccess::Forget();
         sdk::StoreSandbox::Reset();
     }
 

@@ -62,7 +62,6 @@ public:
 
     // The model that was loaded last, or null.
     static ShopData* Instance() { return _instance; }
-    static void ResetInstance() { _instance = nullptr; }
 
     void Deserialize(const engine::AssetReader& reader) override;
 
@@ -90,6 +89,8 @@ public:
     bool CanPurchase(const SubCategory* subCategory) const;
 
 private:
+    friend struct ShopDataTestAccess;
+
     static inline ShopData* _instance = nullptr;
     std::vector<CategoryData> _categories;
 };

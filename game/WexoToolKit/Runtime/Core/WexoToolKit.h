@@ -33,8 +33,6 @@ public:
     bool IsAllSdkReady() const;
 
     WexoToolKitContext* _context() const { return _contextStorage.get(); }
-    // Replaces the context (tests).
-    void SetContext(std::unique_ptr<WexoToolKitContext> context) { _contextStorage = std::move(context); }
     const std::vector<IReadyCheck*>* _readyChecksList() const { return _context() ? &_context()->_readyChecksList : nullptr; }
 
     RemoteConfigManager* remoteConfigManager() const { return _context() ? _context()->remoteConfigManager.get() : nullptr; }
@@ -54,8 +52,6 @@ public:
 
     // The seven steps, linked in chain order.
     static std::unique_ptr<BaseInitializationStep> BuildDefaultPipeline();
-    // Makes the next Initilize run `pipeline` instead of the default chain (tests).
-    void SetPipelineForNextStart(std::unique_ptr<BaseInitializationStep> pipeline) { _pendingPipeline = std::move(pipeline); }
 
 private:
     friend struct WexoToolKitTestAccess;
@@ -66,6 +62,7 @@ private:
 
     std::unique_ptr<WexoToolKitContext> _contextStorage;
     std::unique_ptr<BaseInitializationStep> _initializationPipeline;
+    // Run by the next Initilize instead of the default chain when set.
     std::unique_ptr<BaseInitializationStep> _pendingPipeline;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 

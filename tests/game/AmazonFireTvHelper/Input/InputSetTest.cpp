@@ -9,6 +9,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/support/AssetRegistryTestAccess.h"
+#include "engine/support/SceneManagerTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include <nlohmann/json.hpp>
@@ -155,7 +157,7 @@ TEST_F(InputSetTest, WithoutItsAssetTheSetIsNotBuilt) {
 TEST_F(InputSetTest, ResourceInputSetLoadsAsAnActionSetWithMapsFoundWithoutRegardToCase) {
     engine::AssetRegistry::SetRoot(COILFRAY_ASSETS_DIR);
     game::RegisterCustomInputSystem();
-    engine::SceneManager::ClearRegistrations(); // drop the start-up hook it registered
+    engine::SceneManagerTestAccess::ClearRegistrations(); // drop the start-up hook it registered
     auto* resource = engine::Resources::Load<engine::InputActionAsset>("InputSet");
     ASSERT_NE(resource, nullptr);
     engine::InputActionMap* gameplay = resource->FindActionMap("Gameplay");
@@ -165,7 +167,7 @@ TEST_F(InputSetTest, ResourceInputSetLoadsAsAnActionSetWithMapsFoundWithoutRegar
     Set(keyboard, "upArrow", 1.0f);
     Frame();
     EXPECT_EQ(gameplay->FindAction("Move")->ReadValue<Vector2>(), (Vector2{0, -1}));
-    engine::AssetRegistry::Clear();
+    engine::AssetRegistryTestAccess::Clear();
 }
 
 TEST_F(InputSetTest, DescriptionWithoutANamedMapOrActionFailsConstruction) {

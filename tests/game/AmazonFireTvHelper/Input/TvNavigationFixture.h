@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/support/ActiveScreenHolderTestAccess.h"
 #include "game/support/EngineFixture.h"
 
 #include "game/AmazonFireTvHelper/Input/ActiveScreenHolder.h"
@@ -19,7 +20,7 @@ class TvNavigationFixture : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        game::ActiveScreenHolder::ResetInstance();
+        game::ActiveScreenHolderTestAccess::Forget();
         keyboard = engine::InputSystem::AddDevice("Keyboard");
         ASSERT_NE(keyboard, nullptr);
         canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas")->AddComponent<engine::Canvas>();
@@ -28,7 +29,7 @@ protected:
     }
 
     void TearDown() override {
-        game::ActiveScreenHolder::ResetInstance();
+        game::ActiveScreenHolderTestAccess::Forget();
         EngineFixture::TearDown();
     }
 

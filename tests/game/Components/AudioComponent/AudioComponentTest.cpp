@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/support/AssetRegistryTestAccess.h"
 #include "engine/support/StoredSettingsTestAccess.h"
 #include "engine/support/TestFolders.h"
 #include "engine/tween/TweenManager.h"
@@ -419,10 +420,10 @@ TEST(SoundTypeVariable, StoresItsSwitchAsJsonAndDefaultsToOn) {
     EXPECT_EQ(nlohmann::json::parse(engine::StoredSettings::GetString("Sound.Music", "")), (nlohmann::json{{"isActive", false}}));
     // The next run reads the stored switch.
     engine::StoredSettings::Flush();
-    engine::AssetRegistry::Clear();
+    engine::AssetRegistryTestAccess::Clear();
     engine::StoredSettingsTestAccess::Forget();
     EXPECT_FALSE(engine::AssetRegistry::Load<SoundTypeVariable>("Music")->IsActive());
-    engine::AssetRegistry::Clear();
+    engine::AssetRegistryTestAccess::Clear();
     engine::StoredSettingsTestAccess::Forget();
     engine::DataFolder::Set({});
     engine::AssetRegistry::SetRoot({});

@@ -10,6 +10,8 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/signals/SignalAssetTypes.h"
+#include "engine/support/AssetRegistryTestAccess.h"
+#include "engine/support/AudioClipsTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -60,8 +62,8 @@ TEST(ShippedAudioPack, ConfiguresEveryKindWithSmallMonoClips) {
     EXPECT_LT(pitch->GetValue(pitch->inRange.y - 1.0f), pitch->GetValue(pitch->inRange.y));
     EXPECT_FLOAT_EQ(pitch->GetValue(pitch->inRange.y), pitch->outRange.y);
     EXPECT_TRUE(log.lines.empty());
-    engine::AssetRegistry::Clear();
-    engine::AudioClips::Clear();
+    engine::AssetRegistryTestAccess::Clear();
+    engine::AudioClipsTestAccess::Clear();
     engine::AssetRegistry::SetRoot({});
 }
 

@@ -10,6 +10,7 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/support/AssetRegistryTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST_F(TierRewardsConfigTest, TheClaimedFlagIsStoredAndReadBackAndADamagedValueR
     EXPECT_EQ(nlohmann::json::parse(engine::StoredSettings::GetString(set->key())), nlohmann::json({{"isClaimed", true}}));
 
     // The next run reads it back; a damaged value falls back to unclaimed.
-    engine::AssetRegistry::Clear();
+    engine::AssetRegistryTestAccess::Clear();
     EXPECT_TRUE(engine::AssetRegistry::Load<TierRewardsConfig>("Components/BattlePass/Tiers/Free/Tier03")->IsClaimed());
     engine::StoredSettings::SetString("BattlePass/Free/Tier04", "{not json");
     EXPECT_FALSE(engine::AssetRegistry::Load<TierRewardsConfig>("Components/BattlePass/Tiers/Free/Tier04")->IsClaimed());

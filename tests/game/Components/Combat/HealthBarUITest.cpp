@@ -1,3 +1,4 @@
+#include "game/support/CameraHelperTestAccess.h"
 #include "game/support/EngineFixture.h"
 
 #include "game/Components/Combat/Health/HealthComponent.h"
@@ -32,7 +33,7 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        game::CameraHelper::ResetCache();
+        game::CameraHelperTestAccess::ResetCache();
         engine::World::ConstructionScope scope;
         engine::GameObject* camera = engine::GameObject::Create("Camera");
         camera->SetTag("MainCamera");
@@ -53,7 +54,7 @@ protected:
     }
 
     void TearDown() override {
-        game::CameraHelper::ResetCache();
+        game::CameraHelperTestAccess::ResetCache();
         EngineFixture::TearDown();
     }
 

@@ -4,6 +4,7 @@
 
 #include "game/Components/Combat/Health/HealthComponent.h"
 #include "game/Components/Combat/Health/HealthDamageablePart.h"
+#include "game/support/HealthDamageablePartTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -42,7 +43,7 @@ protected:
         engine::GameObject* object = engine::GameObject::Create(name, root->transform());
         object->AddComponent<engine::BoxCollider>();
         auto* part = object->AddComponent<HealthDamageablePart>();
-        part->_bodyPart = zone;
+        game::Combat::HealthDamageablePartTestAccess::SetBodyPart(*part, zone);
         return part;
     }
 

@@ -11,6 +11,7 @@
 #include "game/Components/Combat/Weapons/Surface.h"
 #include "game/Components/Combat/Weapons/SurfaceHitDecalListener.h"
 #include "game/Components/Combat/Weapons/TargetHitData.h"
+#include "game/support/HealthDamageablePartTestAccess.h"
 
 #include "engine/support/TestFolders.h"
 
@@ -97,7 +98,7 @@ protected:
             engine::GameObject* box = engine::GameObject::Create("HeadBox", targetRoot->transform());
             box->SetLayer(TARGET_LAYER);
             box->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 2.0f, 2.0f});
-            box->AddComponent<HealthDamageablePart>()->_bodyPart = BodyPartType::Head;
+            HealthDamageablePartTestAccess::SetBodyPart(*box->AddComponent<HealthDamageablePart>(), BodyPartType::Head);
             box->AddComponent<Surface>()->surfaceType = SurfaceType::Snake;
         }
         aim.target = targetRoot->transform();

@@ -86,7 +86,7 @@ protected:
         statistic = std::make_unique<game::GameStatistic>();
         context->analyticsManager = std::make_unique<game::AnalyticsManager>(statistic.get(), game::AnalyticsTrackersHolder{},
                                                                              [](const std::string&, const std::string&) { return 0; });
-        game::WexoToolKit::Instance().SetContext(std::move(context));
+        game::WexoToolKitTestAccess::SetContext(game::WexoToolKit::Instance(), std::move(context));
         for (game::GameLoopEnum report : {game::GameLoopEnum::Start, game::GameLoopEnum::Fail}) {
             const std::string name = game::EventsNameCreator::GetName(report);
             game::EventsObserver::Instance().SubscribeToEvent(name, [this, name](game::EventPayload* payload) {

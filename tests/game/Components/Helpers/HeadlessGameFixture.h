@@ -8,6 +8,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/support/AssetRegistryTestAccess.h"
+#include "engine/support/PrefabTestAccess.h"
+#include "engine/support/SceneManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +48,9 @@ protected:
     void TearDown() override {
         engine::Log::RemoveHook(hook);
         engine::Engine::Shutdown();
-        engine::SceneManager::ClearRegistrations();
-        engine::Prefab::Clear();
-        engine::AssetRegistry::Clear();
+        engine::SceneManagerTestAccess::ClearRegistrations();
+        engine::PrefabTestAccess::Clear();
+        engine::AssetRegistryTestAccess::Clear();
         std::filesystem::remove_all(dataFolder);
     }
 

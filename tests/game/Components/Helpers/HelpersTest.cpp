@@ -6,6 +6,7 @@
 #include "game/Components/Helpers/ScreenHelper.h"
 #include "game/Components/Helpers/TextHelper.h"
 #include "game/Components/Helpers/UIHelper.h"
+#include "game/support/CameraHelperTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -97,11 +98,11 @@ class CameraHelperTest : public helperstest::HeadlessGameFixture {
 protected:
     void SetUp() override {
         HeadlessGameFixture::SetUp();
-        CameraHelper::ResetCache();
+        CameraHelperTestAccess::ResetCache();
         Screen::SetSize(200, 100);
     }
     void TearDown() override {
-        CameraHelper::ResetCache();
+        CameraHelperTestAccess::ResetCache();
         Screen::SetDpi(0.0f);
         HeadlessGameFixture::TearDown();
     }

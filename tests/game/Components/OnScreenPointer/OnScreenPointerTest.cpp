@@ -1,3 +1,4 @@
+#include "game/support/CameraHelperTestAccess.h"
 #include "game/support/EngineFixture.h"
 #include "support/AllocationCounter.h"
 
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Screen::SetSize(1280, 720);
-        game::CameraHelper::ResetCache();
+        game::CameraHelperTestAccess::ResetCache();
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);
         cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
@@ -53,7 +54,7 @@ protected:
         source.target = target;
     }
     void TearDown() override {
-        game::CameraHelper::ResetCache();
+        game::CameraHelperTestAccess::ResetCache();
         EngineFixture::TearDown();
     }
 

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/support/AssetRegistryTestAccess.h"
 #include "engine/ui/Text.h"
 #include "engine/support/TestFolders.h"
 
@@ -107,7 +108,7 @@ TEST_F(BasePurchasableTest, APurchaseItsProcessorDoesNotOwnStaysBoughtAcrossRuns
     EXPECT_TRUE(product->IsPurchased()) << "unequipping keeps the purchase";
     EXPECT_EQ(engine::StoredSettings::GetString("drone"), "{\n    \"isEquipped\": false,\n    \"isPurchased\": true\n}");
 
-    engine::AssetRegistry::Clear();
+    engine::AssetRegistryTestAccess::Clear();
     engine::AssetRegistry::RegisterType<EquippablePurchaseable>("EquippablePurchaseable");
     engine::AssetRegistry::SetRoot(assets.path());
     auto* reloaded = engine::AssetRegistry::Load<EquippablePurchaseable>("Drone");
@@ -166,7 +167,7 @@ TEST_F(BasePurchasableTest, TheEquippedFlagOfAProductNotYetBoughtIsKeptAndCounts
 }
 
 TEST_F(BasePurchasableTest, ADamagedStoredFlagIsKeptAsideAndTheProductStartsUnequipped) {
-    engine::AssetRegistry::Clear();
+    engine::AssetRegistryTestAccess::Clear();
     engine::AssetRegistry::SetRoot(assets.path());
     engine::StoredSettings::SetString("drone", "{\"isEquipped\": tr");
     testsupport::LogCapture log(engine::LogLevel::Error);

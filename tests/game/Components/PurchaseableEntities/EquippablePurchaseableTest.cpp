@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/support/AssetRegistryTestAccess.h"
 
 #include <optional>
 #include <string>
@@ -100,7 +101,7 @@ TEST_F(EquippablePurchaseableTest, TheEquippedFlagIsStoredUnderTheKeyAndReadBack
     NoRulePurchaseProcessor free;
     engine::AssetRegistry::Load<EquippablePurchaseable>("Product")->SetEquipped(true);
     EXPECT_EQ(engine::StoredSettings::GetString("product"), "{\n    \"isEquipped\": true\n}");
-    engine::AssetRegistry::Clear();
+    engine::AssetRegistryTestAccess::Clear();
     engine::AssetRegistry::RegisterType<EquippablePurchaseable>("EquippablePurchaseable");
     engine::AssetRegistry::SetRoot(assets.path());
     auto* reloaded = engine::AssetRegistry::Load<EquippablePurchaseable>("Product");

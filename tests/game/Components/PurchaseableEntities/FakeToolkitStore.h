@@ -7,6 +7,7 @@
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/SubscriptionImplementations.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include <functional>
 #include <memory>
@@ -84,7 +85,7 @@ private:
 // on it; the toolkit's context is made when there is none.
 inline void Install(const std::shared_ptr<Provider>& provider, bool started = true) {
     game::WexoToolKit& toolkit = game::WexoToolKit::Instance();
-    if (!toolkit._context()) toolkit.SetContext(std::make_unique<game::WexoToolKitContext>());
+    if (!toolkit._context()) game::WexoToolKitTestAccess::SetContext(toolkit, std::make_unique<game::WexoToolKitContext>());
     game::WexoToolKitContext* context = toolkit._context();
     auto handler = std::make_shared<Handler>(provider, started);
     context->PurchaseManager = std::make_unique<game::PurchaseManager>(provider, handler);

@@ -8,6 +8,11 @@
 #include "game/Components/Selector/Implementations/Coilfray/Scripts/Modifiers/RotationProcessor.h"
 #include "game/Components/Selector/Implementations/Coilfray/Scripts/Modifiers/SizeProcessor.h"
 #include "game/Components/Selector/Core/ScrollItemModifier.h"
+#include "game/support/RotationConfigTestAccess.h"
+
+#include "engine/assets/AssetReader.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -90,10 +95,11 @@ TEST_F(ScrollItemProcessorsTest, PositionIsTheBasePlusTheOffsetOnTheChosenAxes) 
     for (const Case& c : cases) {
         game::AnchoredPositionConfig position;
         position.curve = engine::AnimationCurve::Constant(-1.0f, 1.0f, c.curveValue);
-        position._basePosition = c.base;
-        position._maxOffset = c.offset;
-        position._useXAxis = c.useX;
-        position._useYAxis = c.useY;
+        position.Deserialize(engine::AssetReader(nlohmann::json{{"_basePosition", {{"x", c.base.x}, {"y", c.base.y}}},
+                                                                {"_maxOffset", {{"x", c.offset.x}, {"y", c.offset.y}}},
+                                                                {"_useXAxis", c.useX},
+                                                                {"_useYAxis", c.useY}},
+                                                 "AnchoredPosition.json"));
         auto* modifier = Pipeline({&position});
         TestItem* item = MakeItem("Item", 0.3f);
         item->ItemRect()->SetAnchoredPosition({333.0f, -444.0f}); // replaced whatever it was
@@ -124,7 +130,7 @@ TEST_F(ScrollItemProcessorsTest, RotationSetsOneAxisAndKeepsTheOthers) {
     for (const Case& c : cases) {
         game::RotationConfig rotation;
         rotation.curve = engine::AnimationCurve::Constant(-1.0f, 1.0f, c.curveValue);
-        rotation._rotationAxisIndex = c.axis;
+        rotation.Deserialize(engine::AssetReader(nlohmann::json{{"_rotationAxisIndex", c.axis}}, "Rotation.json"));
         rotation.maxRotation = c.maxRotation;
         auto* modifier = Pipeline({&rotation});
         TestItem* item = MakeItem("Item", 0.0f);
@@ -143,7 +149,7 @@ TEST_F(ScrollItemProcessorsTest, RotationSetsOneAxisAndKeepsTheOthers) {
 TEST_F(ScrollItemProcessorsTest, AnAxisOutsideTheThreeIsRefusedWithoutTurning) {
     game::RotationConfig rotation;
     rotation.curve = engine::AnimationCurve::Constant(-1.0f, 1.0f, 0.5f);
-    rotation._rotationAxisIndex = 3;
+    game::RotationConfigTestAccess::SetRotationAxisIndex(rotation, 3); // an index its asset's load refuses
     auto* modifier = Pipeline({&rotation});
     TestItem* item = MakeItem("Tilted", 0.0f);
     item->ItemRect()->SetLocalEulerAngles({0.0f, 0.0f, 30.0f});

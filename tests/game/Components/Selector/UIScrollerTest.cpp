@@ -6,6 +6,10 @@
 #include "game/Components/Selector/Implementations/Coilfray/Scripts/Modifiers/Configs/AnchoredPositionConfig.h"
 #include "game/Components/Selector/Implementations/Coilfray/Scripts/Modifiers/Configs/SizeConfig.h"
 
+#include "engine/assets/AssetReader.h"
+
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -413,9 +417,8 @@ TEST_F(UIScrollerTest, TheItemListSkipsDuplicatesAndRefreshesFromTheContainer) {
 TEST_F(UIScrollerTest, InitializeRespawnsTheItemsAndEffectsRunEveryFrame) {
     game::AnchoredPositionConfig position;
     position.curve = engine::AnimationCurve::Linear(-1.0f, -1.0f, 1.0f, 1.0f);
-    position._maxOffset = {0.0f, 300.0f};
-    position._useXAxis = false;
-    position._useYAxis = true;
+    position.Deserialize(engine::AssetReader(
+        nlohmann::json{{"_maxOffset", {{"x", 0.0f}, {"y", 300.0f}}}, {"_useXAxis", false}, {"_useYAxis", true}}, "AnchoredPosition.json"));
     TestScroller* scroller = MakeScroller(3, {&position});
     Frame();
     const auto items = scroller->ScrollItems();

@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/support/AssetRegistryTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include <string>
@@ -83,7 +84,7 @@ protected:
     }
 
     void Reload() {
-        engine::AssetRegistry::Clear();
+        engine::AssetRegistryTestAccess::Clear();
         engine::AssetRegistry::SetRoot(assets.path());
         coins = engine::AssetRegistry::Load<Currency>("Coins");
         speed = engine::AssetRegistry::Load<UpgradeVariable>("Speed");

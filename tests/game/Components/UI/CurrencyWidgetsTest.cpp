@@ -8,6 +8,7 @@
 #include "game/Components/UI/UiTextTarget.h"
 #include "game/Scripts/Systems/CurrencySystem/BindCurrencyIcon.h"
 #include "game/Scripts/Systems/CurrencySystem/BindCurrencyText.h"
+#include "game/support/BindCurrencyTextTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -122,13 +123,13 @@ TEST_F(CurrencyWidgetsTest, TheCurrencyBindingsWriteIntoTheWidgets) {
         counter = object->AddComponent<game::BindCurrencyText>();
         counter->AssetVariable = coins;
         counter->CoinsCountText = item;
-        counter->_animationDuration = 0.1f;
+        game::BindCurrencyTextTestAccess::SetAnimationDuration(*counter, 0.1f);
         icon = object->AddComponent<game::BindCurrencyIcon>();
         icon->AssetVariable = coins;
         icon->Icon = item;
         plainCounter = object->AddComponent<game::BindCurrencyText>();
         plainCounter->AssetVariable = coins;
-        plainCounter->_animationDuration = 0.1f;
+        game::BindCurrencyTextTestAccess::SetAnimationDuration(*plainCounter, 0.1f);
         plainCounter->CoinsCountText = plain->gameObject()->AddComponent<game::UiTextTarget>();
     }
     Step();

@@ -6,11 +6,13 @@
 #include "game/Scripts/Services/StateMachine/StateMachine.h"
 #include "game/Scripts/Services/StateMachine/StateTransitionHolder.h"
 #include "game/Scripts/Services/StateMachine/States/AssetState.h"
+#include "game/support/LevelControllerTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/Variable.h"
+#include "engine/support/SceneManagerTestAccess.h"
 
 #include <memory>
 #include <string>
@@ -103,7 +105,7 @@ TEST_F(SceneLoadManagerTest, ProgressComesAtOnceThenEveryHundredMillisecondsThen
 }
 
 TEST_F(SceneLoadManagerTest, AFailedLoadIsLoggedAndOpensTheLoadingScreenAgain) {
-    engine::SceneManager::ClearRegistrations();
+    engine::SceneManagerTestAccess::ClearRegistrations();
     testsupport::LogCapture log(engine::LogLevel::Error);
     manager.LoadLevel(MainScenesEnum::Lobby, true, nullptr, Done("never"));
     Step(30);
@@ -124,7 +126,7 @@ protected:
         controller->Construct(&manager, &loadingScreen);
         controller->mainMenuState = &menu;
         controller->levelState = &level;
-        controller->_currentLevelIndex = &levelIndex;
+        LevelControllerTestAccess::SetCurrentLevelIndex(*controller, &levelIndex);
     }
     void TearDown() override {
         machine->DeInitialize();

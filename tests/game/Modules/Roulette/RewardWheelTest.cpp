@@ -1,3 +1,5 @@
+#include "game/support/ArrowTestAccess.h"
+#include "game/support/BaseRouletteTestAccess.h"
 #include "game/support/EngineFixture.h"
 
 #include "game/Modules/Roulette/Scripts/Arrow.h"
@@ -32,9 +34,9 @@ protected:
         engine::GameObject* root = engine::GameObject::Create("Wheel");
         engine::GameObject* arrowObject = engine::GameObject::Create("Arrow", root->transform());
         arrow = arrowObject->AddComponent<Arrow>();
-        arrow->_arrow = engine::GameObject::Create("Image", arrowObject->transform())->transform();
+        ArrowTestAccess::SetArrow(*arrow, engine::GameObject::Create("Image", arrowObject->transform())->transform());
         auto* wheel = root->AddComponent<TShape>();
-        wheel->_arrow = arrow;
+        BaseRouletteTestAccess::SetArrow(*wheel, arrow);
         for (int boost : boosts) {
             wheel->slices.push_back({boost, engine::Color::white()});
             wheel->slicesTr.emplace_back(engine::GameObject::Create("Slot", root->transform())->transform());
@@ -62,7 +64,7 @@ protected:
         rewarded = std::make_shared<fakeads::Rewarded>();
         fakeads::Install(std::make_shared<fakeads::Banner>(), rewarded);
         SimpleRoulette* wheel = MakeWheel<SimpleRoulette>({2, 3, 5, 3, 2});
-        wheel->_rectSize = {500.0f, 80.0f};
+        BaseRouletteTestAccess::SetRectSize(*wheel, {500.0f, 80.0f});
         wheel->arrowDuration = 2.0f;
         manager->Activate();
         return wheel;
@@ -112,7 +114,7 @@ TEST_F(RewardWheelTest, AHalfCircleOfFiveSlotsUsesOneHundredSeventyEightDegreesA
 
 TEST_F(RewardWheelTest, TheSlotUnderTheArrowIsScaledUpAndItsMultiplierReported) {
     SimpleRoulette* wheel = MakeWheel<SimpleRoulette>({2, 3, 5, 3, 2});
-    wheel->_rectSize = {500.0f, 80.0f};
+    BaseRouletteTestAccess::SetRectSize(*wheel, {500.0f, 80.0f});
     wheel->arrowDuration = 2.0f;
     std::vector<int> boosts;
     wheel->OnValueChanged.Subscribe([&](int boost) { boosts.push_back(boost); });

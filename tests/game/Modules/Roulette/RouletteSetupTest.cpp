@@ -5,6 +5,7 @@
 #include "game/Modules/UIModule/Scripts/Roulette/RouletteManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/support/AssetRegistryTestAccess.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST_F(RouletteSetupTest, ADamagedWheelAssetBuildsNoWheelAndSaysWhy) {
         SCOPED_TRACE(c.name);
         testsupport::TempFolder assets;
         if (c.content) assets.Write(std::string(RouletteConfig::PATH) + ".json", *c.content);
-        engine::AssetRegistry::Clear();
+        engine::AssetRegistryTestAccess::Clear();
         engine::AssetRegistry::SetRoot(assets.path());
         auto* parent = static_cast<engine::RectTransform*>(engine::GameObject::CreateWith<engine::RectTransform>("Panel")->transform());
         testsupport::LogCapture log;

@@ -4,6 +4,7 @@
 #include "game/Modules/Tutorial/LobbyTutorialConfig.h"
 #include "game/Modules/Tutorial/Runners/BattlePassTutorialRunner.h"
 #include "game/Modules/Tutorial/Runners/BuyEvolutionTutorialRunner.h"
+#include "game/support/BattlePassTutorialRunnerTestAccess.h"
 #include "game/support/OwnedPurchaseRule.h"
 #include "game/Modules/Tutorial/TutorialHighlight.h"
 #include "game/Modules/Tutorial/TutorialSetup.h"
@@ -60,7 +61,7 @@ TEST_F(TutorialFixture, TheBattlePassStageEndsOnlyWhenTheChosenRewardIsClaimed) 
         runner = engine::GameObject::Create("Runner")->AddComponent<game::BattlePassTutorialRunner>();
         runner->exitStageEvent = &exitStage;
         runner->tierRewardsConfig = &tier;
-        runner->_battlePassPopup = popup;
+        game::BattlePassTutorialRunnerTestAccess::SetBattlePassPopup(*runner, popup);
     }
     Step();
     startTutorial.Raise("battle_pass");

@@ -15,6 +15,10 @@
 #include "game/WexoToolKit/Runtime/Core/Statistics/GameStatistic.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
+#include "game/support/HighlightMaskControllerTestAccess.h"
+#include "game/support/PointerTestAccess.h"
+#include "game/support/TutorialPopupTestAccess.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -74,7 +78,7 @@ protected:
         context->analyticsManager = std::make_unique<game::AnalyticsManager>(context->GameStatistic.get(), holder,
                                                                              [](const std::string&, const std::string&) { return 0; });
         context->analyticsManager->SetTrackers(holder);
-        game::WexoToolKit::Instance().SetContext(std::move(context));
+        game::WexoToolKitTestAccess::SetContext(game::WexoToolKit::Instance(), std::move(context));
         endedToken = ended.Subscribe([this](const std::string& id) { endedIds.push_back(id); });
         holdSprite = engine::Sprite::Create(engine::Texture2D::White());
         releaseSprite = engine::Sprite::Create(engine::Texture2D::White());
@@ -95,22 +99,22 @@ protected:
         engine::UiBuilder hole = overlay.Child("Hole").Size(100.0f, 100.0f);
         mask->SetShape(hole.rect());
         highlight = overlay.Add<game::HighlightMaskController>();
-        highlight->_bgImage = mask;
-        highlight->_highlightMask = hole.rect();
+        game::HighlightMaskControllerTestAccess::SetBgImage(*highlight, mask);
+        game::HighlightMaskControllerTestAccess::SetHighlightMask(*highlight, hole.rect());
 
         engine::UiBuilder popupNode = layer.Panel("Popup").Size(200.0f, 80.0f);
         popup = popupNode.Add<game::TutorialPopup>();
         popup->openEvent = &showPopup;
-        popup->_onCloseEvent = &closePopup;
+        game::TutorialPopupTestAccess::SetOnCloseEvent(*popup, &closePopup);
         popup->Duration = 0.5f;
-        popup->_text = popupNode.Label("Text", "").Stretch().Get<engine::Text>();
-        popup->_rectTransform = popupNode.rect();
+        game::TutorialPopupTestAccess::SetText(*popup, popupNode.Label("Text", "").Stretch().Get<engine::Text>());
+        game::TutorialPopupTestAccess::SetRectTransform(*popup, popupNode.rect());
 
         engine::UiBuilder pointerNode = layer.Icon("Pointer", releaseSprite).Size(60.0f, 60.0f);
         pointer = pointerNode.Add<game::Pointer>();
-        pointer->_image = pointerNode.Get<engine::Image>();
-        pointer->_pointerHold = holdSprite;
-        pointer->_pointerRelease = releaseSprite;
+        game::PointerTestAccess::SetImage(*pointer, pointerNode.Get<engine::Image>());
+        game::PointerTestAccess::SetPointerHold(*pointer, holdSprite);
+        game::PointerTestAccess::SetPointerRelease(*pointer, releaseSprite);
 
         manager = layer.Child("Manager").Add<game::TutorialManager>();
         manager->ExitStage = &exitStage;

@@ -1,7 +1,10 @@
 #include "TutorialFixture.h"
 
+#include "engine/assets/AssetReader.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Sequence.h"
+
+#include <nlohmann/json.hpp>
 
 namespace tutorialtest {
 namespace {
@@ -84,7 +87,7 @@ TEST_F(TutorialManagerTest, StartsThatCannotRunAreLoggedAndLeaveTheRunningTutori
 }
 
 TEST_F(TutorialManagerTest, AnAutoNextStageEndsWithItsAnimationInRealTimeAndIsNotReported) {
-    shortDelay._delayTime = 0.5f;
+    shortDelay.Deserialize(engine::AssetReader(nlohmann::json{{"_delayTime", 0.5f}}, "Delay.json"));
     BuildLayer({MakeTutorial("auto", {MakeStage("wait", {Action(&shortDelay)}, true), MakeStage("tap", {Action(&click)})})});
     engine::Time::SetTimeScale(0.0f);
     startTutorial.Raise("auto");

@@ -8,6 +8,8 @@
 #include "game/WexoToolKit/Runtime/Core/Ads/NoInternetAds.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
+#include "game/support/BaseScreenTestAccess.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/di/DiContainer.h"
 #include "engine/tween/Tween.h"
@@ -72,7 +74,7 @@ protected:
             if (withCanvas) object->AddComponent<engine::Canvas>();
             object->AddComponent<engine::CanvasGroup>();
             screen = object->AddComponent<RecordingScreen>();
-            screen->_exitableState = state;
+            game::BaseScreenTestAccess::SetExitableState(*screen, state);
             screen->journal = &journal;
             for (auto [signal, what] : {std::pair{&screen->showStarted, "showStarted"}, {&screen->hideStarted, "hideStarted"},
                                         {&screen->showFinished, "showFinished"}, {&screen->hideFinished, "hideFinished"}}) {
@@ -197,7 +199,7 @@ TEST_F(BaseScreenTest, AnimationsRestartWhenShowingStartsAndPlayWhenItEnds) {
         marked->gameObject()->AddComponent<game::DisableAutoPlay>();
         inactive = make("Inactive", false);
         inactive->gameObject()->SetActive(false);
-        screen->_playTweenAnimationsAfterShow = true;
+        game::BaseScreenTestAccess::SetPlayTweenAnimationsAfterShow(*screen, true);
     });
     const auto collected = sa->animations();
     ASSERT_EQ(collected.size(), 1u) << "autoplaying, marked and inactive components are left alone";
@@ -219,7 +221,7 @@ TEST_F(BaseScreenTest, ShowingPlaysItsSoundAndAsksForTheInterstitialWhenConfigur
     auto context = std::make_unique<game::WexoToolKitContext>();
     context->adManager = std::make_unique<game::AdManager>(std::make_shared<game::NoInternetInterstitial>(), std::make_shared<game::NoInternetRewarded>(),
                                                            nullptr, std::make_shared<game::NoInternetBanner>(), nullptr);
-    game::WexoToolKit::Instance().SetContext(std::move(context));
+    game::WexoToolKitTestAccess::SetContext(game::WexoToolKit::Instance(), std::move(context));
     const testsupport::AdRequestLog adRequests;
     engine::DiContainer container;
     container.Bind<game::IAudioPlayer>().FromInstance(&sounds);

@@ -6,6 +6,8 @@
 #include "game/Modules/UIModule/Scripts/Popups/PopupContainer.h"
 #include "game/Modules/UIModule/Scripts/Popups/PopupInitializer.h"
 #include "game/Modules/UIModule/Scripts/Popups/SettingsPopup.h"
+#include "game/support/PopupInitializerTestAccess.h"
+#include "game/support/SettingsPopupTestAccess.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/di/DiContainer.h"
@@ -100,8 +102,8 @@ protected:
             engine::World::ConstructionScope scope;
             engine::GameObject* object = engine::GameObject::Create("PopupInitializer");
             initializer = object->AddComponent<game::PopupInitializer>();
-            initializer->_popupContainer = &popups;
-            initializer->_popupPool = pool->transform();
+            game::PopupInitializerTestAccess::SetPopupContainer(*initializer, &popups);
+            game::PopupInitializerTestAccess::SetPopupPool(*initializer, pool->transform());
             container.Inject(initializer);
         }
         return initializer;
@@ -251,7 +253,7 @@ TEST_F(PopupTest, TheSettingsPopupClosesByItsButtonAndTouchesNothingElse) {
         auto* settings = popup->AddComponent<game::SettingsPopup>();
         engine::GameObject* close = engine::GameObject::CreateWith<engine::RectTransform>("Close", popup->transform());
         close->AddComponent<engine::Image>();
-        settings->_closeBtn = close->AddComponent<engine::Button>();
+        game::SettingsPopupTestAccess::SetCloseBtn(*settings, close->AddComponent<engine::Button>());
         return popup;
     });
     popups.datas = {{&openNote, {"Test/Settings"}}};

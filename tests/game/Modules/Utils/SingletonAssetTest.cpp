@@ -1,6 +1,7 @@
 #include "game/support/EngineFixture.h"
 
 #include "game/Modules/Utils/SingletonAsset.h"
+#include "game/support/SingletonAssetTestAccess.h"
 
 #include "engine/assets/Asset.h"
 
@@ -19,7 +20,7 @@ TEST_F(SingletonAssetTest, ATypeWithoutAResourceGetsOneEmptyInstanceForTheRun) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(SingletonAsset<UnlistedSettings>::Instance(), first);
     EXPECT_EQ(SingletonAsset<UnlistedSettings>::FileAssetPath, "UnlistedSettings");
-    SingletonAsset<UnlistedSettings>::ResetInstance();
+    SingletonAssetTestAccess::Forget<UnlistedSettings>();
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "game/Plugins/TweenComponents/TweenAnimation.h"
 #include "game/Plugins/TweenComponents/TweenSequence.h"
+#include "game/support/TweenAnimationBaseTestAccess.h"
+#include "game/support/TweenAnimationTestAccess.h"
+#include "game/support/TweenSequenceTestAccess.h"
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -47,8 +50,8 @@ protected:
     TweenAnimation* Make(const std::function<void(AnimationBehaviour&)>& configure, TweenSettings settings) {
         engine::World::ConstructionScope scope; // wakes (the component is created) when the scope closes
         auto* animation = engine::GameObject::Create("Animated")->AddComponent<TweenAnimation>();
-        animation->_settings = std::move(settings);
-        configure(animation->_behaviour);
+        TweenAnimationTestAccess::SetSettings(*animation, std::move(settings));
+        configure(TweenAnimationBaseTestAccess::Behaviour(*animation));
         animation->_behaviour.events.onComplete.Subscribe([this] { journal.push_back("complete"); });
         animation->_behaviour.events.onKill.Subscribe([this] { journal.push_back("kill"); });
         animation->_behaviour.events.onPause.Subscribe([this] { journal.push_back("pause"); });
@@ -260,8 +263,8 @@ TEST_F(TweenComponentsTest, EveryAnimationTypeBuildsATweenOnItsTarget) {
 TEST_F(TweenComponentsTest, ASequenceNeedsTwoRecordsAndParallelRecordsStartTogether) {
     auto* sequence = holder->AddComponent<TweenSequence>();
     testsupport::LogCapture log(engine::LogLevel::Error);
-    sequence->_behaviour.playOnCreate = false;
-    sequence->_tweens = {MoveX()};
+    TweenAnimationBaseTestAccess::Behaviour(*sequence).playOnCreate = false;
+    TweenSequenceTestAccess::SetTweens(*sequence, {MoveX()});
     sequence->Play();
     EXPECT_FALSE(sequence->tween());
     EXPECT_TRUE(log.Has({"Sequence cann't contains less than 2 tweens!"}));
@@ -272,8 +275,8 @@ TEST_F(TweenComponentsTest, ASequenceNeedsTwoRecordsAndParallelRecordsStartToget
     scale.vector3Value = {3, 3, 3};
     scale.duration = 1.0f;
     scale.isParallel = true;
-    sequence->_tweens = {MoveX(), scale, MoveX(0.0f)};
-    sequence->_loopsCount = 2;
+    TweenSequenceTestAccess::SetTweens(*sequence, {MoveX(), scale, MoveX(0.0f)});
+    TweenSequenceTestAccess::SetLoopsCount(*sequence, 2);
     sequence->Play();
     Step(0.5f);
     EXPECT_NEAR(X(), 5.0f, 1e-4f);
@@ -285,7 +288,7 @@ TEST_F(TweenComponentsTest, ASequenceNeedsTwoRecordsAndParallelRecordsStartToget
 
 TEST_F(TweenComponentsTest, CopiesKeepEverythingButTheEvents) {
     auto* sequence = holder->AddComponent<TweenSequence>();
-    sequence->_behaviour.playOnCreate = false;
+    TweenAnimationBaseTestAccess::Behaviour(*sequence).playOnCreate = false;
     sequence->AddNew(true); // nothing to copy: a fresh element
     ASSERT_EQ(sequence->_tweens.size(), 1u);
     EXPECT_TRUE(sequence->_tweens[0].isSequenceElement);
@@ -314,7 +317,9 @@ TEST_F(TweenComponentsTest, FreshSettingsAreLinearWhiteAndOneLoop) {
     EXPECT_NEAR(settings.curve.Evaluate(0.3f), 0.3f, 1e-5f);
     EXPECT_FALSE(settings.transformValue);
     TweenAnimation animation;
-    animation._settings.duration = 9.0f;
+    TweenSettings longer = TweenAnimationBase::CreateNewSettings();
+    longer.duration = 9.0f;
+    TweenAnimationTestAccess::SetSettings(animation, longer);
     animation.Reset();
     EXPECT_EQ(animation._settings.duration, 0.0f);
 }

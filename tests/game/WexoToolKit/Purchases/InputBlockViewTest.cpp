@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/support/PrefabTestAccess.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -15,7 +16,7 @@ class InputBlockViewTest : public ToolkitTest {
 protected:
     void TearDown() override {
         SDKSettings::Instance().subscriptionSettings().InputBlockLoading.name.clear();
-        engine::Prefab::Clear();
+        engine::PrefabTestAccess::Clear();
         ToolkitTest::TearDown();
     }
 };

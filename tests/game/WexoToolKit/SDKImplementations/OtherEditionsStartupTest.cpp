@@ -9,6 +9,7 @@
 #include "game/WexoToolKit/SDKImplementations/Firebase/FirebaseImpressionHandler.h"
 #include "game/WexoToolKit/SDKImplementations/Firebase/FirebaseInit.h"
 #include "game/WexoToolKit/SDKImplementations/GameAnalytics/GameAnalyticsInit.h"
+#include "game/support/WexoToolKitContextTestAccess.h"
 
 #include <memory>
 #include <string>
@@ -42,7 +43,7 @@ TEST_F(OtherEditionsStartupTest, EachStartCompletesAtOnceAndWritesItsLineInTheSt
         {std::make_shared<AmazonIAPInit>(std::make_shared<AmazonIapListener>()), "AmazonIAPInit", "[SDKes] Amazon IAP Initilize"},
     };
     WexoToolKitContext context;
-    for (const Case& c : cases) context._sdksToInit.push_back(c.sdk);
+    for (const Case& c : cases) WexoToolKitContextTestAccess::AddSdkToInit(context, c.sdk);
     SDKInitializationStep step;
     step.SetContext(&context);
 

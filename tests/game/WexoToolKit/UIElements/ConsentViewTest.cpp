@@ -4,6 +4,7 @@
 #include "game/WexoToolKit/UIElements/Consent/ConsentView.h"
 #include "game/WexoToolKit/UIElements/Consent/LearnMoreAboutWebIndexingButton.h"
 #include "game/WexoToolKit/UIElements/Consent/TextLinkHandler.h"
+#include "game/support/ConsentViewTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -41,16 +42,16 @@ protected:
         UiBuilder root = UiBuilder::MakeCanvas("Dialog", {400.0f, 300.0f});
         UiBuilder main = root.Panel("Main").Size(300.0f, 200.0f);
         auto* view = root.Add<ConsentView>();
-        view->_consentView = engine::Ref<engine::GameObject>(main.object());
+        ConsentViewTestAccess::SetConsentView(*view, engine::Ref<engine::GameObject>(main.object()));
         view->agreeButton = main.TextButton("Agree", "Agree").Get<engine::Button>();
         view->disagreeButton = main.TextButton("Disagree", "No").Get<engine::Button>();
         if (close) view->closeButton = main.TextButton("Close", "x").Get<engine::Button>();
         if (publicWebData) {
             UiBuilder text = main.Label("Text", "Read about <link=public>public web data</link>.").Size(300.0f, 40.0f);
-            view->_publicWebDataLink = text.Add<TextLinkHandler>();
+            ConsentViewTestAccess::SetPublicWebDataLink(*view, text.Add<TextLinkHandler>());
             UiBuilder panel = root.Panel("PublicWebData").Size(300.0f, 200.0f);
-            view->_publicWebDataView = engine::Ref<engine::GameObject>(panel.object());
-            view->_closePublicWebDataButton = panel.TextButton("Back", "Back").Get<engine::Button>();
+            ConsentViewTestAccess::SetPublicWebDataView(*view, engine::Ref<engine::GameObject>(panel.object()));
+            ConsentViewTestAccess::SetClosePublicWebDataButton(*view, panel.TextButton("Back", "Back").Get<engine::Button>());
         }
         view->OnAgree.Subscribe([this] { heard.push_back("agree"); });
         view->OnDisagree.Subscribe([this] { heard.push_back("disagree"); });

@@ -6,21 +6,16 @@
 
 namespace game {
 
-namespace {
-// Never destroyed at exit (see WexoToolKit); ResetInstance frees it.
-std::unique_ptr<EventsObserver>& InstanceStorage() {
+std::unique_ptr<EventsObserver>& EventsObserver::InstanceStorage() {
     static auto* instance = new std::unique_ptr<EventsObserver>();
     return *instance;
 }
-} // namespace
 
 EventsObserver& EventsObserver::Instance() {
     auto& instance = InstanceStorage();
     if (!instance) instance = std::make_unique<EventsObserver>();
     return *instance;
 }
-
-void EventsObserver::ResetInstance() { InstanceStorage().reset(); }
 
 EventsObserver::Subscription EventsObserver::SubscribeToEvent(const std::string& eventName, Handler handler) {
     const Subscription token = _nextToken++;

@@ -24,8 +24,6 @@ public:
 
     // The bus, created on first use.
     static EventsObserver& Instance();
-    // Drops the bus and every subscription (tests; a run never does this).
-    static void ResetInstance();
 
     // Appends `handler` to the name's list (subscribing twice keeps both copies); returns the token
     // that UnsubscribeFromEvent takes.
@@ -44,6 +42,11 @@ public:
     std::size_t HandlerCount(const std::string& eventName) const;
 
 private:
+    friend struct EventsObserverTestAccess;
+
+    // Never destroyed at exit (see WexoToolKit).
+    static std::unique_ptr<EventsObserver>& InstanceStorage();
+
     struct Entry {
         Subscription token;
         std::shared_ptr<Handler> handler;

@@ -6,6 +6,7 @@
 #include "game/Scripts/Core/Gameplay/Head/SnakeHeadCrownController.h"
 #include "game/Scripts/Core/Gameplay/Skins/SnakeModelAnimator.h"
 #include "game/Scripts/Core/Gameplay/Head/SnakeTrigger.h"
+#include "game/support/CameraHelperTestAccess.h"
 
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -107,7 +108,7 @@ protected:
         object->transform()->SetPosition({0, 30, -5});
         object->transform()->SetRotation(engine::Quaternion::LookRotation(Vector3{0, -30, 5}));
         object->AddComponent<engine::Camera>();
-        game::CameraHelper::ResetCache();
+        game::CameraHelperTestAccess::ResetCache();
     }
 };
 

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(GrowthTest, MultiplierPricesGrowWithThePartCount) {
     FoodProcessor::Settings settings;
-    settings._nextBodyPartNutritionMultiplier = 2.0f;
+    settings.Deserialize(engine::AssetReader(nlohmann::json{{"_nextBodyPartNutritionMultiplier", 2.0f}}, "Growth.json"));
     FoodProcessor* food = Processor(settings);
     const float m = 2.0f;
     for (float price : {3 * m, 6 * m, 10 * m, 15 * m}) {
@@ -111,7 +111,7 @@ TEST_F(GrowthTest, AFeedOfZeroStillAnnouncesAndASwitchedOffProcessorFeedsNothing
 TEST_F(GrowthTest, PartsBoughtByFoodJoinTheBodyBeforeTheTail) {
     SnakeController* bot = Spawn(PlayerType::Bot);
     game::SnakeBodyPart* tail = bot->BodyParts().back();
-    bot->GetFoodProcessor()->settings._nextBodyPartNutritionMultiplier = 1.0f;
+    bot->GetFoodProcessor()->settings.Deserialize(engine::AssetReader(nlohmann::json{{"_nextBodyPartNutritionMultiplier", 1.0f}}, "Growth.json"));
     bot->GetFoodProcessor()->Initialize(0.0f, 3);
     bot->Feed(3.0f + 6.0f, true); // two parts, at 3 and 6
     EXPECT_EQ(bot->PiecesCount(), 4);

@@ -4,6 +4,7 @@
 #include "game/Scripts/Core/Gameplay/Camera/FollowCamera.h"
 #include "game/Scripts/Core/Gameplay/Camera/SnakeCamera.h"
 #include "game/Scripts/Core/Gameplay/Growth/ILocationGrowthSource.h"
+#include "game/support/SnakeCameraTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -59,8 +60,8 @@ protected:
         follow->rotation = engine::Quaternion::Euler(PITCH, 0.0f, 0.0f);
         follow->fieldOfView = 50.0f;
         auto* camera = snake->AddComponent<SteadySnakeCamera>();
-        camera->_camera = follow;
-        for (std::size_t i = 0; i < thresholds.size(); ++i) camera->_settings.push_back({thresholds[i], 22.0f + 4.0f * static_cast<float>(i)});
+        game::SnakeCameraTestAccess::SetCamera(*camera, follow);
+        for (std::size_t i = 0; i < thresholds.size(); ++i) game::SnakeCameraTestAccess::AddSettings(*camera, {thresholds[i], 22.0f + 4.0f * static_cast<float>(i)});
         camera->speedToDistanceCurveValue = &speedCurve;
         camera->Construct(engine::Optional<game::ILocationGrowthSource>{located ? &location : nullptr});
         GameObject* main = GameObject::Create("Main Camera");

@@ -1,5 +1,8 @@
 #include "engine/render/RenderTestSupport.h"
 #include "game/support/LitColour.h"
+#include "engine/support/AssetRegistryTestAccess.h"
+#include "engine/support/PrefabTestAccess.h"
+#include "engine/support/SceneManagerTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include "game/GameSetup.h"
@@ -59,9 +62,9 @@ protected:
         if (machine) machine->DeInitialize();
         machine.reset();
         if (started) engine::Engine::Shutdown();
-        engine::SceneManager::ClearRegistrations();
-        engine::Prefab::Clear();
-        engine::AssetRegistry::Clear();
+        engine::SceneManagerTestAccess::ClearRegistrations();
+        engine::PrefabTestAccess::Clear();
+        engine::AssetRegistryTestAccess::Clear();
     }
     rendertest::Screenshot Capture() {
         rendertest::Screenshot shot;
@@ -154,9 +157,9 @@ protected:
     }
     void TearDown() override {
         OffscreenFixture::TearDown();
-        engine::SceneManager::ClearRegistrations();
-        engine::Prefab::Clear();
-        engine::AssetRegistry::Clear();
+        engine::SceneManagerTestAccess::ClearRegistrations();
+        engine::PrefabTestAccess::Clear();
+        engine::AssetRegistryTestAccess::Clear();
     }
     static const game::SnakeModelConfig* Model(const std::string& name) {
         return engine::AssetRegistry::Load<game::SnakeModelConfig>("Gameplay/Snake/Models/" + name);

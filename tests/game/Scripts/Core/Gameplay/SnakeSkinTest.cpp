@@ -5,6 +5,7 @@
 #include "game/Scripts/Core/Gameplay/Skins/SnakeModelAnimator.h"
 #include "game/Scripts/Core/Gameplay/Skins/SnakeModelConfig.h"
 #include "game/Scripts/Core/Gameplay/Skins/SnakeSkinListener.h"
+#include "game/support/SnakeSkinListenerTestAccess.h"
 
 #include "engine/core/Random.h"
 #include "support/AllocationCounter.h"
@@ -292,7 +293,7 @@ TEST_F(SkinTest, AModelArrivingAfterItsParentWasDestroyedIsReleased) {
     testsupport::LogCapture errors(engine::LogLevel::Error);
     GameObject* holder = GameObject::Create("Holder");
     auto* listener = holder->AddComponent<game::SnakeSkinListener>();
-    listener->_parent = GameObject::Create("Parent", holder->transform())->transform();
+    game::SnakeSkinListenerTestAccess::SetParent(*listener, GameObject::Create("Parent", holder->transform())->transform());
     listener->Initialize(false);
     listener->ManuallySetSkin(engine::AssetRegistry::Load<game::SnakeSkinConfig>("Gameplay/Snake/Skins/Ember"));
     EXPECT_TRUE(listener->IsLoading());

@@ -1,3 +1,4 @@
+#include "game/support/BaseShopPreviewListenerTestAccess.h"
 #include "game/support/EngineFixture.h"
 
 #include "game/Scripts/Core/Gameplay/Skins/BaseShopPreviewListener.h"
@@ -50,7 +51,7 @@ protected:
 TEST_F(ShopPreviewTest, AQuickRunOfSelectionsEndsOnTheLatestAndARepeatLoadsAgain) {
     CategoryInstance category;
     auto* listener = engine::GameObject::Create("Part")->AddComponent<RecordingListener>();
-    listener->_categoriesInstance = &category;
+    BaseShopPreviewListenerTestAccess::SetCategoriesInstance(*listener, &category);
     listener->SetLoadLatestQueued(true); // as the shop preview's snake stage sets its listeners
     listener->Initialize(true);
     Skin* a = MakeSkin("a");

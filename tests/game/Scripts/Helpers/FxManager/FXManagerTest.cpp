@@ -4,6 +4,7 @@
 #include "game/Scripts/Helpers/FxManager/FXManager.h"
 #include "game/Scripts/Helpers/FxManager/FxSettings.h"
 #include "game/Scripts/Helpers/FxManager/UiParticleFX.h"
+#include "game/support/FXManagerTestAccess.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
@@ -27,7 +28,7 @@ protected:
     FXManager* MakeManager(FxSettings* settings = nullptr) {
         GameObject* root = Prefab::Instantiate(FXManager::FXManagerPath);
         FXManager* manager = root ? root->GetComponent<FXManager>() : nullptr;
-        if (manager && settings) manager->_fxSettings = settings;
+        if (manager && settings) FXManagerTestAccess::SetFxSettings(*manager, settings);
         Step();
         return manager;
     }

@@ -11,6 +11,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/support/AssetRegistryTestAccess.h"
+#include "engine/support/PrefabTestAccess.h"
+#include "engine/support/SceneManagerTestAccess.h"
 
 using namespace engine;
 
@@ -29,9 +32,9 @@ protected:
     }
     void TearDown() override {
         OffscreenFixture::TearDown();
-        SceneManager::ClearRegistrations();
-        Prefab::Clear();
-        AssetRegistry::Clear();
+        SceneManagerTestAccess::ClearRegistrations();
+        PrefabTestAccess::Clear();
+        AssetRegistryTestAccess::Clear();
     }
 };
 

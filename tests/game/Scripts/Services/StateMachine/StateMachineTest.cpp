@@ -1,3 +1,4 @@
+#include "game/support/ComponentStateListenerTestAccess.h"
 #include "game/support/EngineFixture.h"
 
 #include "game/Scripts/Infrastructure/RoutineRunner.h"
@@ -144,7 +145,7 @@ TEST_F(StateMachineTest, OneUpdateRoutineServesEveryAction) {
 TEST_F(StateMachineTest, ListenerRaisesItsEventsUntilItIsDestroyed) {
     engine::GameObject* object = engine::GameObject::Create("Listener");
     auto* listener = object->AddComponent<ComponentStateListener>();
-    listener->_exitableState = a;
+    ComponentStateListenerTestAccess::SetExitableState(*listener, a);
     std::vector<std::string> heard;
     listener->OnEnterEvent.Subscribe([&] { heard.push_back("enter"); });
     listener->OnExitEvent.Subscribe([&] { heard.push_back("exit"); });
@@ -163,7 +164,7 @@ TEST_F(StateMachineTest, ListenerRaisesItsEventsUntilItIsDestroyed) {
 TEST_F(StateMachineTest, IntStateListenerRaisesEnterThenThePayload) {
     engine::GameObject* object = engine::GameObject::Create("IntListener");
     auto* listener = object->AddComponent<IntStateListener>();
-    listener->_exitableState = payload;
+    ComponentStateListenerTestAccess::SetExitableState(*listener, payload);
     std::vector<std::string> heard;
     listener->OnEnterEvent.Subscribe([&] { heard.push_back("enter"); });
     listener->PayloadEntered.Subscribe([&](int value) { heard.push_back("payload " + std::to_string(value)); });

@@ -9,6 +9,8 @@
 #include "game/Scripts/Systems/CurrencySystem/CurrencySoundListener.h"
 #include "game/Scripts/Systems/CurrencySystem/Demo/AddCoinOnClick.h"
 #include "game/Scripts/Systems/CurrencySystem/Demo/RightToLeft.h"
+#include "game/support/AddCoinOnClickTestAccess.h"
+#include "game/support/BindCurrencyTextTestAccess.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
@@ -43,8 +45,8 @@ protected:
             counter = object->AddComponent<BindCurrencyText>();
             counter->AssetVariable = currency;
             counter->CoinsCountText = *text;
-            counter->_animationDuration = duration;
-            counter->_animationDelay = delay;
+            BindCurrencyTextTestAccess::SetAnimationDuration(*counter, duration);
+            BindCurrencyTextTestAccess::SetAnimationDelay(*counter, delay);
         }
         Step();
         return counter;
@@ -233,7 +235,7 @@ TEST_F(CurrencyListenersTest, TheDemoButtonFliesTowardsItsTargetOrBackWhenItSpen
         add->Currency = coins;
         add->CurrencyFX = FxEnum::P_GoldAttractor;
         add->Target = target;
-        add->_numberOfCoins = c.coins;
+        AddCoinOnClickTestAccess::SetNumberOfCoins(*add, c.coins);
         reports.clear();
         add->OnClick();
         ASSERT_TRUE(coins->Value().PositionData.has_value());

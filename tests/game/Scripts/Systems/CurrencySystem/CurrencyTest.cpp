@@ -1,5 +1,6 @@
 #include "CurrencyTestFixture.h"
 
+#include "engine/support/AssetRegistryTestAccess.h"
 #include "engine/support/TestFolders.h"
 
 #include "game/Scripts/Systems/CurrencySystem/CurrencyRegistration.h"
@@ -191,7 +192,7 @@ TEST_F(CurrencyRulesTest, TheReportAloneReadsTheRecordedPreviousCount) {
 }
 
 TEST_F(CurrencyRulesTest, WithoutAnAnalyticsManagerTheChangeIsMadeAndTheReportSkippedWithAWarning) {
-    WexoToolKit::Instance().SetContext(nullptr);
+    WexoToolKitTestAccess::SetContext(WexoToolKit::Instance(), nullptr);
     Currency* coins = Coins();
     coins->AddToValue(8, FxEnum::P_GoldAttractor, std::nullopt, "result");
     EXPECT_EQ(coins->Value().Coins, 8);
@@ -248,7 +249,7 @@ protected:
     }
     void Stop() {
         engine::Engine::Shutdown();
-        engine::AssetRegistry::Clear();
+        engine::AssetRegistryTestAccess::Clear();
         WexoToolKitTestAccess::Reset();
     }
     void Restart() {

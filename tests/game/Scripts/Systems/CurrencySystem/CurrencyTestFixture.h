@@ -12,6 +12,7 @@
 #include "game/WexoToolKit/Runtime/Core/WexoGamesLoger.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Component.h"
@@ -97,7 +98,7 @@ protected:
         context->analyticsManager = std::make_unique<game::AnalyticsManager>(context->GameStatistic.get(), holder,
                                                                              [](const std::string&, const std::string&) { return 0; });
         context->analyticsManager->SetTrackers(holder);
-        game::WexoToolKit::Instance().SetContext(std::move(context));
+        game::WexoToolKitTestAccess::SetContext(game::WexoToolKit::Instance(), std::move(context));
     }
 
     static game::Currency* Load(const std::string& path) { return engine::AssetRegistry::Load<game::Currency>(path); }

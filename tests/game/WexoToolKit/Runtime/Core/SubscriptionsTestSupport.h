@@ -6,7 +6,10 @@
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/ISubscription.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
 
+#include "engine/assets/AssetReader.h"
 #include "engine/storage/StoredSettings.h"
+
+#include <nlohmann/json.hpp>
 
 #include <set>
 
@@ -103,7 +106,7 @@ protected:
         auto view = [](const char* name, const char* prefab) {
             SubscriptionViewData data;
             data.Name = name;
-            data._gpTemplate.name = prefab;
+            data.Deserialize(engine::AssetReader(nlohmann::json{{"_gpTemplate", {{"$prefab", prefab}}}}, "Subscriptions.json"));
             return data;
         };
         const SubscriptionViewData main = view("main", "Test/MainOffer");

@@ -8,6 +8,7 @@
 #include "game/WexoToolKit/SDKImplementations/Firebase/FirebaseImpressionHandler.h"
 #include "game/WexoToolKit/SDKImplementations/Firebase/FirebaseInit.h"
 #include "game/WexoToolKit/SDKImplementations/Firebase/FirebaseRemoteConfig.h"
+#include "game/support/WexoToolKitContextTestAccess.h"
 
 #include "sdk/AnalyticsPlatformSandbox.h"
 
@@ -89,7 +90,7 @@ TEST_F(FirebaseTest, AFailedHookUpFaultsTheStartAndTheStepSkipsItsLine) {
     auto failing = std::make_shared<RecordingHookUp>();
     failing->failHookUp = true;
     WexoToolKitContext context;
-    context._sdksToInit = {failing, std::make_shared<FirebaseCrashlytics>()};
+    WexoToolKitContextTestAccess::SetSdksToInit(context, {failing, std::make_shared<FirebaseCrashlytics>()});
     SDKInitializationStep step;
     step.SetContext(&context);
 

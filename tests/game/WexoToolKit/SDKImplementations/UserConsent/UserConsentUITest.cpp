@@ -2,6 +2,7 @@
 
 #include "game/WexoToolKit/Runtime/Core/ExternalLink.h"
 #include "game/WexoToolKit/SDKImplementations/UserConsent/UserConsentUI.h"
+#include "game/support/UserConsentUITestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -20,8 +21,8 @@ protected:
         ExternalLink::SetOpener([this](const std::string& url) { opened.push_back(url); });
         engine::GameObject* root = engine::GameObject::Create("UserConsent");
         popup = root->AddComponent<UserConsentUI>();
-        popup->_continue = engine::GameObject::Create("Continue", root->transform())->AddComponent<engine::Button>();
-        popup->_privacyPolicy = engine::GameObject::Create("Privacy", root->transform())->AddComponent<engine::Button>();
+        UserConsentUITestAccess::SetContinue(*popup.Get(), engine::GameObject::Create("Continue", root->transform())->AddComponent<engine::Button>());
+        UserConsentUITestAccess::SetPrivacyPolicy(*popup.Get(), engine::GameObject::Create("Privacy", root->transform())->AddComponent<engine::Button>());
     }
     void TearDown() override {
         ExternalLink::SetOpener(nullptr);

@@ -1,6 +1,7 @@
 #include "game/WexoToolKit/Runtime/Core/Ads/AdsTestSupport.h"
 
 #include "game/WexoToolKit/UIElements/Consent/WebIndexingSettingsView.h"
+#include "game/support/WebIndexingSettingsViewTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture2D.h"
@@ -24,11 +25,12 @@ protected:
         engine::GameObject* object = engine::GameObject::Create("ConsentSwitch");
         object->SetActive(false);
         auto* view = object->AddComponent<WebIndexingSettingsView>();
-        view->_toggleView = object->AddComponent<engine::Image>();
-        view->_buttonReference = engine::GameObject::Create("Button", object->transform())->AddComponent<engine::Button>();
-        view->_info = engine::GameObject::Create("Info", object->transform())->AddComponent<engine::Text>();
-        view->_enabledSprite = enabledSprite;
-        view->_disabledSprite = disabledSprite;
+        using Access = WebIndexingSettingsViewTestAccess;
+        Access::SetToggleView(*view, object->AddComponent<engine::Image>());
+        Access::SetButtonReference(*view, engine::GameObject::Create("Button", object->transform())->AddComponent<engine::Button>());
+        Access::SetInfo(*view, engine::GameObject::Create("Info", object->transform())->AddComponent<engine::Text>());
+        Access::SetEnabledSprite(*view, enabledSprite);
+        Access::SetDisabledSprite(*view, disabledSprite);
         object->SetActive(true);
         return view;
     }

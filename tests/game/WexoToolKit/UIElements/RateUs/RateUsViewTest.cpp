@@ -4,6 +4,7 @@
 #include "game/WexoToolKit/UIElements/RateUs/RateUsView.h"
 #include "game/WexoToolKit/UIElements/RateUs/RateUsViewTemplate.h"
 #include "game/WexoToolKit/UIElements/RateUs/StarView.h"
+#include "game/support/RateUsScaleAnimationTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -106,7 +107,7 @@ TEST_F(RateUsViewTest, TheFirstStarAloneSubmitsOneAndThePromptRunsWhileTheGameIs
 TEST_F(RateUsViewTest, APressDuringThePressAnimationIsIgnored) {
     engine::GameObject* object = engine::GameObject::Create("Button");
     auto* animation = object->AddComponent<RateUsScaleAnimation>();
-    animation->_loops = 2;
+    RateUsScaleAnimationTestAccess::SetLoops(*animation, 2);
     int completed = 0;
     animation->AnimationComplete.Subscribe([&completed] { ++completed; });
     animation->Play();

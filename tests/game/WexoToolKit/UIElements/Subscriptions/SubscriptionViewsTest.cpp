@@ -7,6 +7,7 @@
 #include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionViewsSetup.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/UniversalScaleAnimation.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/UniversalSubscriptionView.h"
+#include "game/support/UniversalScaleAnimationTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -140,8 +141,8 @@ TEST_F(SubscriptionViewsTest, TheScaleAnimationEndsWhereItsLoopsSay) {
     for (const Case& c : {Case{1, 1.1f}, Case{2, 1.0f}}) {
         engine::GameObject* object = engine::GameObject::Create("Pulse");
         auto* animation = object->AddComponent<UniversalScaleAnimation>();
-        animation->_loops = c.loops;
-        animation->_duration = 0.2f;
+        UniversalScaleAnimationTestAccess::SetLoops(*animation, c.loops);
+        UniversalScaleAnimationTestAccess::SetDuration(*animation, 0.2f);
         int completed = 0;
         animation->OnAnimationComplete.Subscribe([&] { ++completed; });
         animation->Play();

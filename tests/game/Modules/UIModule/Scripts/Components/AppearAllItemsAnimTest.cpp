@@ -3,6 +3,8 @@
 #include "game/Components/AudioComponent/Core/IAudioPlayer.h"
 #include "game/Modules/UIModule/Scripts/Components/AppearAllItemsAnim.h"
 #include "game/Modules/UIModule/Scripts/Screens/BaseScreen.h"
+#include "game/support/AppearAllItemsAnimTestAccess.h"
+#include "game/support/BaseScreenTestAccess.h"
 
 #include "engine/core/Transform.h"
 
@@ -17,14 +19,14 @@ protected:
         engine::World::ConstructionScope scope;
         engine::GameObject* object = MakeUiObject("Screen");
         screen = object->AddComponent<game::BaseScreen>();
-        screen->_exitableState = a;
+        game::BaseScreenTestAccess::SetExitableState(*screen, a);
         auto* appear = object->AddComponent<game::AppearAllItemsAnim>();
-        appear->_durationToNextAnim = gap;
+        game::AppearAllItemsAnimTestAccess::SetDurationToNextAnim(*appear, gap);
         for (int i = 0; i < count; ++i) {
             engine::GameObject* item = MakeUiObject("Item" + std::to_string(i), object->transform());
             item->transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
             items.push_back(item->transform());
-            appear->_objects.push_back(item->transform());
+            game::AppearAllItemsAnimTestAccess::AddObject(*appear, item->transform());
         }
         return appear;
     }
@@ -48,7 +50,7 @@ TEST_F(AppearAllItemsAnimTest, AnimationTimeIsNeverNegative) {
     for (const Case& c : {Case{0, 0.0f}, Case{3, 0.0f}, Case{5, 0.2f}, Case{10, 1.4f}}) {
         game::AppearAllItemsAnim* appear = MakeScreen(c.items);
         EXPECT_NEAR(appear->GetAnimationTime(), c.seconds, 1e-4f) << c.items << " items";
-        appear->_animItemDuration = -5.0f;
+        game::AppearAllItemsAnimTestAccess::SetAnimItemDuration(*appear, -5.0f);
         EXPECT_GE(appear->GetAnimationTime(), 0.0f);
         items.clear();
     }

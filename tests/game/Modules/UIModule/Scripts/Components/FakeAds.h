@@ -5,6 +5,7 @@
 #include "game/WexoToolKit/Runtime/Core/Ads/NoInternetAds.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKit.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include <functional>
 #include <memory>
@@ -46,7 +47,7 @@ public:
 // answers it.
 inline game::AdManager* Install(const std::shared_ptr<Banner>& banner, const std::shared_ptr<Rewarded>& rewarded) {
     game::WexoToolKit& toolkit = game::WexoToolKit::Instance();
-    if (!toolkit._context()) toolkit.SetContext(std::make_unique<game::WexoToolKitContext>());
+    if (!toolkit._context()) game::WexoToolKitTestAccess::SetContext(toolkit, std::make_unique<game::WexoToolKitContext>());
     game::WexoToolKitContext* context = toolkit._context();
     context->adManager = std::make_unique<game::AdManager>(std::make_shared<game::NoInternetInterstitial>(), rewarded, nullptr, banner, nullptr);
     game::AdManager* ads = context->adManager.get();

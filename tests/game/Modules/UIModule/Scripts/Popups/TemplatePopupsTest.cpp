@@ -5,6 +5,7 @@
 #include "game/Modules/UIModule/Scripts/Popups/OtherPopupWithParamsEvent.h"
 #include "game/Modules/UIModule/Scripts/Popups/PopupContainer.h"
 #include "game/Modules/UIModule/Scripts/Popups/PopupInitializer.h"
+#include "game/support/PopupInitializerTestAccess.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/di/DiContainer.h"
@@ -22,8 +23,8 @@ protected:
         engine::GameObject* pool = MakeUiObject("PopupPool");
         engine::World::ConstructionScope scope;
         initializer = engine::GameObject::Create("PopupInitializer")->AddComponent<game::PopupInitializer>();
-        initializer->_popupContainer = engine::AssetRegistry::Load<game::PopupContainer>("UI/Templates/TemplatePopups");
-        initializer->_popupPool = pool->transform();
+        game::PopupInitializerTestAccess::SetPopupContainer(*initializer, engine::AssetRegistry::Load<game::PopupContainer>("UI/Templates/TemplatePopups"));
+        game::PopupInitializerTestAccess::SetPopupPool(*initializer, pool->transform());
         container.Inject(initializer);
     }
 

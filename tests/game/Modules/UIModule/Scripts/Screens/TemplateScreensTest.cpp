@@ -14,6 +14,15 @@
 #include "game/Modules/UIModule/ShopSample/Scripts/BodyListener.h"
 #include "game/Modules/UIModule/ShopSample/Scripts/DemoPreview.h"
 #include "game/Modules/UIModule/ShopSample/Scripts/HatListener.h"
+#include "game/support/AppearAllItemsAnimTestAccess.h"
+#include "game/support/BaseScreenTestAccess.h"
+#include "game/support/BodyListenerTestAccess.h"
+#include "game/support/DemoPreviewTestAccess.h"
+#include "game/support/LoseScreenTestAccess.h"
+#include "game/support/MainScreenTestAccess.h"
+#include "game/support/TemplateListenerTestAccess.h"
+#include "game/support/ToolkitShopScreenTestAccess.h"
+#include "game/support/WinScreenTestAccess.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/PointerPolling.h"
@@ -51,10 +60,10 @@ protected:
         object->AddComponent<engine::CanvasGroup>();
         if (appearItems > 0) {
             auto* appear = object->AddComponent<game::AppearAllItemsAnim>();
-            for (int i = 0; i < appearItems; ++i) appear->_objects.emplace_back(MakeUiObject("Item", object->transform())->transform());
+            for (int i = 0; i < appearItems; ++i) game::AppearAllItemsAnimTestAccess::AddObject(*appear, MakeUiObject("Item", object->transform())->transform());
         }
         T* screen = object->AddComponent<T>();
-        screen->_exitableState = state;
+        game::BaseScreenTestAccess::SetExitableState(*screen, state);
         if (configure) configure(screen, object);
         return screen;
     }
@@ -77,11 +86,11 @@ TEST_F(TemplateScreensTest, AWinCreditsItsRewardAfterTheAppearAnimationAndTheSpa
     game::RouletteManager* roulette = engine::GameObject::Create("Roulette")->AddComponent<game::RouletteManager>();
     int nextLevel = 0;
     game::WinScreen* screen = MakeScreen<game::WinScreen>(payload, 6, [&](game::WinScreen* win, engine::GameObject* object) {
-        win->_currency = &wallet;
-        win->_currencyFxSpawnDelay = 0.5f;
-        win->_levelRewardText = MakeUiObject("Reward", object->transform())->AddComponent<engine::Text>();
-        win->_rouletteManager = roulette;
-        win->_nextLeleDelegate = [&] { ++nextLevel; };
+        game::WinScreenTestAccess::SetCurrency(*win, &wallet);
+        game::WinScreenTestAccess::SetCurrencyFxSpawnDelay(*win, 0.5f);
+        game::WinScreenTestAccess::SetLevelRewardText(*win, MakeUiObject("Reward", object->transform())->AddComponent<engine::Text>());
+        game::WinScreenTestAccess::SetRouletteManager(*win, roulette);
+        game::WinScreenTestAccess::SetNextLeleDelegate(*win, [&] { ++nextLevel; });
     });
     EXPECT_EQ(roulette->listener(), screen);
     EXPECT_TRUE(Hidden(screen));
@@ -110,9 +119,9 @@ TEST_F(TemplateScreensTest, AWinCreditsItsRewardAfterTheAppearAnimationAndTheSpa
 TEST_F(TemplateScreensTest, ALoseScreenShowsItsRetryButtonAfterTheItemsAndHidesItWithTheScreen) {
     std::vector<std::string> journal;
     game::LoseScreen* screen = MakeScreen<game::LoseScreen>(a, 6, [&](game::LoseScreen* lose, engine::GameObject* object) {
-        lose->_retryBtn = MakeUiObject("Retry", object->transform())->AddComponent<game::ScaleAnimation>();
-        lose->_retryLevelDelegate = [&] { journal.push_back("retry"); };
-        lose->_skipLevelDelegate = [&] { journal.push_back("skip"); };
+        game::LoseScreenTestAccess::SetRetryBtn(*lose, MakeUiObject("Retry", object->transform())->AddComponent<game::ScaleAnimation>());
+        game::LoseScreenTestAccess::SetRetryLevelDelegate(*lose, [&] { journal.push_back("retry"); });
+        game::LoseScreenTestAccess::SetSkipLevelDelegate(*lose, [&] { journal.push_back("skip"); });
     });
     engine::GameObject* retry = screen->_retryBtn->gameObject();
     EXPECT_FALSE(retry->activeSelf());
@@ -148,11 +157,11 @@ TEST_F(TemplateScreensTest, TheMainScreenStartsTheGameOnAPressOffTheInterface) {
         static_cast<engine::RectTransform*>(panel->transform())->SetSizeDelta({200.0f, 200.0f});
         panel->AddComponent<engine::Image>();
         engine::GameObject* button = MakeUiObject("ShopButton", object->transform());
-        main->_shopBtn = button->AddComponent<game::UIButton>();
+        game::MainScreenTestAccess::SetShopBtn(*main, button->AddComponent<game::UIButton>());
         main->_shopBtn->IsDefaultAnimationInteract = false;
-        main->_shopButtonView = button->AddComponent<game::ShopButtonView>();
-        main->_levelPlayDelegate = [&] { ++played; };
-        main->_shopEnterDelegate = [&] { ++shopped; };
+        game::MainScreenTestAccess::SetShopButtonView(*main, button->AddComponent<game::ShopButtonView>());
+        game::MainScreenTestAccess::SetLevelPlayDelegate(*main, [&] { ++played; });
+        game::MainScreenTestAccess::SetShopEnterDelegate(*main, [&] { ++shopped; });
     });
     machine->EnterState(a);
     StepSeconds(0.6f);
@@ -185,7 +194,7 @@ TEST_F(TemplateScreensTest, TheMainScreenStartsTheGameOnAPressOffTheInterface) {
 TEST_F(TemplateScreensTest, AHiddenMainScreenNoLongerWaitsForAPress) {
     int played = 0;
     game::MainScreen* screen = MakeScreen<game::MainScreen>(a, 0, [&](game::MainScreen* main, engine::GameObject*) {
-        main->_levelPlayDelegate = [&] { ++played; };
+        game::MainScreenTestAccess::SetLevelPlayDelegate(*main, [&] { ++played; });
     });
     machine->EnterState(a);
     StepSeconds(0.6f);
@@ -206,16 +215,17 @@ protected:
         return MakeScreen<game::ToolkitShopScreen>(a, 0, [&](game::ToolkitShopScreen* shopScreen, engine::GameObject* object) {
             parts = MakeViews("ShopViews");
             parts.view->transform()->parent()->SetParent(object->transform());
-            shopScreen->_shopData = shop;
-            shopScreen->_shopTopBarView = parts.topBar;
-            shopScreen->_shopView = parts.view;
-            shopScreen->_currency = coins;
-            shopScreen->_blocker = MakeUiObject("Blocker", object->transform());
-            for (int i = 0; i < 2; ++i) shopScreen->_confettiVfx.emplace_back(MakeUiObject("Confetti", object->transform())->transform());
+            using Access = game::ToolkitShopScreenTestAccess;
+            Access::SetShopData(*shopScreen, shop);
+            Access::SetShopTopBarView(*shopScreen, parts.topBar);
+            Access::SetShopView(*shopScreen, parts.view);
+            Access::SetCurrency(*shopScreen, coins);
+            Access::SetBlocker(*shopScreen, MakeUiObject("Blocker", object->transform()));
+            for (int i = 0; i < 2; ++i) Access::AddConfetti(*shopScreen, MakeUiObject("Confetti", object->transform())->transform());
             engine::GameObject* close = MakeUiObject("Close", object->transform());
-            shopScreen->_onClose = close->AddComponent<game::UIButton>();
+            Access::SetOnClose(*shopScreen, close->AddComponent<game::UIButton>());
             shopScreen->_onClose->IsDefaultAnimationInteract = false;
-            shopScreen->_closeShopDelegate = [this] { ++closed; };
+            Access::SetCloseShopDelegate(*shopScreen, [this] { ++closed; });
         });
     }
 
@@ -300,9 +310,9 @@ TEST_F(ToolkitShopScreenTest, AfterAPurchaseTheNextLoadedBodyPlaysItsVictory) {
         engine::GameObject* stage = engine::GameObject::Create("Stage");
         game::HatListener* hat = stage->AddComponent<game::HatListener>();
         body = stage->AddComponent<game::BodyListener>();
-        body->_parent = stage->transform();
-        body->_hatListener = hat;
-        stage->AddComponent<game::DemoPreview>()->_shopScreen = screen;
+        game::TemplateListenerTestAccess::SetParent(*body, stage->transform());
+        game::BodyListenerTestAccess::SetHatListener(*body, hat);
+        game::DemoPreviewTestAccess::SetShopScreen(*stage->AddComponent<game::DemoPreview>(), screen);
     }
     auto played = [&] { return body->currentModel()->GetComponentInChildren<game::AnimControllerSample>()->playedState(); };
     body->ManuallySetSkin(engine::AssetRegistry::Load<game::TemplateSkin>("Skins/Preview/BodyA"));

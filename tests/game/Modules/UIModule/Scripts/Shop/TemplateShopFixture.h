@@ -14,7 +14,13 @@
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Core/Shop/ShopSaver.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
+#include "game/support/ShopBottomBarViewTestAccess.h"
+#include "game/support/ShopDataTestAccess.h"
+#include "game/support/ShopItemViewTestAccess.h"
 #include "game/support/ShopSaverTestAccess.h"
+#include "game/support/ShopTopBarViewTestAccess.h"
+#include "game/support/ShopViewTestAccess.h"
+#include "game/support/TopBarItemTestAccess.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/scene/Prefab.h"
@@ -57,7 +63,7 @@ protected:
         opened = game::UiSprites::Find("Panel");
         locked = game::UiSprites::Find("Button");
         game::ShopSaverTestAccess::Forget();
-        game::ShopData::ResetInstance();
+        game::ShopDataTestAccess::Forget();
         engine::AssetRegistry::SetRoot(assets.path());
         RegisterTemplates();
         for (const char* hash : {"a0", "a1", "a2", "a3", "b0", "b1"}) {
@@ -85,11 +91,11 @@ protected:
             engine::GameObject* holder = engine::GameObject::CreateWith<engine::RectTransform>("Holder", cell->transform());
             engine::Image* image = engine::GameObject::CreateWith<engine::RectTransform>("Image", holder->transform())->AddComponent<engine::Image>();
             auto* view = cell->AddComponent<game::ShopItemView>();
-            view->_openedCell = opened;
-            view->_lockedCell = locked;
-            view->_imageBg = bg;
-            view->_image = image;
-            view->_imageHolder = holder;
+            game::ShopItemViewTestAccess::SetOpenedCell(*view, opened);
+            game::ShopItemViewTestAccess::SetLockedCell(*view, locked);
+            game::ShopItemViewTestAccess::SetImageBg(*view, bg);
+            game::ShopItemViewTestAccess::SetImage(*view, image);
+            game::ShopItemViewTestAccess::SetImageHolder(*view, holder);
             return cell;
         });
         engine::Prefab::Register("Test/ShopTab", [this](engine::Transform* parent) {
@@ -97,10 +103,10 @@ protected:
             engine::GameObject* bg = engine::GameObject::CreateWith<engine::RectTransform>("Bg", tab->transform());
             static_cast<engine::RectTransform*>(bg->transform())->SetSizeDelta({200.0f, 90.0f});
             auto* item = tab->AddComponent<game::TopBarItem>();
-            item->_activeBtn = opened;
-            item->_unActiveBtn = locked;
-            item->_bg = bg->AddComponent<engine::Image>();
-            item->_logo = engine::GameObject::CreateWith<engine::RectTransform>("Logo", tab->transform())->AddComponent<engine::Image>();
+            game::TopBarItemTestAccess::SetActiveBtn(*item, opened);
+            game::TopBarItemTestAccess::SetUnActiveBtn(*item, locked);
+            game::TopBarItemTestAccess::SetBg(*item, bg->AddComponent<engine::Image>());
+            game::TopBarItemTestAccess::SetLogo(*item, engine::GameObject::CreateWith<engine::RectTransform>("Logo", tab->transform())->AddComponent<engine::Image>());
             return tab;
         });
     }
@@ -108,7 +114,7 @@ protected:
     void TearDown() override {
         controller.reset();
         game::ShopSaverTestAccess::Forget();
-        game::ShopData::ResetInstance();
+        game::ShopDataTestAccess::Forget();
         UiModuleFixture::TearDown();
     }
 
@@ -141,8 +147,8 @@ protected:
         static_cast<engine::RectTransform*>(tabContent->transform())->SetOffsetMin({12.0f, 30.0f});
         parts.tabContent = tabContent->transform();
         parts.topBar = MakeUiObject("TopBar", shopObject->transform())->AddComponent<game::ShopTopBarView>();
-        parts.topBar->_topBarItemTemplate.name = "Test/ShopTab";
-        parts.topBar->_content = tabContent->transform();
+        game::ShopTopBarViewTestAccess::SetTopBarItemTemplate(*parts.topBar, engine::PrefabReference{"Test/ShopTab"});
+        game::ShopTopBarViewTestAccess::SetContent(*parts.topBar, tabContent->transform());
 
         engine::GameObject* grid = MakeUiObject("Grid", shopObject->transform());
         grid->AddComponent<engine::GridLayoutGroup>();
@@ -155,15 +161,15 @@ protected:
         parts.unlock = unlock->AddComponent<game::UIButton>();
         parts.unlock->IsDefaultAnimationInteract = false;
         parts.bottomBar = bar->AddComponent<game::ShopBottomBarView>();
-        parts.bottomBar->_rewardButton = rewardButton;
-        parts.bottomBar->_unlockBtn = parts.unlock;
-        parts.bottomBar->_priceLabel = MakeUiObject("Price", bar->transform())->AddComponent<engine::Text>();
+        game::ShopBottomBarViewTestAccess::SetRewardButton(*parts.bottomBar, rewardButton);
+        game::ShopBottomBarViewTestAccess::SetUnlockBtn(*parts.bottomBar, parts.unlock);
+        game::ShopBottomBarViewTestAccess::SetPriceLabel(*parts.bottomBar, MakeUiObject("Price", bar->transform())->AddComponent<engine::Text>());
 
         parts.view = MakeUiObject("View", shopObject->transform())->AddComponent<game::ShopView>();
-        parts.view->_shopItemTemplate.name = "Test/ShopCell";
-        parts.view->_content = grid->transform();
-        parts.view->_shopBottomBarView = parts.bottomBar;
-        parts.view->_scrollbar = MakeUiObject("Scrollbar", shopObject->transform())->AddComponent<engine::Scrollbar>();
+        game::ShopViewTestAccess::SetShopItemTemplate(*parts.view, engine::PrefabReference{"Test/ShopCell"});
+        game::ShopViewTestAccess::SetContent(*parts.view, grid->transform());
+        game::ShopViewTestAccess::SetShopBottomBarView(*parts.view, parts.bottomBar);
+        game::ShopViewTestAccess::SetScrollbar(*parts.view, MakeUiObject("Scrollbar", shopObject->transform())->AddComponent<engine::Scrollbar>());
         return parts;
     }
 

@@ -3,6 +3,9 @@
 #include "game/Modules/UIModule/Scripts/UIItems/SettingsButton.h"
 #include "game/Modules/UIModule/Scripts/UIItems/Star.h"
 #include "game/Modules/UIModule/Scripts/UIItems/StarContainer.h"
+#include "game/support/SettingsButtonTestAccess.h"
+#include "game/support/StarContainerTestAccess.h"
+#include "game/support/StarTestAccess.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,9 +23,9 @@ protected:
         for (int i = 0; i < count; ++i) {
             engine::GameObject* object = MakeUiObject("Star" + std::to_string(i), row->transform());
             auto* star = object->AddComponent<game::Star>();
-            star->_blank = MakeUiObject("Blank", object->transform())->AddComponent<engine::Image>();
-            star->_star = MakeUiObject("Filled", object->transform())->AddComponent<engine::Image>();
-            container->_stars.push_back(star);
+            game::StarTestAccess::SetBlank(*star, MakeUiObject("Blank", object->transform())->AddComponent<engine::Image>());
+            game::StarTestAccess::SetStar(*star, MakeUiObject("Filled", object->transform())->AddComponent<engine::Image>());
+            game::StarContainerTestAccess::AddStar(*container, star);
             stars.push_back(star);
         }
         Step(); // the first frame blanks them
@@ -79,7 +82,7 @@ TEST_F(UiItemsTest, SettingsButtonExpandsToTenAndItsSubButtonsChangeOnlyTheirOwn
         container = static_cast<engine::RectTransform*>(MakeUiObject("Container", object->transform())->transform());
         container->SetSizeDelta({100.0f, 240.0f});
         settings = object->AddComponent<game::SettingsButton>();
-        settings->_elementsContainer = container;
+        game::SettingsButtonTestAccess::SetElementsContainer(*settings, container);
         for (game::SettingsButton::Data* d : {&settings->_soundBtn, &settings->_musicBtn, &settings->_vibroBtn}) {
             engine::GameObject* sub = MakeUiObject("Sub", container->transform());
             buttons.push_back(sub->AddComponent<engine::Button>());

@@ -10,6 +10,10 @@
 #include "game/Modules/UIModule/ShopSample/Scripts/RotateSample.h"
 #include "game/Modules/UIModule/ShopSample/Scripts/TemplateSkin.h"
 #include "game/Scripts/Core/Shop/CategoryInstance.h"
+#include "game/support/BaseShopPreviewListenerTestAccess.h"
+#include "game/support/BodyListenerTestAccess.h"
+#include "game/support/MaterialListenerTestAccess.h"
+#include "game/support/TemplateListenerTestAccess.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/render/MaterialAsset.h"
@@ -66,14 +70,14 @@ protected:
         engine::GameObject* stage = engine::GameObject::Create("Stage");
         stage->transform()->SetPosition({5.0f, 0.0f, 0.0f});
         hat = stage->AddComponent<game::HatListener>();
-        hat->_categoriesInstance = hats;
+        game::BaseShopPreviewListenerTestAccess::SetCategoriesInstance(*hat, hats);
         body = stage->AddComponent<game::BodyListener>();
-        body->_categoriesInstance = bodies;
-        body->_parent = stage->transform();
-        body->_hatListener = hat;
+        game::BaseShopPreviewListenerTestAccess::SetCategoriesInstance(*body, bodies);
+        game::TemplateListenerTestAccess::SetParent(*body, stage->transform());
+        game::BodyListenerTestAccess::SetHatListener(*body, hat);
         material = stage->AddComponent<game::MaterialListener>();
-        material->_categoriesInstance = materials;
-        material->_templateListener = body;
+        game::BaseShopPreviewListenerTestAccess::SetCategoriesInstance(*material, materials);
+        game::MaterialListenerTestAccess::SetTemplateListener(*material, body);
     }
 
     void StartListeners() {

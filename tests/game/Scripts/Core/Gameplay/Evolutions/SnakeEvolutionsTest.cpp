@@ -11,6 +11,7 @@
 #include "game/Scripts/Core/Gameplay/Evolutions/SnakeEvolutionsController.h"
 #include "game/Scripts/Core/Gameplay/Evolutions/TwoHeadsEvolutionConfig.h"
 #include "game/Scripts/Core/Gameplay/Speed/SnakeSpeedAggregator.h"
+#include "game/support/SnakeHeadTestAccess.h"
 
 #include "engine/core/World.h"
 
@@ -117,7 +118,7 @@ protected:
         game::SnakeHeadParams variant;
         variant.rootObject = engine::GameObject::Create("DoubleHead", snake->Head()->gameObject()->transform());
         variant.rootObject->SetActive(false);
-        snake->Head()->_headParams.push_back(variant);
+        game::SnakeHeadTestAccess::AddHeadParams(*snake->Head(), variant);
         return variant.rootObject;
     }
 

@@ -2,6 +2,7 @@
 
 #include "game/Components/Helpers/CameraHelper.h"
 #include "game/Scripts/Core/Gameplay/Food/FoodRenderingManager.h"
+#include "game/support/CameraHelperTestAccess.h"
 
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -34,7 +35,7 @@ class FoodRenderingFixture : public FoodFixture {
 protected:
     void SetUp() override {
         FoodFixture::SetUp();
-        game::CameraHelper::ResetCache();
+        game::CameraHelperTestAccess::ResetCache();
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);
         cameraObject->AddComponent<engine::Camera>();
@@ -52,7 +53,7 @@ protected:
 
     void TearDown() override {
         manager.Dispose();
-        game::CameraHelper::ResetCache();
+        game::CameraHelperTestAccess::ResetCache();
         FoodFixture::TearDown();
     }
 

@@ -19,6 +19,7 @@
 #include "game/Scripts/Core/Gameplay/SnakesManager/LightSnakesProcessorConfig.h"
 #include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
 #include "game/Scripts/Core/Gameplay/UI/SnakeUI.h"
+#include "game/support/CameraHelperTestAccess.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
@@ -73,7 +74,7 @@ protected:
         cameraObject->AddComponent<engine::Camera>();
         cameraObject->transform()->SetPosition({0.0f, 30.0f, 0.0f});
         cameraObject->transform()->SetEulerAngles({90.0f, 0.0f, 0.0f});
-        game::CameraHelper::ResetCache();
+        game::CameraHelperTestAccess::ResetCache();
         player = Spawn(game::PlayerType::LocalPlayer);
         player->SetComponentsState(false); // it stays at the origin
         snakes.local = player;
@@ -82,7 +83,7 @@ protected:
     void TearDown() override {
         alpha->Dispose();
         light->Dispose();
-        game::CameraHelper::ResetCache();
+        game::CameraHelperTestAccess::ResetCache();
         SnakeFixture::TearDown();
     }
 

@@ -2,6 +2,7 @@
 
 #include "game/Components/GameLoop/Events/LevelEndedEvent.h"
 #include "game/Components/SimpleUpgrades/UpgradeVariable.h"
+#include "game/support/SnakesManagerConfigTestAccess.h"
 
 #include "engine/assets/AssetReader.h"
 #include "engine/signals/Variable.h"
@@ -137,7 +138,7 @@ TEST_F(SnakesManagerTest, ThePlayerSpawnsOnceAtTheOriginWithTheLocationsSoftCap)
 
 TEST_F(SnakesManagerTest, TheLevelsEndSwitchesEverySnakeOffAndLeavesTheAliveFlags) {
     game::LevelEndedEvent ended;
-    config._levelEndedEvent = &ended;
+    game::SnakesManagerConfigTestAccess::SetLevelEndedEvent(config, &ended);
     auto alphaConfig = AlphaConfig({{0, 2}});
     game::LocationConfig location;
     location.snakesManagerProcessorConfigs = {alphaConfig.get()};
@@ -159,7 +160,7 @@ TEST_F(SnakesManagerTest, TheLevelsEndSwitchesEverySnakeOffAndLeavesTheAliveFlag
     // Disposed: a later end reaches it no more.
     manager->Dispose();
     EXPECT_EQ(ended.SubscriberCount(), 0u);
-    config._levelEndedEvent = nullptr;
+    game::SnakesManagerConfigTestAccess::SetLevelEndedEvent(config, nullptr);
 }
 
 } // namespace

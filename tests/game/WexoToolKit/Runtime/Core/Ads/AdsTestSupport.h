@@ -16,6 +16,7 @@
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/SubscriptionImplementations.h"
 #include "game/WexoToolKit/Runtime/Core/SubscriptionsManager.h"
 #include "game/WexoToolKit/Runtime/Core/WexoToolKitContext.h"
+#include "game/support/WexoToolKitTestAccess.h"
 
 #include "engine/core/LocalTime.h"
 
@@ -138,7 +139,7 @@ protected:
     void BuildContext() {
         auto owned = std::make_unique<WexoToolKitContext>();
         context = owned.get();
-        Toolkit().SetContext(std::move(owned));
+        WexoToolKitTestAccess::SetContext(Toolkit(), std::move(owned));
         context->GameStatistic = std::make_unique<GameStatistic>();
         context->remoteConfigManager = std::make_unique<RemoteConfigManager>(std::make_unique<InitializedRemoteConfig>(),
                                                                              std::make_unique<InitializedRemoteConfig>(),

@@ -7,6 +7,7 @@
 #include "game/WexoToolKit/Runtime/Core/Events/EventsNameCreator.h"
 #include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
 #include "game/support/DebugConsoleTestAccess.h"
+#include "game/support/EventsObserverTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/debug/DebugOverlay.h"
@@ -136,7 +137,7 @@ TEST_F(DebugConsoleTest, TheRemoteFlagOpensTheConsoleOnlyWhereTheDeviceAllowsIt)
     };
     for (const Case c : {Case{true, false, 0}, Case{false, false, 0}, Case{true, true, 1}, Case{false, true, 0}}) {
         DebugConsoleTestAccess::ForgetConsole();
-        EventsObserver::ResetInstance();
+        EventsObserverTestAccess::Forget();
         bool isDebug = c.flagAtStart;
         const int atStart = engine::DebugOverlay::StartCount();
         RemoteConfigImplementation launcher([&] { return isDebug; }, [&] { return c.allowedHere; });

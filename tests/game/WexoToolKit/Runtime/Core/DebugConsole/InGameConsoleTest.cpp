@@ -1,6 +1,7 @@
 #include "../../../ToolkitTestFixture.h"
 
 #include "game/WexoToolKit/Runtime/Core/DebugConsole/InGameConsole.h"
+#include "game/support/InGameConsoleTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -20,7 +21,7 @@ protected:
         label->SetActive(true);
         object->SetActive(false);
         InGameConsole* console = object->AddComponent<InGameConsole>();
-        console->_label = label->AddComponent<engine::Text>();
+        InGameConsoleTestAccess::SetLabel(*console, label->AddComponent<engine::Text>());
         object->SetActive(true);
         return console;
     }

@@ -4,8 +4,11 @@
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/RemoteSubWeel.h"
 #include "game/WexoToolKit/Runtime/Core/SubscriptionsTestSupport.h"
 
+#include "engine/assets/AssetReader.h"
 #include "engine/core/Application.h"
 #include "engine/support/FakeHttpTransport.h"
+
+#include <nlohmann/json.hpp>
 
 namespace game::testing {
 namespace {
@@ -39,7 +42,7 @@ protected:
         view.Name = name;
         view.RemoteSettings.BundleName = bundle;
         view.RemoteSettings.TemplateName = "Screen";
-        view._gpTemplate.name = prefab;
+        view.Deserialize(engine::AssetReader(nlohmann::json{{"_gpTemplate", {{"$prefab", prefab}}}}, "Subscriptions.json"));
         return view;
     }
 

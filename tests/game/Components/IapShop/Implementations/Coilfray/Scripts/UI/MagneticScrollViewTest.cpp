@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/support/PrefabTestAccess.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -268,7 +269,7 @@ protected:
     }
     void TearDown() override {
         MagneticScrollViewTest::TearDown();
-        engine::Prefab::Clear();
+        engine::PrefabTestAccess::Clear();
     }
 
     std::vector<int> Selected() const {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/WexoToolKit/Runtime/Core/DebugConsole/InGameConsole.h"
+
+#include <utility>
+
+namespace game {
+
+// What tests set on the in-game console in place of a builder.
+struct InGameConsoleTestAccess {
+    static void SetLabel(InGameConsole& console, engine::Ref<engine::Text> value) { console._label = std::move(value); }
+};
+
+} // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/Modules/Tutorial/Pointer.h"
+
+#include <utility>
+
+namespace game {
+
+// What tests set on the tutorial layer's parts in place of a builder.
+struct PointerTestAccess {
+    static void SetImage(Pointer& pointer, engine::Ref<engine::Image> value) { pointer._image = std::move(value); }
+    static void SetPointerHold(Pointer& pointer, std::shared_ptr<engine::Sprite> value) { pointer._pointerHold = std::move(value); }
+    static void SetPointerRelease(Pointer& pointer, std::shared_ptr<engine::Sprite> value) { pointer._pointerRelease = std::move(value); }
+};
+
+} // namespace game

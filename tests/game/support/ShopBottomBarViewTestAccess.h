@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/Modules/UIModule/Scripts/Shop/ShopBottomBarView.h"
+
+#include <utility>
+
+namespace game {
+
+// What tests set on the shop template's views in place of a builder.
+struct ShopBottomBarViewTestAccess {
+    static void SetRewardButton(ShopBottomBarView& view, engine::Ref<ShopRewardButton> value) { view._rewardButton = std::move(value); }
+    static void SetUnlockBtn(ShopBottomBarView& view, engine::Ref<UIButton> value) { view._unlockBtn = std::move(value); }
+    static void SetPriceLabel(ShopBottomBarView& view, engine::Ref<engine::Text> value) { view._priceLabel = std::move(value); }
+};
+
+} // namespace game

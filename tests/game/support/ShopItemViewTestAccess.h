@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/Modules/UIModule/Scripts/Shop/ShopItemView.h"
+
+#include <utility>
+
+namespace game {
+
+// What tests set on the shop template's views in place of a builder.
+struct ShopItemViewTestAccess {
+    static void SetOpenedCell(ShopItemView& view, std::shared_ptr<engine::Sprite> value) { view._openedCell = std::move(value); }
+    static void SetLockedCell(ShopItemView& view, std::shared_ptr<engine::Sprite> value) { view._lockedCell = std::move(value); }
+    static void SetImageBg(ShopItemView& view, engine::Ref<engine::Image> value) { view._imageBg = std::move(value); }
+    static void SetImage(ShopItemView& view, engine::Ref<engine::Image> value) { view._image = std::move(value); }
+    static void SetImageHolder(ShopItemView& view, engine::Ref<engine::GameObject> value) { view._imageHolder = std::move(value); }
+};
+
+} // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Scripts/Core/Gameplay/Head/SnakeHead.h"
+
+#include <utility>
+
+namespace game {
+
+// What tests set on a snake's head in place of a builder.
+struct SnakeHeadTestAccess {
+    static void AddHeadParams(SnakeHead& head, SnakeHeadParams value) { head._headParams.push_back(std::move(value)); }
+};
+
+} // namespace game

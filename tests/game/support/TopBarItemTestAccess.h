@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/Modules/UIModule/Scripts/Shop/TopBarItem.h"
+
+#include <utility>
+
+namespace game {
+
+// What tests set on the shop template's views in place of a builder.
+struct TopBarItemTestAccess {
+    static void SetActiveBtn(TopBarItem& item, std::shared_ptr<engine::Sprite> value) { item._activeBtn = std::move(value); }
+    static void SetUnActiveBtn(TopBarItem& item, std::shared_ptr<engine::Sprite> value) { item._unActiveBtn = std::move(value); }
+    static void SetBg(TopBarItem& item, engine::Ref<engine::Image> value) { item._bg = std::move(value); }
+    static void SetLogo(TopBarItem& item, engine::Ref<engine::Image> value) { item._logo = std::move(value); }
+};
+
+} // namespace game
