@@ -1,5 +1,7 @@
 #include "game/WexoToolKit/UIElements/Subscriptions/RemoteOfferScreenBuilder.h"
 
+#include "game/Components/UI/ScreenTheme.h"
+
 #include "game/Modules/UIModule/Scripts/Components/PageIndicator.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/OfferPageAnimator.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionItemController.h"
@@ -27,8 +29,6 @@ using engine::TextAnchor;
 using engine::UiBuilder;
 using Rgba = std::array<float, 4>;
 
-const Color DIM(0.0f, 0.0f, 0.0f, 0.6f);
-const Color QUIET(0.35f, 0.38f, 0.46f, 1.0f);
 
 Color ToColor(const Rgba& rgba) { return Color(rgba[0], rgba[1], rgba[2], rgba[3]); }
 
@@ -70,23 +70,7 @@ bool ReadSeconds(const nlohmann::json& json, const char* key, float low, float h
     return false;
 }
 
-// Grows the object in from scale zero once the screen is up (the view starts it at zero).
-void GrowIn(UiBuilder& node, float delay) {
-    UniversalScaleAnimation* grow = node.Add<UniversalScaleAnimation>();
-    grow->_playOnEnable = true;
-    grow->_scale = 1.0f;
-    grow->_duration = 0.35f;
-    grow->_delay = delay;
-    grow->_ease = engine::Ease::OutBack;
-}
-
-template <typename View>
-void OnClick(UiBuilder& button, View* view, void (View::*handler)()) {
-    engine::Ref<View> self(view);
-    button.OnClick([self, handler] {
-        if (View* target = self.Get()) (target->*handler)();
-    });
-}
+using Prefabs = SubscriptionViewPrefabs;
 
 void BuildCarousel(UiBuilder& holder, const OfferScreenDescription& screen) {
     using SubscriptionScreenServerData::AnimatedIt1::SubscriptionItemController;
@@ -102,42 +86,41 @@ void BuildCarousel(UiBuilder& holder, const OfferScreenDescription& screen) {
         UiBuilder card = carousel.Panel("Page" + std::to_string(i), nullptr, ToColor(page.color)).Size(480.0f, 360.0f);
         card.Label("Title", page.title).FontSize(44).Bold().Align(TextAnchor::MiddleCenter).Stretch();
         controller->snakes.emplace_back(card.Add<OfferPageAnimator>());
-        UiBuilder dot = dots.Panel("Dot" + std::to_string(i), nullptr, QUIET).Size(28.0f, 28.0f);
+        UiBuilder dot = dots.Panel("Dot" + std::to_string(i), nullptr, ScreenTheme::OFFER_QUIET_COLOR).Size(28.0f, 28.0f);
         UiBuilder mark = dot.Panel("Selected", nullptr, ToColor(screen.accentColor)).Stretch();
         mark.object()->transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
         auto* indicator = dot.Add<PageIndicator>();
         indicator->selected = mark.object();
         controller->pageIndicators.emplace_back(indicator);
     }
-    UiBuilder previous = carousel.TextButton("Previous", "<", nullptr, QUIET).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(90.0f, 90.0f);
+    UiBuilder previous = carousel.TextButton("Previous", "<", nullptr, ScreenTheme::OFFER_QUIET_COLOR).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(90.0f, 90.0f);
     controller->previousButton = previous.Get<engine::Button>();
-    UiBuilder next = carousel.TextButton("Next", ">", nullptr, QUIET).At(TextAnchor::MiddleRight, 0.0f, 0.0f).Size(90.0f, 90.0f);
+    UiBuilder next = carousel.TextButton("Next", ">", nullptr, ScreenTheme::OFFER_QUIET_COLOR).At(TextAnchor::MiddleRight, 0.0f, 0.0f).Size(90.0f, 90.0f);
     controller->nextButton = next.Get<engine::Button>();
 }
 
 engine::GameObject* BuildScreen(const std::string& name, const OfferScreenDescription& screen, engine::Transform* parent) {
-    UiBuilder root = UiBuilder::MakeCanvas(name, {1080.0f, 1920.0f}, SubscriptionViewPrefabs::SORTING_ORDER);
-    if (parent) root.object()->transform()->SetParent(parent, false);
+    UiBuilder root = Prefabs::MakeRoot(name.c_str(), parent);
     auto* view = root.Add<UniversalSubscriptionView>();
     view->_canvasGroup = root.Add<engine::CanvasGroup>();
-    root.Panel("Dim", nullptr, DIM).Stretch().RaycastTarget(true);
+    root.Panel("Dim", nullptr, ScreenTheme::POPUP_DIM_COLOR).Stretch().RaycastTarget(true);
     UiBuilder holder = root.Panel("Holder", nullptr, ToColor(screen.panelColor)).Size(860.0f, 1300.0f);
-    GrowIn(holder, 0.0f);
+    Prefabs::GrowIn(holder, 0.0f);
     view->_holderTransform = holder.rect();
     holder.Label("Title", screen.title).FontSize(72).Bold().Align(TextAnchor::MiddleCenter).At(TextAnchor::UpperCenter, 0.0f, -80.0f).Size(800.0f, 100.0f);
     if (!screen.pages.empty()) BuildCarousel(holder, screen);
     holder.Label("Perks", screen.perks).FontSize(40).Align(TextAnchor::MiddleCenter).At(TextAnchor::MiddleCenter, 0.0f, -220.0f).Size(760.0f, 160.0f);
     UiBuilder subscribe = holder.TextButton("Subscribe", screen.subscribe, nullptr, ToColor(screen.accentColor)).At(TextAnchor::LowerCenter, 0.0f, 220.0f).Size(600.0f, 140.0f);
     view->_subscribe = subscribe.Get<engine::Button>();
-    OnClick(subscribe, view, &UniversalSubscriptionView::OnSubscribeClicked);
-    UiBuilder noThanks = holder.TextButton("NoThanks", screen.noThanks, nullptr, QUIET).At(TextAnchor::LowerCenter, 0.0f, 60.0f).Size(400.0f, 100.0f);
-    GrowIn(noThanks, 1.0f);
+    Prefabs::OnClick(subscribe, view, &UniversalSubscriptionView::OnSubscribeClicked);
+    UiBuilder noThanks = holder.TextButton("NoThanks", screen.noThanks, nullptr, ScreenTheme::OFFER_QUIET_COLOR).At(TextAnchor::LowerCenter, 0.0f, 60.0f).Size(400.0f, 100.0f);
+    Prefabs::GrowIn(noThanks, 1.0f);
     view->_noThanks = noThanks.Get<engine::Button>();
-    OnClick(noThanks, view, &UniversalSubscriptionView::OnNoThanksClicked);
-    UiBuilder close = holder.TextButton("Close", "X", nullptr, QUIET).At(TextAnchor::UpperRight, -30.0f, -30.0f).Size(90.0f, 90.0f);
+    Prefabs::OnClick(noThanks, view, &UniversalSubscriptionView::OnNoThanksClicked);
+    UiBuilder close = holder.TextButton("Close", "X", nullptr, ScreenTheme::OFFER_QUIET_COLOR).At(TextAnchor::UpperRight, -30.0f, -30.0f).Size(90.0f, 90.0f);
     view->_close = close.Get<engine::Button>();
     engine::PressOnCancel::Attach(root.object(), view->_close.Get());
-    OnClick(close, view, &UniversalSubscriptionView::OnCloseClicked);
+    Prefabs::OnClick(close, view, &UniversalSubscriptionView::OnCloseClicked);
     return root.object();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Components/UI/ScreenTheme.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
@@ -34,8 +36,8 @@ public:
         float preferredHeight = -1.0f;
     };
 
-    engine::Vector2 landscapeReference{1280.0f, 720.0f};
-    engine::Vector2 portraitReference{720.0f, 1280.0f};
+    engine::Vector2 landscapeReference = ScreenTheme::REFERENCE_RESOLUTION;
+    engine::Vector2 portraitReference{ScreenTheme::REFERENCE_RESOLUTION.y, ScreenTheme::REFERENCE_RESOLUTION.x};
 
     // The orientation layout of the canvas `root`, added (with its scaler set to fit) when missing.
     static OrientationLayout* On(engine::GameObject* root);
