@@ -25,7 +25,8 @@ std::vector<ParticleSystem*>& Registry() {
     return systems;
 }
 
-std::uint32_t g_nextSeed = 0x2545F491u;
+constexpr std::uint32_t FIRST_SEED = 0x2545F491u;
+std::uint32_t g_nextSeed = FIRST_SEED;
 
 template <typename E>
 void ReadEnumName(const AssetReader& reader, std::string_view field, E& value, std::initializer_list<std::pair<const char*, E>> names) {
@@ -104,6 +105,8 @@ void ParticleSystemSettings::Deserialize(const AssetReader& reader) {
     if (reader.Has("colorOverLifetime") && !reader.Has("colorOverLifetimeEnabled")) colorOverLifetimeEnabled = true;
     if (reader.Has("sizeOverLifetime") && !reader.Has("sizeOverLifetimeEnabled")) sizeOverLifetimeEnabled = true;
 }
+
+void ParticleSystem::RestartSeeds(std::uint64_t seed) { g_nextSeed = FIRST_SEED ^ static_cast<std::uint32_t>(seed ^ (seed >> 32)); }
 
 ParticleSystem::ParticleSystem() {
     g_nextSeed = g_nextSeed * 1664525u + 1013904223u;

@@ -151,6 +151,10 @@ public:
     static void UpdateAll();
     // Every active and enabled system (any order).
     static const std::vector<ParticleSystem*>& ActiveSystems();
+    // Starts the systems' own random streams over from `seed` (the engine does at every start): the
+    // systems made after it draw the same streams in every run with that seed, however many systems
+    // an earlier run in the process made.
+    static void RestartSeeds(std::uint64_t seed);
 
 protected:
     void Awake() override;

@@ -83,6 +83,7 @@ bool Engine::Initialize(const EngineSettings& settings) {
     Time::Reset();
     Application::ClearQuitRequest();
     Random::InitState(settings.seed);
+    ParticleSystem::RestartSeeds(settings.seed);
     Physics::Reset();
     StoredSettings::Unload();
     DataFolder::Set(settings.dataFolder);

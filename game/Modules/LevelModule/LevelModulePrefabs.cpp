@@ -1,4 +1,5 @@
 #include "game/Components/GameLoop/Events/LevelStartedEvent.h"
+#include "game/Components/UI/ScreenTheme.h"
 #include "game/Modules/LevelModule/LevelController.h"
 #include "game/Modules/LevelModule/LoadingScreen.h"
 #include "game/Modules/LevelModule/LoadingScreenConfig.h"
@@ -69,7 +70,7 @@ engine::GameObject* BuildLoadingScreen(engine::Transform* parent) {
     fade->SetMaterial(material);
     auto* screen = root->AddComponent<LoadingScreen>();
     // While the screen covers the game nothing under it takes a click or a key.
-    engine::UiBuilder blocker = engine::UiBuilder::MakeCanvas("InputBlocker", {1280.0f, 720.0f}, LOADING_BLOCKER_SORTING_ORDER);
+    engine::UiBuilder blocker = engine::UiBuilder::MakeCanvas("InputBlocker", ScreenTheme::REFERENCE_RESOLUTION, LOADING_BLOCKER_SORTING_ORDER);
     blocker.object()->transform()->SetParent(root->transform(), false);
     blocker.Add<ModalInput>();
     blocker.Panel("Blocker", nullptr, {0.0f, 0.0f, 0.0f, 0.0f}).Stretch().RaycastTarget(true);

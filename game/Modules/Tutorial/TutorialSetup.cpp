@@ -1,5 +1,6 @@
 #include "game/Modules/Tutorial/TutorialSetup.h"
 
+#include "game/Components/UI/ScreenTheme.h"
 #include "game/Components/UI/UiSprites.h"
 #include "game/Modules/Tutorial/Animations/MoToAnimation.h"
 #include "game/Modules/Tutorial/Animations/PointerSpriteAnimations.h"
@@ -33,8 +34,6 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 
-const engine::Vector2 REFERENCE_RESOLUTION{1280.0f, 720.0f};
-constexpr Color POPUP_COLOR{0.10f, 0.12f, 0.20f, 1.0f};
 // Where the hand sprite's fingertip is, as a fraction of the sprite from its lower left.
 constexpr engine::Vector2 FINGERTIP_PIVOT{0.44f, 0.9f};
 
@@ -87,7 +86,7 @@ HighlightMaskController* BuildPointerHighlight(const UiBuilder& root, const Lobb
 }
 
 TutorialPopup* BuildPopup(const UiBuilder& root, const LobbyTutorialConfig& config) {
-    UiBuilder node = root.Panel("TutorialPopup", UiSprites::Find("Panel"), POPUP_COLOR).Size(520.0f, 120.0f).RaycastTarget(false);
+    UiBuilder node = root.Panel("TutorialPopup", UiSprites::Find("Panel"), ScreenTheme::PANEL_COLOR).Size(520.0f, 120.0f).RaycastTarget(false);
     UiBuilder text = node.Label("Text", "").Stretch({18, 18, 12, 12}).FontSize(30.0f).Align(TextAnchor::MiddleCenter).Tint(Color::white()).RaycastTarget(false);
     // The bubble only talks: the keyboard stays on the control it points at.
     node.Add<ModalInput>()->isUp = [] { return false; };
@@ -153,7 +152,7 @@ void TutorialSetup::Register() {
 }
 
 TutorialManager* TutorialSetup::BuildLobbyLayer(const LobbyTutorialConfig& config, LobbyScreen* lobby) {
-    UiBuilder root = UiBuilder::MakeCanvas("TutorialLayer", REFERENCE_RESOLUTION, SORTING_ORDER);
+    UiBuilder root = UiBuilder::MakeCanvas("TutorialLayer", ScreenTheme::REFERENCE_RESOLUTION, SORTING_ORDER);
     TutorialHighlight* lobbyHighlight = BuildLobbyHighlight(root, config);
     // The battle-pass tutorial belongs to the persistent layer, so the lobby's does not hear starts.
     TutorialManager* manager = BuildManager(root, config, false);
@@ -178,7 +177,7 @@ TutorialManager* TutorialSetup::BuildLobbyLayer(const LobbyTutorialConfig& confi
 }
 
 TutorialManager* TutorialSetup::BuildBattlePassLayer(const LobbyTutorialConfig& config) {
-    UiBuilder root = UiBuilder::MakeCanvas("BattlePassTutorialLayer", REFERENCE_RESOLUTION, BATTLE_PASS_SORTING_ORDER);
+    UiBuilder root = UiBuilder::MakeCanvas("BattlePassTutorialLayer", ScreenTheme::REFERENCE_RESOLUTION, BATTLE_PASS_SORTING_ORDER);
     TutorialManager* manager = BuildManager(root, config, true);
     auto* battlePass = manager->gameObject()->AddComponent<BattlePassTutorialRunner>();
     battlePass->exitStageEvent = config.exitStage;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -40,6 +43,22 @@ protected:
         return s;
     }
 
+    // Where the particles of one burst from a sphere start, when `madeBefore` other systems were
+    // made before the seeds were restarted from `seed`.
+    std::vector<Vector3> SparksAfterRestart(std::uint64_t seed, int madeBefore) {
+        for (int i = 0; i < madeBefore; ++i) Make(Burst(1));
+        ParticleSystem::RestartSeeds(seed);
+        ParticleSystemSettings s = Burst(8);
+        s.shape = ParticleShape::Sphere;
+        s.startSpeed = FloatRange(0.0f);
+        ParticleSystem* system = Make(s);
+        system->Play();
+        Frames(1);
+        std::vector<Vector3> sparks;
+        for (const Particle& particle : system->particles()) sparks.push_back(particle.position);
+        return sparks;
+    }
+
     // Steps the engine's clock and the particle frame system.
     static void Frames(int count, float dt = DT) {
         for (int i = 0; i < count; ++i) {
@@ -48,6 +67,17 @@ protected:
         }
     }
 };
+
+// Where the particles of one burst from a sphere start, after `madeBefore` other systems were
+// made and then the seeds were restarted from `seed`.
+TEST_F(ParticleSystemTest, SystemsMadeAfterARestartDrawTheStreamsOfTheirSeed) {
+    const std::vector<Vector3> fresh = SparksAfterRestart(7, 0);
+    ASSERT_EQ(fresh.size(), 8u);
+    EXPECT_NE(fresh[0], fresh[1]) << "the sparks of one burst spread";
+    // Systems an earlier run made (a scene before, a test before in the process) do not matter.
+    EXPECT_EQ(SparksAfterRestart(7, 3), fresh);
+    EXPECT_NE(SparksAfterRestart(8, 0), fresh) << "another seed, other sparks";
+}
 
 TEST_F(ParticleSystemTest, BurstLivesItsLifetimeAndTheSystemStopsByItself) {
     ParticleSystem* system = Make(Burst(25, 0.5f));

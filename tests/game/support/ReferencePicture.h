@@ -77,8 +77,7 @@ public:
     }
 
     // Fails the test when the frame does not match the reference `name`.
-    // A frame with moving play in it may pass a larger `blockLimit`.
-    static void Expect(const rendertest::Screenshot& shot, const std::string& name, int blockLimit = BLOCK_LIMIT) {
+    static void Expect(const rendertest::Screenshot& shot, const std::string& name) {
         ASSERT_NE(shot.data, nullptr) << name << ": no frame";
         const Image frame = Downscaled(shot);
         const std::filesystem::path reference = Folder() / (name + ".png");
@@ -115,7 +114,7 @@ public:
         }
         EXPECT_LE(differing, static_cast<int>(pixels * MAX_DIFFERING))
             << name << ": " << differing << " of " << pixels << " pixels differ from the reference (set COILFRAY_KEEP_SHOTS to see where)";
-        EXPECT_LE(*worstBlock, blockLimit) << name << ": " << *worstBlock << " pixels differ around (" << (worstIndex % blocksWide) * BLOCK * SCALE << ", "
+        EXPECT_LE(*worstBlock, BLOCK_LIMIT) << name << ": " << *worstBlock << " pixels differ around (" << (worstIndex % blocksWide) * BLOCK * SCALE << ", "
                                             << (worstIndex / blocksWide) * BLOCK * SCALE << ") from the top left of the frame";
     }
 };

@@ -1,5 +1,6 @@
 #include "game/Modules/Roulette/Scripts/RouletteSetup.h"
 
+#include "game/Components/UI/ScreenTheme.h"
 #include "game/Components/UI/UiSprites.h"
 #include "game/Modules/Roulette/Scripts/BaseRoulette.h"
 #include "game/Modules/Roulette/Scripts/RouletteConfig.h"
@@ -74,7 +75,7 @@ RouletteManager* RouletteSetup::BuildSimpleRoulette(engine::RectTransform* paren
     wheel->_arrow = arrow;
     manager->roulette = wheel;
 
-    UiBuilder claim = root.Panel("ClaimButton", UiSprites::Find("Button"), {0.2f, 0.75f, 0.3f, 1.0f}).At(TextAnchor::LowerCenter, 0.0f, 0.0f).Size(320.0f, 90.0f);
+    UiBuilder claim = root.Panel("ClaimButton", UiSprites::Find("Button"), ScreenTheme::PRIMARY_COLOR).At(TextAnchor::LowerCenter, 0.0f, 0.0f).Size(320.0f, 90.0f);
     auto* button = claim.Add<UIButton>();
     button->IsDefaultAnimationInteract = false;
     button->SetTargetGraphic(claim.Get<engine::Image>());

@@ -43,7 +43,6 @@ constexpr Color BAR_FILL_COLOR{0.95f, 0.70f, 0.15f, 1.0f};
 constexpr float BAR_WIDTH = 520.0f;
 
 constexpr Color ROW_COLOR{0.16f, 0.19f, 0.30f, 1.0f};
-constexpr Color LIST_COLOR{0.07f, 0.08f, 0.14f, 1.0f};
 constexpr float ROW_HEIGHT = 120.0f;
 // The pass's buttons are a size smaller than the screens' main buttons.
 constexpr float BUTTON_FONT_SIZE = 28.0f;
@@ -164,7 +163,7 @@ BattlePassPopup* BattlePassScreensSetup::BuildPopup(const BattlePassScreensConfi
     popup->startTutorialEvent = config.startTutorialEvent;
     popup->tutorialId = config.tutorialId;
     popup->tiersGroupItemTemplate = TIER_ROW_PREFAB;
-    root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.6f}).Stretch();
+    root.Panel("Dim", nullptr, ScreenStyle::POPUP_DIM_COLOR).Stretch();
     // The panel keeps clear of the banner at the bottom; upright, it keeps a margin on both sides
     // and shows more tiers.
     UiBuilder safe = root.Child("SafeArea").Stretch();
@@ -180,7 +179,7 @@ BattlePassPopup* BattlePassScreensSetup::BuildPopup(const BattlePassScreensConfi
     popup->closeButton = close;
     engine::PressOnCancel::Attach(root.object(), close);
 
-    UiBuilder scroll = panel.ScrollView("Tiers", 0.0f, UiSprites::Find("Panel"), LIST_COLOR);
+    UiBuilder scroll = panel.ScrollView("Tiers", 0.0f, UiSprites::Find("Panel"), ScreenStyle::LIST_COLOR);
     scroll.At(TextAnchor::LowerCenter, 0.0f, 20.0f).Size(680.0f, 430.0f);
     OrientationLayout::On(root.object())->Portrait(scroll.rect(), [](UiBuilder& node) { node.Size(656.0f, 790.0f); });
     popup->scrollRect = scroll.Get<engine::ScrollRect>();

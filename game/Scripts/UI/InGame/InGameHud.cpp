@@ -1,5 +1,6 @@
 #include "game/Scripts/UI/InGame/InGameHud.h"
 
+#include "game/Components/UI/ScreenTheme.h"
 #include "game/Components/UI/UiSprites.h"
 #include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
 #include "game/Modules/UIModule/Scripts/Components/UIButton.h"
@@ -35,7 +36,8 @@ constexpr float BOOSTER_SPACING = 12.0f;
 constexpr float LANDSCAPE_TOP = 140.0f;
 constexpr float PORTRAIT_TOP = 200.0f;
 constexpr float ROW_HEIGHT = 40.0f;
-constexpr Color BOOSTER_COLOR{0.30f, 0.45f, 0.85f, 0.95f};
+// A trace of the arena shows through the booster buttons.
+constexpr Color BOOSTER_COLOR = ScreenTheme::WithAlpha(ScreenTheme::SECONDARY_COLOR, 0.95f);
 constexpr Color BOT_ROW_COLOR{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color PLAYER_ROW_COLOR{0.20f, 0.60f, 0.30f, 0.75f};
 

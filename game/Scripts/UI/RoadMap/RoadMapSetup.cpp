@@ -170,7 +170,7 @@ RoadmapRewardingPopup* RoadMapSetup::BuildRewardingPopup() {
     popup->_animDuration = config->popupFadeDuration;
     popup->claimDelay = config->claimDelay;
     popup->adClaimModifier = config->adClaimModifier;
-    root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.6f}).Stretch();
+    root.Panel("Dim", nullptr, ScreenStyle::POPUP_DIM_COLOR).Stretch();
     UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), ScreenStyle::PANEL_COLOR).Size(900.0f, 560.0f);
     ScreenStyle::Caption(panel, "Title", "Road rewards", 52.0f, 800.0f, 70.0f);
     panel.Find("Title").At(TextAnchor::UpperCenter, 0.0f, -24.0f);

@@ -1,5 +1,7 @@
 #include "game/WexoToolKit/SDKImplementations/Mocks/MockAdsView.h"
 
+#include "game/Components/UI/ScreenTheme.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
@@ -62,8 +64,8 @@ void MockAdsView::Show(const engine::Ref<engine::GameObject>& view, bool visible
 
 void MockAdsView::RegisterPrefab() {
     engine::Prefab::Register(PREFAB, [](engine::Transform*) {
-        engine::UiBuilder root = engine::UiBuilder::MakeCanvas("MockAdsView", {1080.0f, 1920.0f}, SORTING_ORDER);
-        const engine::Color shade(0.1f, 0.1f, 0.15f, 0.92f);
+        engine::UiBuilder root = engine::UiBuilder::MakeCanvas("MockAdsView", ScreenTheme::PORTRAIT_REFERENCE_RESOLUTION, SORTING_ORDER);
+        const engine::Color& shade = ScreenTheme::SANDBOX_SHADE_COLOR;
         engine::UiBuilder inter = root.Panel("Interstitial", nullptr, shade).Stretch().RaycastTarget(true);
         inter.Label("Title", "Mock interstitial ad").FontSize(56).At(engine::TextAnchor::MiddleCenter, 0.0f, 200.0f).Size(900.0f, 120.0f);
         engine::UiBuilder closeInter = inter.TextButton("Close", "Close").Size(360.0f, 120.0f).At(engine::TextAnchor::MiddleCenter, 0.0f, -200.0f);

@@ -1,5 +1,7 @@
 #include "game/WexoToolKit/SDKImplementations/Mocks/MockPurchaseView.h"
 
+#include "game/Components/UI/ScreenTheme.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
@@ -52,8 +54,8 @@ bool MockPurchaseView::IsShown() const { return gameObject()->activeSelf(); }
 
 void MockPurchaseView::RegisterPrefab() {
     engine::Prefab::Register(PREFAB, [](engine::Transform*) {
-        engine::UiBuilder root = engine::UiBuilder::MakeCanvas("MockPurchaseView", {1080.0f, 1920.0f}, SORTING_ORDER);
-        engine::UiBuilder dialog = root.Panel("Dialog", nullptr, engine::Color(0.1f, 0.1f, 0.15f, 0.92f)).Stretch().RaycastTarget(true);
+        engine::UiBuilder root = engine::UiBuilder::MakeCanvas("MockPurchaseView", ScreenTheme::PORTRAIT_REFERENCE_RESOLUTION, SORTING_ORDER);
+        engine::UiBuilder dialog = root.Panel("Dialog", nullptr, ScreenTheme::SANDBOX_SHADE_COLOR).Stretch().RaycastTarget(true);
         engine::UiBuilder title = dialog.Label("Title", "").FontSize(56).At(engine::TextAnchor::MiddleCenter, 0.0f, 200.0f).Size(900.0f, 120.0f);
         engine::UiBuilder buy = dialog.TextButton("Buy", "Buy").Size(360.0f, 120.0f).At(engine::TextAnchor::MiddleCenter, -200.0f, -150.0f);
         engine::UiBuilder close = dialog.TextButton("Close", "Cancel").Size(360.0f, 120.0f).At(engine::TextAnchor::MiddleCenter, 200.0f, -150.0f);

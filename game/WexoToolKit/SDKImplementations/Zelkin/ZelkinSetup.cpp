@@ -1,5 +1,7 @@
 #include "game/WexoToolKit/SDKImplementations/Zelkin/ZelkinSetup.h"
 
+#include "game/Components/UI/ScreenTheme.h"
+
 #include "game/WexoToolKit/SDKImplementations/Zelkin/ClosableBannerZelkin.h"
 #include "game/WexoToolKit/SDKImplementations/Zelkin/ZelkinSubscriptionView.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionViewsSetup.h"
@@ -18,37 +20,28 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 
-const Color DIM(0.0f, 0.0f, 0.0f, 0.6f);
-const Color PANEL(0.13f, 0.15f, 0.22f, 1.0f);
-const Color ACCENT(0.98f, 0.74f, 0.18f, 1.0f);
-const Color QUIET(0.35f, 0.38f, 0.46f, 1.0f);
 
-UiBuilder MakeRoot(const char* name, engine::Transform* parent) {
-    UiBuilder root = UiBuilder::MakeCanvas(name, {1080.0f, 1920.0f}, SubscriptionViewPrefabs::SORTING_ORDER);
-    if (parent) root.object()->transform()->SetParent(parent, false);
-    return root;
-}
 
 engine::GameObject* BuildSubscriptionView(engine::Transform* parent) {
-    UiBuilder root = MakeRoot("ZelkinSubscriptionView", parent);
+    UiBuilder root = SubscriptionViewPrefabs::MakeRoot("ZelkinSubscriptionView", parent);
     auto* view = root.Add<ZelkinSubscriptionView>();
-    root.Panel("Dim", nullptr, DIM).Stretch().RaycastTarget(true);
-    UiBuilder holder = root.Panel("Holder", nullptr, PANEL).Size(860.0f, 1100.0f);
+    root.Panel("Dim", nullptr, ScreenTheme::POPUP_DIM_COLOR).Stretch().RaycastTarget(true);
+    UiBuilder holder = root.Panel("Holder", nullptr, ScreenTheme::OFFER_PANEL_COLOR).Size(860.0f, 1100.0f);
     holder.Label("Title", "Go Premium").FontSize(72).Bold().Align(TextAnchor::MiddleCenter).At(TextAnchor::UpperCenter, 0.0f, -80.0f).Size(800.0f, 100.0f);
     holder.Label("Perks", "No ads, a premium skin and bonus gems").FontSize(40).Align(TextAnchor::MiddleCenter).Size(760.0f, 200.0f);
-    UiBuilder proceed = holder.TextButton("Continue", "Continue", nullptr, ACCENT).At(TextAnchor::LowerCenter, 0.0f, 160.0f).Size(600.0f, 140.0f);
+    UiBuilder proceed = holder.TextButton("Continue", "Continue", nullptr, ScreenTheme::OFFER_ACCENT_COLOR).At(TextAnchor::LowerCenter, 0.0f, 160.0f).Size(600.0f, 140.0f);
     view->buttonContinue = proceed.Get<engine::Button>();
-    UiBuilder close = holder.TextButton("Close", "X", nullptr, QUIET).At(TextAnchor::UpperRight, -30.0f, -30.0f).Size(90.0f, 90.0f);
+    UiBuilder close = holder.TextButton("Close", "X", nullptr, ScreenTheme::OFFER_QUIET_COLOR).At(TextAnchor::UpperRight, -30.0f, -30.0f).Size(90.0f, 90.0f);
     view->closeButton = close.Get<engine::Button>();
     return root.object();
 }
 
 engine::GameObject* BuildClosableBanner(engine::Transform* parent) {
-    UiBuilder root = MakeRoot("ClosableBannerZelkin", parent);
+    UiBuilder root = SubscriptionViewPrefabs::MakeRoot("ClosableBannerZelkin", parent);
     auto* banner = root.Add<ClosableBannerZelkin>();
     UiBuilder content = root.Child("Content").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Position(0.0f, 0.0f).Height(170.0f);
     banner->_content = content.object();
-    UiBuilder close = content.TextButton("CloseBanner", "X", nullptr, QUIET).At(TextAnchor::UpperRight, -10.0f, 60.0f).Size(60.0f, 60.0f);
+    UiBuilder close = content.TextButton("CloseBanner", "X", nullptr, ScreenTheme::OFFER_QUIET_COLOR).At(TextAnchor::UpperRight, -10.0f, 60.0f).Size(60.0f, 60.0f);
     banner->_closeButton = close.Get<engine::Button>();
     return root.object();
 }

@@ -1,5 +1,6 @@
 #include "game/WexoToolKit/UIElements/Consent/ConsentViewTemplate.h"
 
+#include "game/Components/UI/ScreenTheme.h"
 #include "game/Components/UI/UiSprites.h"
 #include "game/Modules/UIModule/Scripts/Popups/ModalInput.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
@@ -19,8 +20,8 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 
-constexpr Color PANEL_COLOR{0.10f, 0.12f, 0.20f, 0.97f};
-constexpr Color AGREE_COLOR{0.20f, 0.75f, 0.30f, 1.0f};
+// The question floats over the game: a trace of the screen behind shows through its panel.
+constexpr Color PANEL_COLOR = ScreenTheme::WithAlpha(ScreenTheme::PANEL_COLOR, 0.97f);
 constexpr Color DECLINE_COLOR{0.38f, 0.40f, 0.48f, 1.0f};
 
 std::string Question() {
@@ -37,15 +38,15 @@ engine::Button* AnswerButton(const UiBuilder& panel, const std::string& name, co
 }
 
 engine::GameObject* BuildConsentView(engine::Transform* parent) {
-    UiBuilder root = UiBuilder::MakeCanvas("ConsentView", {1280.0f, 720.0f}, ConsentViewTemplate::SORTING_ORDER, parent);
-    root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.65f}).Stretch().RaycastTarget(true);
+    UiBuilder root = UiBuilder::MakeCanvas("ConsentView", ScreenTheme::REFERENCE_RESOLUTION, ConsentViewTemplate::SORTING_ORDER, parent);
+    root.Panel("Dim", nullptr, ScreenTheme::WithAlpha(ScreenTheme::POPUP_DIM_COLOR, 0.65f)).Stretch().RaycastTarget(true);
     UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(760.0f, 460.0f);
     panel.Label("Title", "Your privacy").At(TextAnchor::UpperCenter, 0.0f, -28.0f).Size(680.0f, 64.0f).FontSize(46.0f).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
     UiBuilder question = panel.Label("Question", Question()).At(TextAnchor::UpperCenter, 0.0f, -104.0f).Size(680.0f, 200.0f).FontSize(28.0f).Align(TextAnchor::UpperCenter).Tint(Color::white()).RaycastTarget(true);
 
     auto* view = root.Add<ConsentView>();
     view->_consentView = engine::Ref<engine::GameObject>(panel.object());
-    view->agreeButton = AnswerButton(panel, "AgreeButton", "Agree", AGREE_COLOR, 160.0f);
+    view->agreeButton = AnswerButton(panel, "AgreeButton", "Agree", ScreenTheme::PRIMARY_COLOR, 160.0f);
     view->disagreeButton = AnswerButton(panel, "DisagreeButton", "No, thanks", DECLINE_COLOR, -160.0f);
     // The question holds the keyboard over the screens and offers under it, Agree first.
     root.Add<ModalInput>()->preferred = engine::Ref<engine::GameObject>(view->agreeButton->gameObject());

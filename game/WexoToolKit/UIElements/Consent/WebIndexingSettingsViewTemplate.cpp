@@ -1,5 +1,6 @@
 #include "game/WexoToolKit/UIElements/Consent/WebIndexingSettingsViewTemplate.h"
 
+#include "game/Components/UI/ScreenTheme.h"
 #include "game/Components/UI/UiSprites.h"
 #include "game/WexoToolKit/UIElements/Consent/WebIndexingSettingsView.h"
 
@@ -16,7 +17,8 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 
-constexpr Color BACK_COLOR{0.10f, 0.12f, 0.20f, 0.85f};
+// The switch sits on the consent panel; a little of it shows through.
+constexpr Color BACK_COLOR = ScreenTheme::WithAlpha(ScreenTheme::PANEL_COLOR, 0.85f);
 
 } // namespace
 

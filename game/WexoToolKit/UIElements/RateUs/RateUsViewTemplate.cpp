@@ -2,6 +2,7 @@
 
 #include "game/Modules/UIModule/Scripts/Popups/ModalInput.h"
 
+#include "game/Components/UI/ScreenTheme.h"
 #include "game/Components/UI/UiSprites.h"
 #include "game/WexoToolKit/UIElements/RateUs/RateUsScaleAnimation.h"
 #include "game/WexoToolKit/UIElements/RateUs/RateUsView.h"
@@ -24,10 +25,10 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 
-constexpr Color PANEL_COLOR{0.10f, 0.12f, 0.20f, 0.96f};
+// A trace of the screen behind shows through the panel.
+constexpr Color PANEL_COLOR = ScreenTheme::WithAlpha(ScreenTheme::PANEL_COLOR, 0.96f);
 constexpr Color EMPTY_STAR_COLOR{0.35f, 0.35f, 0.42f, 1.0f};
 constexpr Color FILLED_STAR_COLOR{1.0f, 0.82f, 0.2f, 1.0f};
-constexpr Color OK_COLOR{0.20f, 0.75f, 0.30f, 1.0f};
 constexpr float STAR_SIZE = 96.0f;
 
 // A button whose press animation runs before its action.
@@ -60,8 +61,8 @@ StarView* BuildStar(const UiBuilder& row, int index) {
 }
 
 engine::GameObject* BuildRateUsView(engine::Transform* parent) {
-    UiBuilder root = UiBuilder::MakeCanvas("RateUsView", {1280.0f, 720.0f}, RateUsViewTemplate::SORTING_ORDER, parent);
-    root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.6f}).Stretch().RaycastTarget(true);
+    UiBuilder root = UiBuilder::MakeCanvas("RateUsView", ScreenTheme::REFERENCE_RESOLUTION, RateUsViewTemplate::SORTING_ORDER, parent);
+    root.Panel("Dim", nullptr, ScreenTheme::POPUP_DIM_COLOR).Stretch().RaycastTarget(true);
     UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(680.0f, 420.0f);
     panel.Label("Title", "Enjoying Coilfray?").At(TextAnchor::UpperCenter, 0.0f, -30.0f).Size(600.0f, 70.0f).FontSize(46.0f).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
     panel.Label("Subtitle", "Tap a star to rate the game").At(TextAnchor::UpperCenter, 0.0f, -100.0f).Size(600.0f, 44.0f).FontSize(28.0f).Align(TextAnchor::MiddleCenter).Tint(Color::white()).RaycastTarget(false);
@@ -72,7 +73,7 @@ engine::GameObject* BuildRateUsView(engine::Transform* parent) {
     view->_viewHolder = panel.rect();
     for (int i = 0; i < RateUsViewTemplate::STAR_COUNT; ++i) view->_starViews.emplace_back(BuildStar(row, i));
 
-    UiBuilder ok = panel.Panel("OkButton", UiSprites::Find("Button"), OK_COLOR).At(TextAnchor::LowerCenter, 0.0f, 36.0f).Size(260.0f, 84.0f);
+    UiBuilder ok = panel.Panel("OkButton", UiSprites::Find("Button"), ScreenTheme::PRIMARY_COLOR).At(TextAnchor::LowerCenter, 0.0f, 36.0f).Size(260.0f, 84.0f);
     ok.Label("Label", "OK").Stretch().FontSize(40.0f).Align(TextAnchor::MiddleCenter).Bold().Tint(Color::white()).RaycastTarget(false);
     view->_okButtonAnimation = PressButton(ok);
     UiBuilder close = panel.Icon("CloseButton", UiSprites::Find("Close"), Color::white()).At(TextAnchor::UpperRight, -14.0f, -14.0f).Size(60.0f, 60.0f).RaycastTarget(true);

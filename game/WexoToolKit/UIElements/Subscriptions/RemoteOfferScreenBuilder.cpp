@@ -1,5 +1,6 @@
 #include "game/WexoToolKit/UIElements/Subscriptions/RemoteOfferScreenBuilder.h"
 
+#include "game/Components/UI/ScreenTheme.h"
 #include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
 #include "game/Modules/UIModule/Scripts/Components/PageIndicator.h"
 #include "game/Modules/UIModule/Scripts/Components/SafeArea.h"
@@ -30,10 +31,8 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 using Rgba = std::array<float, 4>;
+using Prefabs = SubscriptionViewPrefabs;
 
-const Color DIM(0.0f, 0.0f, 0.0f, 0.6f);
-const Color QUIET(0.35f, 0.38f, 0.46f, 1.0f);
-constexpr float MIN_FONT_SIZE = 14.0f;
 
 Color ToColor(const Rgba& rgba) { return Color(rgba[0], rgba[1], rgba[2], rgba[3]); }
 
@@ -79,7 +78,7 @@ bool ReadSeconds(const nlohmann::json& json, const char* key, float low, float h
 UiBuilder Text(const UiBuilder& parent, const std::string& name, const std::string& text, float fontSize, bool bold) {
     UiBuilder label = parent.Label(name, text).FontSize(fontSize).Align(TextAnchor::MiddleCenter).RaycastTarget(false);
     if (bold) label.Bold();
-    label.Get<engine::Text>()->SetFit(engine::Text::FitMode::Shrink, MIN_FONT_SIZE);
+    label.Get<engine::Text>()->SetFit(engine::Text::FitMode::Shrink, ScreenTheme::MIN_FONT_SIZE);
     return label;
 }
 
@@ -88,26 +87,8 @@ UiBuilder Button(const UiBuilder& parent, const std::string& name, const std::st
     UiBuilder button = parent.TextButton(name, label, nullptr, color);
     UiBuilder text = button.Find("Label");
     text.FontSize(fontSize).Bold();
-    text.Get<engine::Text>()->SetFit(engine::Text::FitMode::Shrink, MIN_FONT_SIZE);
+    text.Get<engine::Text>()->SetFit(engine::Text::FitMode::Shrink, ScreenTheme::MIN_FONT_SIZE);
     return button;
-}
-
-// Grows the object in from scale zero once the screen is up (the view starts it at zero).
-void GrowIn(UiBuilder& node, float delay) {
-    UniversalScaleAnimation* grow = node.Add<UniversalScaleAnimation>();
-    grow->_playOnEnable = true;
-    grow->_scale = 1.0f;
-    grow->_duration = 0.35f;
-    grow->_delay = delay;
-    grow->_ease = engine::Ease::OutBack;
-}
-
-template <typename View>
-void OnClick(UiBuilder& button, View* view, void (View::*handler)()) {
-    engine::Ref<View> self(view);
-    button.OnClick([self, handler] {
-        if (View* target = self.Get()) (target->*handler)();
-    });
 }
 
 // The pages on the left in a wide window, across the top in an upright one.
@@ -126,16 +107,16 @@ void BuildCarousel(UiBuilder& holder, const OfferScreenDescription& screen, Orie
         UiBuilder card = carousel.Panel("Page" + std::to_string(i), nullptr, ToColor(page.color)).Size(340.0f, 260.0f);
         Text(card, "Title", page.title, 36.0f, true).Stretch();
         controller->snakes.emplace_back(card.Add<OfferPageAnimator>());
-        UiBuilder dot = dots.Panel("Dot" + std::to_string(i), nullptr, QUIET).Size(20.0f, 20.0f);
+        UiBuilder dot = dots.Panel("Dot" + std::to_string(i), nullptr, ScreenTheme::OFFER_QUIET_COLOR).Size(20.0f, 20.0f);
         UiBuilder mark = dot.Panel("Selected", nullptr, ToColor(screen.accentColor)).Stretch();
         mark.object()->transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
         auto* indicator = dot.Add<PageIndicator>();
         indicator->selected = mark.object();
         controller->pageIndicators.emplace_back(indicator);
     }
-    UiBuilder previous = Button(carousel, "Previous", "<", QUIET, 36.0f).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(64.0f, 64.0f);
+    UiBuilder previous = Button(carousel, "Previous", "<", ScreenTheme::OFFER_QUIET_COLOR, 36.0f).At(TextAnchor::MiddleLeft, 0.0f, 0.0f).Size(64.0f, 64.0f);
     controller->previousButton = previous.Get<engine::Button>();
-    UiBuilder next = Button(carousel, "Next", ">", QUIET, 36.0f).At(TextAnchor::MiddleRight, 0.0f, 0.0f).Size(64.0f, 64.0f);
+    UiBuilder next = Button(carousel, "Next", ">", ScreenTheme::OFFER_QUIET_COLOR, 36.0f).At(TextAnchor::MiddleRight, 0.0f, 0.0f).Size(64.0f, 64.0f);
     controller->nextButton = next.Get<engine::Button>();
 }
 
@@ -143,26 +124,25 @@ void BuildCarousel(UiBuilder& holder, const OfferScreenDescription& screen, Orie
 // in a wide window the pages at the left and the perks and buttons at the right, in an upright one
 // everything stacked.
 engine::GameObject* BuildScreen(const std::string& name, const OfferScreenDescription& screen, engine::Transform* parent) {
-    UiBuilder root = OrientationLayout::FittedCanvas(name, SubscriptionViewPrefabs::SORTING_ORDER);
-    if (parent) root.object()->transform()->SetParent(parent, false);
+    UiBuilder root = Prefabs::MakeRoot(name.c_str(), parent);
     OrientationLayout& layout = *OrientationLayout::On(root.object());
     auto portrait = [&layout](UiBuilder& node, const std::function<void(UiBuilder&)>& place) { layout.Portrait(node.rect(), place); };
     auto* view = root.Add<UniversalSubscriptionView>();
     view->_canvasGroup = root.Add<engine::CanvasGroup>();
-    root.Panel("Dim", nullptr, DIM).Stretch().RaycastTarget(true);
+    root.Panel("Dim", nullptr, ScreenTheme::POPUP_DIM_COLOR).Stretch().RaycastTarget(true);
     UiBuilder safe = root.Child("SafeArea").Stretch();
     safe.Add<SafeArea>();
     const bool pages = !screen.pages.empty();
     UiBuilder holder = safe.Panel("Holder", nullptr, ToColor(screen.panelColor)).Size(pages ? 1040.0f : 680.0f, 540.0f);
     portrait(holder, [pages](UiBuilder& node) { node.Size(640.0f, pages ? 1000.0f : 640.0f); });
-    GrowIn(holder, 0.0f);
+    Prefabs::GrowIn(holder, 0.0f);
     view->_holderTransform = holder.rect();
     UiBuilder title = Text(holder, "Title", screen.title, 48.0f, true).At(TextAnchor::UpperCenter, 0.0f, -24.0f).Size(pages ? 800.0f : 440.0f, 72.0f);
     portrait(title, [](UiBuilder& node) { node.Size(440.0f, 72.0f); });
     if (pages) BuildCarousel(holder, screen, layout);
     UiBuilder perks = Text(holder, "Perks", screen.perks, 28.0f, false);
     UiBuilder subscribe = Button(holder, "Subscribe", screen.subscribe, ToColor(screen.accentColor), 40.0f);
-    UiBuilder noThanks = Button(holder, "NoThanks", screen.noThanks, QUIET, 28.0f);
+    UiBuilder noThanks = Button(holder, "NoThanks", screen.noThanks, ScreenTheme::OFFER_QUIET_COLOR, 28.0f);
     if (pages) {
         perks.At(TextAnchor::UpperRight, -40.0f, -110.0f).Size(380.0f, 130.0f);
         subscribe.At(TextAnchor::LowerRight, -60.0f, 124.0f).Size(340.0f, 96.0f);
@@ -176,14 +156,14 @@ engine::GameObject* BuildScreen(const std::string& name, const OfferScreenDescri
         noThanks.At(TextAnchor::LowerCenter, 0.0f, 28.0f).Size(280.0f, 72.0f);
     }
     view->_subscribe = subscribe.Get<engine::Button>();
-    OnClick(subscribe, view, &UniversalSubscriptionView::OnSubscribeClicked);
-    GrowIn(noThanks, 1.0f);
+    Prefabs::OnClick(subscribe, view, &UniversalSubscriptionView::OnSubscribeClicked);
+    Prefabs::GrowIn(noThanks, 1.0f);
     view->_noThanks = noThanks.Get<engine::Button>();
-    OnClick(noThanks, view, &UniversalSubscriptionView::OnNoThanksClicked);
-    UiBuilder close = Button(holder, "Close", "X", QUIET, 36.0f).At(TextAnchor::UpperRight, -16.0f, -16.0f).Size(64.0f, 64.0f);
+    Prefabs::OnClick(noThanks, view, &UniversalSubscriptionView::OnNoThanksClicked);
+    UiBuilder close = Button(holder, "Close", "X", ScreenTheme::OFFER_QUIET_COLOR, 36.0f).At(TextAnchor::UpperRight, -16.0f, -16.0f).Size(64.0f, 64.0f);
     view->_close = close.Get<engine::Button>();
     engine::PressOnCancel::Attach(root.object(), view->_close.Get());
-    OnClick(close, view, &UniversalSubscriptionView::OnCloseClicked);
+    Prefabs::OnClick(close, view, &UniversalSubscriptionView::OnCloseClicked);
     return root.object();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/Components/UI/ScreenTheme.h"
+
 #include "engine/assets/PrefabReference.h"
+#include "engine/math/Color.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +26,8 @@ struct OfferScreenDescription {
     static constexpr const char* SCREEN = "UniversalOffer";
     static constexpr std::size_t MAX_TEXT = 200;
     static constexpr std::size_t MAX_PAGES = 8;
+    // A colour as the description holds it.
+    static constexpr std::array<float, 4> Channels(const engine::Color& color) { return {color.r, color.g, color.b, color.a}; }
 
     struct Page {
         std::string title;
@@ -33,8 +38,8 @@ struct OfferScreenDescription {
     std::string perks = "No ads, a premium skin and bonus gems";
     std::string subscribe = "Subscribe";
     std::string noThanks = "No, thanks";
-    std::array<float, 4> panelColor{0.13f, 0.15f, 0.22f, 1.0f};
-    std::array<float, 4> accentColor{0.98f, 0.74f, 0.18f, 1.0f};
+    std::array<float, 4> panelColor = Channels(ScreenTheme::OFFER_PANEL_COLOR);
+    std::array<float, 4> accentColor = Channels(ScreenTheme::OFFER_ACCENT_COLOR);
     std::vector<Page> pages;
     bool autoSwap = true;
     float autoSwapInterval = 3.0f;

@@ -29,16 +29,14 @@ namespace {
 // reference picture: a placeholder picture, a see-through panel or a text over another changes it.
 class ScreenPicturesRenderTest : public testsupport::DrawnGameFixture {
 protected:
-    // Out of an 8 x 8 block, as many pixels as a food piece covers at half size, and a few more.
-    static constexpr int IN_GAME_BLOCK_LIMIT = 24;
     // A returning player: the stored progress of earlier runs, set before the game starts.
     static void Returning(const char* key, int value) { engine::StoredSettings::SetInt(key, value); }
 
     // Lets the tweens and counters of the frame come to rest, then compares it; every text on
     // screen that shrinks to fit its box shows all its letters.
-    void ExpectPicture(const std::string& name, int settleFrames = 60, int blockLimit = testsupport::ReferencePicture::BLOCK_LIMIT) {
+    void ExpectPicture(const std::string& name, int settleFrames = 60) {
         Step(settleFrames);
-        testsupport::ReferencePicture::Expect(Capture(name), name, blockLimit);
+        testsupport::ReferencePicture::Expect(Capture(name), name);
         ExpectShrunkTextsWhole(name);
     }
 
@@ -104,9 +102,9 @@ TEST_F(ScreenPicturesRenderTest, TheLevelsHeadsUpDisplay) {
         return loop && loop->IsLevelStarted();
     }, 1500));
     ASSERT_TRUE(WaitForTheLoadingScreen());
-    // Food comes back where the run's own timing puts it, so a small piece may come or go between
-    // runs; the interface, the snakes and their labels still have to match.
-    ExpectPicture("in_game", 30, IN_GAME_BLOCK_LIMIT);
+    // The sparks of the food being eaten are drawn too: they are the same in every run, whatever
+    // ran before in the process.
+    ExpectPicture("in_game", 30);
 }
 
 TEST_F(ScreenPicturesRenderTest, TheBattlePassWithItsFirstRewardReady) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Components/UI/ScreenTheme.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
@@ -37,8 +39,8 @@ public:
     };
 
     // The references of the game's screens, which the banner's room is measured in.
-    static constexpr engine::Vector2 LANDSCAPE_REFERENCE{1280.0f, 720.0f};
-    static constexpr engine::Vector2 PORTRAIT_REFERENCE{720.0f, 1280.0f};
+    static constexpr engine::Vector2 LANDSCAPE_REFERENCE = ScreenTheme::REFERENCE_RESOLUTION;
+    static constexpr engine::Vector2 PORTRAIT_REFERENCE{ScreenTheme::REFERENCE_RESOLUTION.y, ScreenTheme::REFERENCE_RESOLUTION.x};
 
     engine::Vector2 landscapeReference = LANDSCAPE_REFERENCE;
     engine::Vector2 portraitReference = PORTRAIT_REFERENCE;

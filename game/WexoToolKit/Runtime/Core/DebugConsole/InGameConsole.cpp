@@ -1,5 +1,7 @@
 #include "game/WexoToolKit/Runtime/Core/DebugConsole/InGameConsole.h"
 
+#include "game/Components/UI/ScreenTheme.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -48,7 +50,7 @@ std::vector<std::string> InGameConsole::logs() const {
 }
 
 InGameConsole* InGameConsole::AddToScene() {
-    engine::UiBuilder root = engine::UiBuilder::MakeCanvas("InGameConsole", {1080.0f, 1920.0f}, SORTING_ORDER);
+    engine::UiBuilder root = engine::UiBuilder::MakeCanvas("InGameConsole", ScreenTheme::PORTRAIT_REFERENCE_RESOLUTION, SORTING_ORDER);
     root.object()->SetActive(false);
     engine::UiBuilder label = root.Label("Log", "").Stretch({MARGIN, MARGIN, MARGIN, MARGIN})
                                   .RaycastTarget(false);

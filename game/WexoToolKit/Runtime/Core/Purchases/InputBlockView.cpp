@@ -1,5 +1,7 @@
 #include "game/WexoToolKit/Runtime/Core/Purchases/InputBlockView.h"
 
+#include "game/Components/UI/ScreenTheme.h"
+
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
 
 #include "engine/core/GameObject.h"
@@ -40,7 +42,7 @@ InputBlockView* InputBlockView::Create() {
             return nullptr;
         }
     } else {
-        engine::UiBuilder root = engine::UiBuilder::MakeCanvas("InputBlockLoading", {1080.0f, 1920.0f}, SORTING_ORDER);
+        engine::UiBuilder root = engine::UiBuilder::MakeCanvas("InputBlockLoading", ScreenTheme::PORTRAIT_REFERENCE_RESOLUTION, SORTING_ORDER);
         root.Panel("Blocker", nullptr, engine::Color(0.0f, 0.0f, 0.0f, 0.35f)).Stretch().RaycastTarget(true);
         made = root.object();
         blocker = made->AddComponent<InputBlockView>();

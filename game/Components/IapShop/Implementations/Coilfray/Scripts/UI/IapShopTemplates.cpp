@@ -11,6 +11,7 @@
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/MagenticList/MagneticScrollView.h"
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/MagenticList/PageIndicators.h"
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/Popup/IapShopPopup.h"
+#include "game/Components/UI/ScreenTheme.h"
 #include "game/Components/UI/UiSprites.h"
 #include "game/Modules/UIModule/Scripts/Components/OrientationLayout.h"
 #include "game/Modules/UIModule/Scripts/Components/PageIndicator.h"
@@ -48,10 +49,7 @@ constexpr int POPUP_SORTING_ORDER = 25;
 constexpr float ITEM_WIDTH = 300.0f;
 constexpr float ITEM_HEIGHT = 240.0f;
 constexpr float CATEGORY_WIDTH = 1100.0f;
-constexpr Color PANEL_COLOR{0.10f, 0.12f, 0.20f, 1.0f};
-constexpr Color LIST_COLOR{0.07f, 0.08f, 0.14f, 1.0f};
 constexpr Color ITEM_COLOR{0.18f, 0.22f, 0.34f, 1.0f};
-constexpr Color BUY_COLOR{0.20f, 0.75f, 0.30f, 1.0f};
 constexpr Color OWNED_COLOR{0.55f, 0.85f, 0.55f, 1.0f};
 
 UiBuilder Root(const std::string& name, engine::Transform* parent) {
@@ -61,7 +59,7 @@ UiBuilder Root(const std::string& name, engine::Transform* parent) {
 engine::Text* Caption(const UiBuilder& parent, const std::string& name, const std::string& text, float size, float y, float width = ITEM_WIDTH - 20.0f) {
     UiBuilder label = parent.Label(name, text).FontSize(size).Align(TextAnchor::MiddleCenter).Tint(Color::white()).RaycastTarget(false);
     label.At(TextAnchor::UpperCenter, 0.0f, y).Size(width, size + 12.0f);
-    label.Get<engine::Text>()->SetFit(engine::Text::FitMode::Shrink, 14.0f);
+    label.Get<engine::Text>()->SetFit(engine::Text::FitMode::Shrink, ScreenTheme::MIN_FONT_SIZE);
     return label.Get<engine::Text>();
 }
 
@@ -72,7 +70,7 @@ TItem* BuildItem(UiBuilder root, const std::string& title) {
     root.Width(ITEM_WIDTH).Height(ITEM_HEIGHT);
     root.Panel("Background", UiSprites::Find("Panel"), ITEM_COLOR).Stretch().RaycastTarget(false);
     Caption(root, "Title", title, 30.0f, -14.0f);
-    UiBuilder buy = root.Panel("BuyButton", UiSprites::Find("Button"), BUY_COLOR).At(TextAnchor::LowerCenter, 0.0f, 16.0f).Size(220.0f, 64.0f);
+    UiBuilder buy = root.Panel("BuyButton", UiSprites::Find("Button"), ScreenTheme::PRIMARY_COLOR).At(TextAnchor::LowerCenter, 0.0f, 16.0f).Size(220.0f, 64.0f);
     auto* button = buy.Add<UIButton>();
     button->IsDefaultAnimationInteract = false;
     button->SetTargetGraphic(buy.Get<engine::Image>());
@@ -216,13 +214,13 @@ IapShopPopup* BuildIapShopPopup(const IapShopPopupSettings& settings) {
     popup->onCloseEvent = settings.closeEvent;
     popup->focusWhenOpenVariable = settings.focusWhenOpenVariable;
     popup->_animDuration = settings.fadeDuration;
-    root.Panel("Dim", nullptr, {0.0f, 0.0f, 0.0f, 0.6f}).Stretch();
+    root.Panel("Dim", nullptr, ScreenTheme::POPUP_DIM_COLOR).Stretch();
     // The panel fills the safe area, clear of the banner at the bottom; the list takes its height.
     UiBuilder safe = root.Child("SafeArea").Stretch();
     safe.Add<SafeArea>();
-    UiBuilder panel = safe.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Stretch({50.0f, 50.0f, 10.0f, 10.0f});
+    UiBuilder panel = safe.Panel("Panel", UiSprites::Find("Panel"), ScreenTheme::PANEL_COLOR).Stretch({50.0f, 50.0f, 10.0f, 10.0f});
     Caption(panel, "Title", "Shop", 48.0f, -12.0f, 600.0f);
-    UiBuilder list = panel.ScrollView("Categories", 24.0f, UiSprites::Find("Panel"), LIST_COLOR).Stretch({20.0f, 20.0f, 78.0f, 16.0f});
+    UiBuilder list = panel.ScrollView("Categories", 24.0f, UiSprites::Find("Panel"), ScreenTheme::LIST_COLOR).Stretch({20.0f, 20.0f, 78.0f, 16.0f});
     popup->categoriesScrollRect = list.Get<engine::ScrollRect>();
     popup->categoriesContainer = list.Content().rect();
     popup->autoScrollList = list.Add<AutoScrollList>();
