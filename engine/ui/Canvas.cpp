@@ -444,6 +444,12 @@ void Canvas::Merge(bool everything) {
         openKey = node.key;
         open = true;
     }
+    // The two lists take turns: the one let go grows with the one kept, so a canvas whose mesh
+    // goes up and down grows them only when it is larger than ever.
+    if (_previousVertices.capacity() < vertices.capacity()) {
+        _previousVertices.clear();
+        _previousVertices.reserve(vertices.capacity());
+    }
     std::vector<std::uint32_t>& indices = _drawList.indices;
     const std::size_t quads = vertices.size() / 4;
     const std::size_t had = indices.size() / 6;

@@ -13,7 +13,35 @@
 #include "engine/render/ScreenImage.h"
 #include "engine/render/UiParticleSystem.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace game {
+
+namespace {
+
+// Keys a gradient handed to an effect may have before its particle systems' gradients grow.
+constexpr std::size_t GRADIENT_KEY_ROOM = 8;
+
+// Made with room for the gradients it will be given, so that colouring a pooled effect on a later
+// spawn allocates nothing.
+void MakeGradientRoom(Particle* effect) {
+    auto* engineFx = dynamic_cast<EngineParticleFX*>(effect);
+    if (!engineFx) return;
+    for (engine::ParticleSystem* system : engineFx->ParticlesWithAdjustableColor()) {
+        if (!system) continue;
+        engine::Gradient& gradient = system->settings().startColorGradient;
+        std::vector<engine::GradientColorKey> colors;
+        colors.reserve(std::max(GRADIENT_KEY_ROOM, gradient.colorKeys().size()));
+        colors.assign(gradient.colorKeys().begin(), gradient.colorKeys().end());
+        std::vector<engine::GradientAlphaKey> alphas;
+        alphas.reserve(std::max(GRADIENT_KEY_ROOM, gradient.alphaKeys().size()));
+        alphas.assign(gradient.alphaKeys().begin(), gradient.alphaKeys().end());
+        gradient.SetKeys(std::move(colors), std::move(alphas));
+    }
+}
+
+} // namespace
 
 namespace {
 
@@ -66,6 +94,7 @@ void FXManager::Start() {
         for (int n = 0; n < data.pooledByDefaultCount; ++n) {
             Particle* copy = CreateInstance(data.template_.name);
             if (!copy) break;
+            MakeGradientRoom(copy);
             _templateRotations.emplace(key, copy->transform()->rotation());
             copy->SetPlayOnCreate(false);
             copy->Stop();
@@ -101,6 +130,7 @@ Particle* FXManager::Spawn(FxEnum fx) {
         }
         effect = CreateInstance(_fxSettings->fxDatas[static_cast<std::size_t>(index)].template_.name);
         if (!effect) return nullptr;
+        MakeGradientRoom(effect);
         _templateRotations.emplace(key, effect->transform()->rotation());
         effect->transform()->SetParent(ContainerOf(fx), true);
     } else if (const auto rotation = _templateRotations.find(key); rotation != _templateRotations.end()) {

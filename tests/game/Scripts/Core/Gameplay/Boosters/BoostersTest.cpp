@@ -183,10 +183,12 @@ TEST_F(BoostersTest, ASnakesBoostersExistIdleFromItsSpawnAndPickupsRunThem) {
     SnakeController* player = Spawn(PlayerType::LocalPlayer);
     SnakeController* bot = Spawn(PlayerType::Bot, {10, 0, 0});
     const BoosterType types[] = {BoosterType::Magnet, BoosterType::Speed, BoosterType::Level};
-    int raised = 0;
+    // Counted for the whole fixture: the snakes go back to their pools after the test body.
+    static int raised = 0;
+    raised = 0;
     for (SnakeController* snake : {player, bot}) {
-        Boosters(snake)->OnBoosterActivated.Subscribe([&](BoosterType) { ++raised; });
-        Boosters(snake)->OnBoosterDeactivated.Subscribe([&](BoosterType) { ++raised; });
+        Boosters(snake)->OnBoosterActivated.Subscribe([](BoosterType) { ++raised; });
+        Boosters(snake)->OnBoosterDeactivated.Subscribe([](BoosterType) { ++raised; });
         for (BoosterType type : types) {
             game::BaseBooster* booster = Boosters(snake)->FindBooster(type);
             ASSERT_NE(booster, nullptr) << EnumName(type);
