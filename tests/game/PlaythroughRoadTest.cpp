@@ -3,6 +3,7 @@
 #include "game/support/StartUpOfferSupport.h"
 
 #include "game/Components/BattlePass/TierRewardsConfig.h"
+#include "game/Components/BattlePass/TiersCollection.h"
 #include "game/Components/GameLoop/TimerGameLoop.h"
 #include "game/Components/GameLoop/TimerGameLoopConfig.h"
 #include "game/Modules/Roulette/Scripts/BaseRoulette.h"
@@ -28,9 +29,13 @@
 #include "game/Scripts/UI/Revive/ReviveScreen.h"
 #include "game/Scripts/UI/Shop/ShopScreen.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/PrivacySubscriptionView.h"
+#include "game/WexoToolKit/Runtime/Core/Events/EventsNameCreator.h"
+#include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
+#include "game/WexoToolKit/Runtime/Core/Purchases/InputBlockView.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/UniversalSubscriptionView.h"
 
 #include "sdk/AdStandIn.h"
+#include "sdk/StoreSandbox.h"
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -42,7 +47,9 @@
 #include "engine/ui/Text.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace game;
@@ -255,6 +262,58 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return Shown(lobby = FindRoot<LobbyScreen>()); }, 600));
     }
 
+    // The active buttons of every loaded scene that do not belong to `popup`: what lies under it.
+    static std::vector<engine::Button*> ButtonsBelow(const engine::GameObject* popup) {
+        std::vector<engine::Button*> below;
+        for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+            for (engine::GameObject* root : engine::World::Instance().RootObjectsOf(engine::SceneManager::GetSceneAt(i))) {
+                if (root == popup || root->IsDestroying()) continue;
+                for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) below.push_back(button);
+            }
+        }
+        return below;
+    }
+
+    // Counts the clicks that the buttons under a pop-up take while it is up.
+    class ClicksBelow {
+    public:
+        explicit ClicksBelow(const engine::GameObject* popup) {
+            for (engine::Button* button : ButtonsBelow(popup)) {
+                const engine::SubscriptionToken token = button->Clicked.Subscribe([count = _count] { ++*count; });
+                _buttons.emplace_back(engine::Ref<engine::Button>(button), token);
+            }
+        }
+        ~ClicksBelow() {
+            for (const auto& [button, token] : _buttons) {
+                if (engine::Button* alive = button.Get()) alive->Clicked.Unsubscribe(token);
+            }
+        }
+        ClicksBelow(const ClicksBelow&) = delete;
+        ClicksBelow& operator=(const ClicksBelow&) = delete;
+        int count() const { return *_count; }
+
+    private:
+        std::shared_ptr<int> _count = std::make_shared<int>(0);
+        std::vector<std::pair<engine::Ref<engine::Button>, engine::SubscriptionToken>> _buttons;
+    };
+
+    // Clicks the middle of every button under `popup` where the pop-up covers it with something
+    // that is not one of its own controls (its dimming, its panel); how many were clicked.
+    int ClickOnWhatLiesUnder(const engine::GameObject* popup) {
+        int clicked = 0;
+        for (engine::Button* button : ButtonsBelow(popup)) {
+            const auto corners = button->rectTransform()->GetWorldCorners();
+            std::vector<engine::UiRaycastHit> hits;
+            engine::EventSystem::current()->RaycastAll({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f}, hits);
+            if (hits.empty()) continue;
+            const engine::GameObject* top = hits.front().graphic->gameObject();
+            if (!top->transform()->IsChildOf(popup->transform()) || top->GetComponentInParent<engine::Selectable>()) continue;
+            ClickOn(button);
+            ++clicked;
+        }
+        return clicked;
+    }
+
     // The duel's length from the boss scene to the end screens: its start delay, the run-up, the
     // loser eaten part by part, and the wait before the screens.
     static constexpr double MIN_DUEL_SECONDS = 3.0;
@@ -448,6 +507,94 @@ TEST_F(PlaythroughRoadTest, EnterAndRepeatedPlayPressesUnderEveryPopUpReachNothi
     ASSERT_TRUE(StepUntil([this] { return sdk::AdStandIn::Showing() == nullptr && Shown(lobby = FindRoot<LobbyScreen>()); }, 900));
     EXPECT_EQ(Coins()->Value().Coins, paid) << "going on pays nothing more";
     EXPECT_EQ(lobbies, 1) << "one lobby";
+
+    // The next round runs out one battle-pass point short of the first tier, with the store
+    // refusing the bonus-time product: the offer comes up with its buy button selected, and Enter
+    // presses that button only, once however often it is pressed. One purchase is asked for, the
+    // offer closes once, no level is started again, and nothing under the offer takes a press.
+    auto* pass = FindRoot<BattlePassPopup>();
+    ASSERT_NE(pass, nullptr);
+    const int firstTier = pass->tiersCollection->RequiredPoints().front();
+    ASSERT_LT(Points()->Value().Coins, firstTier - 1);
+    Points()->AddToValue(firstTier - 1 - Points()->Value().Coins, std::nullopt);
+    sdk::StoreSandbox::Options().purchase = sdk::SandboxPurchaseOutcome::Cancel;
+    int purchases = 0;
+    const std::string purchaseStarted = EventsNameCreator::GetName(PurchaseActions::PurchaseStarted);
+    const auto purchaseToken = EventsObserver::Instance().SubscribeToEvent(purchaseStarted, [&purchases](EventPayload*) { ++purchases; });
+    int coinsBefore = 0;
+    int pointsBefore = 0;
+    player = PlayNotingTheWallet(coinsBefore, pointsBefore);
+    ASSERT_NE(player, nullptr);
+    engine::InputDevice* stick = engine::InputSystem::AddDevice("Joystick");
+    engine::InputSystem::QueueDeltaStateEvent(*stick->GetControl("stick"), engine::InputValue::FromVector2({1.0f, 0.0f}));
+    BonusTimePopup* bonus = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        bonus = FindRoot<BonusTimePopup>();
+        return bonus && bonus->isOpen() && bonus->canvasGroup()->interactable();
+    }, 1500)) << "the round runs out";
+    const Earned earned = EarnedBy(*player);
+    EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), bonus->buyButton->gameObject()) << "the keyboard starts on the offer";
+    int offerCloses = 0;
+    engine::VoidEvent* offerClosed = bonus->onCloseEvent;
+    const engine::SubscriptionToken offerToken = offerClosed->Subscribe([&offerCloses] { ++offerCloses; });
+    {
+        ClicksBelow below(bonus->gameObject());
+        PressKey("enter");
+        EXPECT_TRUE(InputBlockView::IsShown()) << "the store is asked, and input waits for its answer";
+        EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), nullptr) << "the keyboard waits too";
+        for (int i = 0; i < 3; ++i) PressKey("enter");
+        ClickOnWhatLiesUnder(bonus->gameObject());
+        EXPECT_EQ(below.count(), 0) << "nothing under the offer takes a press";
+    }
+    ASSERT_TRUE(StepUntil([&] { return !bonus->isOpen(); }, 200)) << "the refused purchase closes the offer";
+    for (int i = 0; i < 2; ++i) PressKey("enter");
+    EXPECT_EQ(purchases, 1) << "Enter buys once, however often it is pressed";
+    EventsObserver::Instance().UnsubscribeFromEvent(purchaseStarted, purchaseToken);
+    sdk::StoreSandbox::Options().purchase = sdk::SandboxPurchaseOutcome::Success;
+
+    // The won round's duel, then the pass popup that the completed tier opens over the result
+    // screen, with its tutorial: the keyboard selection sits on the reward the tutorial points at,
+    // Enter claims it, Escape closes the popup once, and the result screen under it takes none of
+    // the presses or clicks.
+    result = ThroughTheBossDuel(earned, coinsBefore, pointsBefore);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(offerCloses, 1) << "the offer closed once";
+    offerClosed->Unsubscribe(offerToken);
+    EXPECT_EQ(loads, 2) << "the offer started no level";
+    ASSERT_TRUE(StepUntil([&] { return pass->isOpen() && pass->canvasGroup()->interactable(); }, 200)) << "the completed tier opens the pass";
+    TutorialManager* tutorials = nullptr;
+    for (int i = 0; i < engine::SceneManager::sceneCount() && !tutorials; ++i) {
+        for (engine::GameObject* root : engine::World::Instance().RootObjectsOf(engine::SceneManager::GetSceneAt(i))) {
+            if (auto* runner = root->GetComponentInChildren<BattlePassTutorialRunner>(true)) tutorials = runner->gameObject()->GetComponent<TutorialManager>();
+        }
+    }
+    ASSERT_NE(tutorials, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsPlaying(); }, 120)) << "the first showing with a claimable reward plays the tutorial";
+    engine::Button* pointed = pass->rows().front()->items().front()->claimButton.Get();
+    EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), pointed->gameObject()) << "the keyboard is where the tutorial points";
+    int passCloses = 0;
+    const engine::SubscriptionToken passToken = pass->onCloseEvent->Subscribe([&passCloses] { ++passCloses; });
+    const int beforeClaim = Coins()->Value().Coins;
+    {
+        ClicksBelow below(pass->gameObject());
+        PressKey("enter");
+        EXPECT_EQ(Coins()->Value().Coins, beforeClaim + 100) << "the pointed reward, claimed";
+        EXPECT_FALSE(tutorials->IsPlaying()) << "the claim the tutorial asks for ends it";
+        EXPECT_TRUE(pass->isOpen());
+        ClickOnWhatLiesUnder(pass->gameObject());
+        EXPECT_EQ(CurrentStateName(), "ResultState");
+        PressKey("escape");
+        ASSERT_TRUE(StepUntil([&] { return !pass->isOpen(); }, 100));
+        EXPECT_EQ(below.count(), 0) << "nothing under the pass takes a press";
+    }
+    Step(40);
+    EXPECT_EQ(passCloses, 1) << "the popup closed once";
+    pass->onCloseEvent->Unsubscribe(passToken);
+    EXPECT_EQ(Coins()->Value().Coins, beforeClaim + 100);
+    ASSERT_TRUE(StepUntil([&] { return Shown(result); }, 100));
+    PressKey("enter");
+    ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }, 900)) << "Enter on the result screen goes on to the lobby";
+    EXPECT_EQ(lobbies, 2);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/log/Log.h"
 
+#include <memory>
+
 namespace game {
 
 namespace {
@@ -50,9 +52,20 @@ ProductData IapShopItemConfig::GetProductData() const {
 }
 
 void IapShopItemConfig::RegisterUnfinishedGrant() {
-    class PurchaseManager* purchases = WexoToolKit::Instance().PurchaseManager();
-    if (!purchases || productType == ProductType::Subscription) return;
-    purchases->RegisterPurchaseGrant(ProductIdString(), [this](const ProductData& product) { GrantUnfinishedPurchase(product); });
+    if (productType == ProductType::Subscription) return;
+    auto grant = [this](const ProductData& product) { GrantUnfinishedPurchase(product); };
+    WexoToolKit& toolkit = WexoToolKit::Instance();
+    if (class PurchaseManager* purchases = toolkit.PurchaseManager()) {
+        purchases->RegisterPurchaseGrant(ProductIdString(), grant);
+        return;
+    }
+    // The paid shop is set up at boot, before the toolkit has made its purchase manager. The toolkit
+    // grants unfinished purchases only after raising Initialized, so registering then is in time.
+    auto token = std::make_shared<engine::SubscriptionToken>(0);
+    *token = toolkit.Initialized.Subscribe([this, grant, token] {
+        WexoToolKit::Instance().Initialized.Unsubscribe(*token);
+        if (class PurchaseManager* purchases = WexoToolKit::Instance().PurchaseManager()) purchases->RegisterPurchaseGrant(ProductIdString(), grant);
+    });
 }
 
 void IapShopItemConfig::OnPurchaseSuccess(const std::optional<ProductData>& product) {

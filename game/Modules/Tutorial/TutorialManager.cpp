@@ -90,12 +90,26 @@ void TutorialManager::OnStageExitRequested() {
 }
 
 void TutorialManager::OnTutorialEnded(const std::string& id) {
+    const bool abandoned = _abandoning;
+    _abandoning = false;
     _currentTutorial = nullptr;
     if (OnTutorialEndedEvent) OnTutorialEndedEvent->Raise(id);
-    if (AnalyticsManager* analytics = Analytics()) analytics->SendTutorialCompleted();
+    AnalyticsManager* analytics = Analytics();
+    if (!analytics) return;
+    if (abandoned) analytics->SendTutorialStep(id, ABANDONED_STEP);
+    else analytics->SendTutorialCompleted();
 }
 
-void TutorialManager::ForceEndTutorial() {
+void TutorialManager::ForceEndTutorial() { EndRunning(); }
+
+void TutorialManager::AbandonTutorial() {
+    if (!_currentTutorial) return;
+    _abandoning = true;
+    EndRunning();
+    _abandoning = false;
+}
+
+void TutorialManager::EndRunning() {
     if (!_currentTutorial) return;
     _currentTutorial->ForceEnd();
 }

@@ -19,9 +19,15 @@ class TutorialPopupEvent;
 // Plays tutorials by id, one at a time: StartTutorial starts one, ExitStage ends its running
 // stage (by the stage's id or "-1"), ForceExitTutorial ends it and its running stage at once. Reports the start and
 // every exit request as a tutorial step, and the end as a completed tutorial, to analytics;
-// announces the end with the tutorial's id on OnTutorialEndedEvent.
+// announces the end with the tutorial's id on OnTutorialEndedEvent. A tutorial the player walks
+// away from (AbandonTutorial) ends the same way but is reported as the step ABANDONED_STEP, never
+// as completed.
 class TutorialManager : public engine::Component {
 public:
+    // The step reported for a tutorial left before its end; a stage name of the tutorial analytics
+    // stages table.
+    static constexpr const char* ABANDONED_STEP = "abandoned";
+
     // Events
     engine::StringEvent* OnTutorialEndedEvent = nullptr;
     // Manager transition events
@@ -40,6 +46,8 @@ public:
 
     void PlayTutorial(const std::string& id);
     void ForceEndTutorial();
+    // Ends the running tutorial at once, as unfinished.
+    void AbandonTutorial();
     // The running tutorial, or null.
     const Tutorial* CurrentTutorial() const { return _currentTutorial; }
     bool IsPlaying() const { return _currentTutorial != nullptr; }
@@ -57,8 +65,10 @@ protected:
 private:
     void OnStageExitRequested();
     void OnTutorialEnded(const std::string& id);
+    void EndRunning();
 
     Tutorial* _currentTutorial = nullptr;
+    bool _abandoning = false;
     engine::SubscriptionToken _startToken = 0;
     engine::SubscriptionToken _forceToken = 0;
     engine::SubscriptionToken _exitToken = 0;

@@ -54,7 +54,7 @@ void BattlePassTutorialRunner::OnTierRewardChanged(bool isClaimed) {
 }
 
 void BattlePassTutorialRunner::OnPopupClosed() {
-    if (_tutorialManager && _tutorialManager->IsPlaying()) _tutorialManager->ForceEndTutorial();
+    if (_tutorialManager && _tutorialManager->IsPlaying()) _tutorialManager->AbandonTutorial();
 }
 
 } // namespace game

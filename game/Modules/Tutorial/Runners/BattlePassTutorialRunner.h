@@ -15,7 +15,8 @@ class TutorialManager;
 // Ends the battle-pass tutorial's stage when the player claims the chosen tier reward: the popup's
 // highlight goes off, the exit keyword is raised and the tutorial is stored as finished. The popup
 // starts the tutorial while the flag is not stored; when the popup closes with the tutorial
-// unfinished, the runner ends it at once (the pointer must not stay over the screen below).
+// unfinished, the runner abandons it at once (the pointer must not stay over the screen below, and
+// analytics must not count it as completed).
 class BattlePassTutorialRunner : public engine::Component {
 public:
     static constexpr const char* TUTORIAL_SAVED_KEY = "battle_pass_tutorial";

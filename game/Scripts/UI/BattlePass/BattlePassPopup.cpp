@@ -8,11 +8,13 @@
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/AutoScroll/AutoScrollList.h"
 #include "game/Components/Rewards/SkinRewardData.h"
 #include "game/Modules/Tutorial/TutorialTarget.h"
+#include "game/Modules/UIModule/Scripts/Popups/ModalInput.h"
 #include "game/Scripts/Configs/SnakeSkinConfig.h"
 #include "game/Scripts/UI/BattlePass/BattlePassPopupUtils.h"
 #include "game/Scripts/UI/BattlePass/BattlePassProgressBar.h"
 #include "game/Scripts/UI/BattlePass/SingleTierRewardItem.h"
 #include "game/Scripts/UI/BattlePass/TiersGroupItem.h"
+#include "game/Scripts/UI/ScreenNavigation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -75,6 +77,7 @@ void BattlePassPopup::OnHidden() {
     // pointer over the screen under the popup; it plays again at the next showing.
     const bool abandoned = _tutorialShowing;
     ChangeHighlightState(false);
+    KeepKeyboardOnTutorialReward(false);
     if (abandoned) _tutorialClosed.Invoke();
     DestroyRows();
     if (onCloseEvent) onCloseEvent->Raise();
@@ -120,11 +123,20 @@ void BattlePassPopup::BuildRows() {
     if (LockedTiersRect* cover = lockedTiersRect.Get()) cover->transform()->SetAsLastSibling();
 }
 
-void BattlePassPopup::MarkTutorialReward() {
+engine::Button* BattlePassPopup::TutorialClaimButton() const {
     const auto all = rows();
     const auto items = all.empty() ? std::vector<SingleTierRewardItem*>{} : all.front()->items();
-    engine::Button* claim = items.empty() ? nullptr : items.front()->claimButton.Get();
-    if (claim) TutorialTarget::Mark(claim->gameObject(), TUTORIAL_REWARD_TARGET);
+    return items.empty() ? nullptr : items.front()->claimButton.Get();
+}
+
+void BattlePassPopup::MarkTutorialReward() {
+    if (engine::Button* claim = TutorialClaimButton()) TutorialTarget::Mark(claim->gameObject(), TUTORIAL_REWARD_TARGET);
+}
+
+void BattlePassPopup::KeepKeyboardOnTutorialReward(bool on) {
+    engine::Button* claim = on ? TutorialClaimButton() : nullptr;
+    if (auto* modal = gameObject()->GetComponent<ModalInput>()) modal->preferred = engine::Ref<engine::GameObject>(claim ? claim->gameObject() : nullptr);
+    if (claim) ScreenNavigation::PreferSelection(claim->gameObject());
 }
 
 void BattlePassPopup::OnClaimRequested(const ClaimPassRewardData& data) {
@@ -151,6 +163,8 @@ void BattlePassPopup::TryStartTutorial() {
     if (!WantsTutorial()) return;
     ChangeHighlightState(true);
     startTutorialEvent->Raise(tutorialId);
+    // The keyboard and the remote start where the pointer points, so that their player can follow it.
+    KeepKeyboardOnTutorialReward(true);
 }
 
 void BattlePassPopup::ChangeHighlightState(bool on) {

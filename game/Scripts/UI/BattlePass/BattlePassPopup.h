@@ -37,7 +37,8 @@ class TierRewardsConfig;
 // claim event. The first row's free reward is the tutorial's reward: its claim button is the
 // tutorial target "BattlePass/TutorialReward". While that reward can be claimed and the tutorial
 // was never finished ("battle_pass_tutorial" is 0), a showing scrolls the first row into view and
-// then starts the tutorial; closing the popup abandons it (it plays again at the next showing).
+// then starts the tutorial, with the keyboard selection on that claim button; closing the popup
+// abandons it (it plays again at the next showing).
 // The flag is stored by the tutorial when the reward is claimed, or here when it was claimed
 // before any tutorial.
 class BattlePassPopup : public ParamsPopup<BattlePassPopupData, BattlePassPopupEvent>, public IBattlePassTutorialHighlight {
@@ -88,6 +89,12 @@ private:
     void BuildRows();
     void DestroyRows();
     void MarkTutorialReward();
+    // The first row's free reward's claim button, or null.
+    engine::Button* TutorialClaimButton() const;
+    // On: the keyboard selection goes to the tutorial's reward and the popup's modal layer prefers
+    // it for the rest of the showing (a claimed reward takes no more presses, so a selection taken
+    // away comes back there rather than to a buy button); off: nothing in particular again.
+    void KeepKeyboardOnTutorialReward(bool on);
     void OnClaimRequested(const ClaimPassRewardData& data);
     void TryStartTutorial();
     // The first free reward: the one the tutorial asks the player to claim.

@@ -1,4 +1,5 @@
 #include "game/Scripts/UI/ScreensFixture.h"
+#include "TutorialFixture.h"
 
 #include "game/Components/BattlePass/TierRewardsConfig.h"
 #include "game/Components/Selector/Core/Utils/EventPassThrough.h"
@@ -18,6 +19,7 @@
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/CutoutMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Button.h"
@@ -25,6 +27,9 @@
 #include "engine/ui/Text.h"
 
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace game;
 
@@ -76,10 +81,31 @@ protected:
         return a[0].x >= b[0].x - 0.5f && a[0].y >= b[0].y - 0.5f && a[2].x <= b[2].x + 0.5f && a[2].y <= b[2].y + 0.5f;
     }
 
+    // From now on, the tutorial reports that the toolkit's analytics sends ("step <id> <step>" or
+    // "completed").
+    void RecordTutorialReports() {
+        AnalyticsManager* analytics = WexoToolKit::Instance().analyticsManager();
+        ASSERT_NE(analytics, nullptr);
+        AnalyticsTrackersHolder trackers = analytics->Trackers();
+        trackers.TutorialStepTrackers.push_back(std::make_shared<tutorialtest::TutorialReports>(true, &reports));
+        trackers.TutorialCompleteTrackers.push_back(std::make_shared<tutorialtest::TutorialReports>(false, &reports));
+        analytics->SetTrackers(trackers);
+    }
+
+    void PressKey(const char* key) {
+        if (!keyboard) keyboard = engine::InputSystem::AddDevice("Keyboard");
+        engine::InputSystem::QueueDeltaStateEvent(*keyboard->GetControl(key), engine::InputValue::FromFloat(1));
+        Step();
+        engine::InputSystem::QueueDeltaStateEvent(*keyboard->GetControl(key), engine::InputValue::FromFloat(0));
+        Step();
+    }
+
     static EvolutionProduct* Lent() { return engine::AssetRegistry::Load<EvolutionProduct>("Gameplay/Snake/Evolutions/TwoHeadsEvolutionConfig"); }
 
     LobbyScreen* lobby = nullptr;
     TutorialManager* manager = nullptr;
+    engine::InputDevice* keyboard = nullptr;
+    std::vector<std::string> reports;
 };
 
 TEST_F(LobbyTutorialRoadTest, ANewPlayersFirstLobbyPlaysNoTutorial) {
@@ -223,23 +249,66 @@ TEST_F(LobbyTutorialRoadTest, FarIntoThePassTheTutorialBringsItsRowIntoViewAndPo
     EXPECT_FALSE(passTutorials->IsPlaying()) << "a finished tutorial does not come back";
 }
 
-// The close button stays in reach while the tutorial plays; closing leaves it unfinished, takes the
-// pointer away, and the next showing plays it again.
+// The close button stays in reach while the tutorial plays; closing leaves it unfinished (analytics
+// hears it abandoned, not completed), takes the pointer away, and the next showing plays it again.
 TEST_F(LobbyTutorialRoadTest, ClosingThePopupMidTutorialEndsItUnfinishedAndItReturnsAtTheNextShowing) {
     BootToLobby();
+    RecordTutorialReports();
     TutorialManager* passTutorials = ManagerWith<BattlePassTutorialRunner>();
     BattlePassPopup* popup = OpenBattlePass(10);
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(passTutorials && passTutorials->IsPlaying());
+    EXPECT_EQ(reports, std::vector<std::string>{"step battle_pass 0"});
 
     ClickOn(popup->closeButton.Get());
     ASSERT_TRUE(StepUntil([popup] { return !popup->isOpen(); }, 100)) << "the close button is not covered";
     EXPECT_FALSE(passTutorials->IsPlaying());
     EXPECT_FALSE(popup->tutorialFadeImage->gameObject()->activeSelf());
     EXPECT_EQ(engine::StoredSettings::GetInt(BattlePassPopup::TUTORIAL_KEY, 0), 0);
+    EXPECT_EQ(reports, (std::vector<std::string>{"step battle_pass 0", "step battle_pass abandoned"})) << "abandoned, not completed";
 
     ASSERT_NE(OpenBattlePass(0), nullptr);
     EXPECT_TRUE(passTutorials->IsPlaying()) << "it was never finished";
+    EXPECT_EQ(reports.back(), "step battle_pass 0");
+}
+
+// A keyboard player can follow the tutorial: the selection sits on the reward its pointer points
+// at (also when the list first has to bring that row into view), and Enter claims it, which
+// finishes the tutorial and pays the reward once.
+TEST_F(LobbyTutorialRoadTest, TheBattlePassTutorialPutsTheKeyboardOnThePointedRewardAndEnterClaimsIt) {
+    struct Case {
+        const char* name;
+        int points;
+    };
+    const Case cases[] = {{"the first row in view", 10}, {"far into the pass", 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case is a new run on a fresh data folder.
+        TearDown();
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry.path());
+        mouse = nullptr;
+        keyboard = nullptr;
+        reports.clear();
+        SetUp();
+        BootToLobby();
+        RecordTutorialReports();
+        TutorialManager* passTutorials = ManagerWith<BattlePassTutorialRunner>();
+        BattlePassPopup* popup = OpenBattlePass(c.points);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(passTutorials->IsPlaying());
+        engine::Button* claim = popup->rows().front()->items().front()->claimButton.Get();
+        EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), claim->gameObject()) << "the keyboard is where the pointer is";
+
+        auto* coins = engine::AssetRegistry::Load<Currency>("Currency/Coins");
+        const int before = coins->Value().Coins;
+        for (int i = 0; i < 3; ++i) PressKey("enter");
+        EXPECT_TRUE(engine::AssetRegistry::Load<TierRewardsConfig>("Components/BattlePass/Tiers/Free/Tier01")->IsClaimed());
+        EXPECT_EQ(coins->Value().Coins, before + 100) << "claimed once";
+        EXPECT_FALSE(passTutorials->IsPlaying());
+        EXPECT_EQ(engine::StoredSettings::GetInt(BattlePassPopup::TUTORIAL_KEY, 0), 1);
+        EXPECT_EQ(reports, (std::vector<std::string>{"step battle_pass 0", "step battle_pass 0", "completed"}));
+        EXPECT_TRUE(popup->isOpen()) << "the presses after the claim close nothing";
+    }
 }
 
 // A tutorial asks for a claim only when one is possible: without the first tier reached, or with

@@ -133,6 +133,28 @@ TEST_F(TutorialManagerTest, AForcedEndEndsTheTutorialAndItsRunningStageOnce) {
     EXPECT_TRUE(manager->CurrentTutorial()->CurrentStage()->IsRunning());
 }
 
+// A tutorial the player walks away from ends like a forced one (its stage, highlight and pointer
+// go) but analytics hears it as abandoned, never as completed; played again and finished, it is
+// completed.
+TEST_F(TutorialManagerTest, AnAbandonedTutorialEndsAtOnceAndIsReportedAbandonedNotCompleted) {
+    BuildLayer({MakeTutorial("left", {MakeStage("a", {Action(&click)}, false, true)})});
+    startTutorial.Raise("left");
+    const game::Stage* stage = manager->CurrentTutorial()->CurrentStage();
+    manager->AbandonTutorial();
+    EXPECT_FALSE(manager->IsPlaying());
+    EXPECT_FALSE(stage->IsRunning());
+    EXPECT_FALSE(highlight->IsActive());
+    EXPECT_FLOAT_EQ(pointer->Alpha(), 0.0f);
+    EXPECT_EQ(endedIds, (Lines{"left"}));
+    EXPECT_EQ(reports, (Lines{"step left 0", "step left abandoned"}));
+    manager->AbandonTutorial();
+    EXPECT_EQ(reports.size(), 2u) << "nothing runs any more";
+
+    startTutorial.Raise("left");
+    exitStage.Raise(game::Stage::ExitStageKeyword);
+    EXPECT_EQ(reports, (Lines{"step left 0", "step left abandoned", "step left 0", "step left 0", "completed"}));
+}
+
 TEST_F(TutorialManagerTest, TheClickSwapsTheSpritesOnUnscaledTimeAndTheLoopRepeatsIt) {
     click.HoldDuration = 0.3f;
     BuildLayer({MakeTutorial("press", {MakeStage("tap", {Action(&click)})})});

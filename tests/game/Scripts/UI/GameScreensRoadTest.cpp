@@ -63,6 +63,9 @@ TEST_F(GameScreensRoadTest, ALostLevelWithoutReviveLeadsThroughItsScreensBackToT
     auto* points = engine::AssetRegistry::Load<Currency>("Currency/BattlePassPoints");
     const int coinsBefore = coins->Value().Coins;
     const int pointsBefore = points->Value().Coins;
+    // The first lobby's screen goes with its scene, and the allocator may give the fresh one its
+    // address: the handle tells them apart.
+    const engine::Ref<LobbyScreen> first(lobby);
 
     // The lobby's play button, clicked with the mouse, loads the level behind the loading screen.
     ClickOn(lobby->playButton.Get());
@@ -135,7 +138,7 @@ TEST_F(GameScreensRoadTest, ALostLevelWithoutReviveLeadsThroughItsScreensBackToT
     LobbyScreen* again = nullptr;
     ASSERT_TRUE(StepUntil([&] {
         again = FindRoot<LobbyScreen>();
-        return again != lobby && Shown(again);
+        return !first.IsAlive() && Shown(again);
     }, 600)) << "a fresh lobby screen shows (after the interstitial, under which the game waits)";
     EXPECT_FALSE(Shown(result));
 }
@@ -148,6 +151,9 @@ protected:
     void PlayAndDecline(float feed, bool firstOfTheRun) {
         auto* coins = engine::AssetRegistry::Load<Currency>("Currency/Coins");
         auto* points = engine::AssetRegistry::Load<Currency>("Currency/BattlePassPoints");
+        // The lobby's screen goes with its scene, and the allocator may give the fresh one its
+        // address: the handle tells them apart.
+        const engine::Ref<LobbyScreen> previous(lobby);
         ClickOn(lobby->playButton.Get());
         ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }, 600));
         TimerGameLoop* loop = nullptr;
@@ -198,10 +204,9 @@ protected:
 
         ClickOn(result->continueButton.Get());
         ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "MainMenuState"; }, 600));
-        LobbyScreen* previous = lobby;
         ASSERT_TRUE(StepUntil([&] {
             lobby = FindRoot<LobbyScreen>();
-            return lobby != previous && Shown(lobby);
+            return !previous.IsAlive() && Shown(lobby);
         }, 200));
     }
 };

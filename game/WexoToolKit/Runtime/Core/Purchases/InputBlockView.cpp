@@ -1,7 +1,7 @@
 #include "game/WexoToolKit/Runtime/Core/Purchases/InputBlockView.h"
 
 #include "game/Components/UI/ScreenTheme.h"
-
+#include "game/Modules/UIModule/Scripts/Popups/ModalInput.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
 
 #include "engine/core/GameObject.h"
@@ -44,6 +44,8 @@ InputBlockView* InputBlockView::Create() {
     } else {
         engine::UiBuilder root = engine::UiBuilder::MakeCanvas("InputBlockLoading", ScreenTheme::PORTRAIT_REFERENCE_RESOLUTION, SORTING_ORDER);
         root.Panel("Blocker", nullptr, engine::Color(0.0f, 0.0f, 0.0f, 0.35f)).Stretch().RaycastTarget(true);
+        // The keyboard and the remote are held too: Enter must not press what lies under the block.
+        root.Add<ModalInput>();
         made = root.object();
         blocker = made->AddComponent<InputBlockView>();
     }

@@ -19,6 +19,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -165,6 +167,27 @@ TEST_F(ShopScreenRoadTest, EveryShowingStartsOverOnTheFirstCategory) {
     ASSERT_TRUE(StepUntil([this] { return Shown(screen); }, 200));
     EXPECT_EQ(screen->Controller()->CurrentCategoryIndex(), 0);
     EXPECT_TRUE(screen->categoriesView->Tabs().At(0)->IsSelected());
+}
+
+
+// Back from the shop, the lobby's Skins button looks as every other button at rest: neither the
+// press that opened the shop nor the pointer that has moved on leaves it highlighted, unless the
+// keyboard selection really is on it.
+TEST_F(ShopScreenRoadTest, BackFromTheShopTheSkinsButtonIsNotLeftHighlighted) {
+    BootToShop();
+    ClickOn(FindButton(screen->gameObject(), "BackButton"));
+    LobbyScreen* lobby = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return CurrentStateName() == "MainMenuState" && Shown(lobby = FindRoot<LobbyScreen>()); }, 300));
+    Step(30);
+    engine::Button* skins = FindButton(lobby->gameObject(), "SkinShopButton");
+    ASSERT_NE(skins, nullptr);
+    const engine::GameObject* selected = engine::EventSystem::current()->currentSelectedGameObject();
+    ASSERT_NE(selected, nullptr) << "the keyboard has a control in the lobby";
+    const auto expected = selected == skins->gameObject() ? engine::Selectable::SelectionState::Selected : engine::Selectable::SelectionState::Normal;
+    EXPECT_EQ(skins->currentSelectionState(), expected) << "selected: " << selected->name();
+    const engine::Color tint = skins->targetGraphic()->stateTint();
+    const engine::Color rest = expected == engine::Selectable::SelectionState::Selected ? skins->colors().selectedColor : skins->colors().normalColor;
+    EXPECT_EQ(tint, rest) << "tint " << tint.r << " " << tint.g << " " << tint.b << " " << tint.a;
 }
 
 } // namespace

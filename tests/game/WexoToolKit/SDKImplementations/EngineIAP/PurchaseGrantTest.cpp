@@ -26,11 +26,13 @@ namespace game::testing {
 namespace {
 
 constexpr const char* GEMS = "gems";
+constexpr const char* BUNDLE = "bundle";
 constexpr const char* VIP_ID = "vip";
 constexpr const char* VIP_SKU = "vip_week";
 // What the game has granted, kept where the game keeps currencies.
 constexpr const char* GEMS_GRANTED = "test_gems_granted";
 constexpr const char* VIP_BONUS = "test_vip_bonus";
+constexpr const char* BUNDLE_GRANTED = "test_bundle_granted";
 
 void Add(const char* key) { engine::StoredSettings::SetInt(key, engine::StoredSettings::GetInt(key) + 1); }
 int Granted(const char* key) { return engine::StoredSettings::GetInt(key); }
@@ -47,15 +49,18 @@ protected:
 
     void Sell() {
         testsupport::SellInSandbox(GEMS, ProductType::Consumable);
+        testsupport::SellInSandbox(BUNDLE, ProductType::NonConsumable);
         testsupport::SellSubscriptionInSandbox(VIP_ID, VIP_SKU);
         sdk::StoreSandbox::Options().purchaseDelayMs = 300;
     }
 
     void Start(bool registerGrants = true) {
-        Toolkit().Initialized.Subscribe([] {
+        Toolkit().Initialized.Subscribe([registerGrants] {
             WexoToolKit::Instance().subscriptionManager()->OnSubscriptionBought.Subscribe([](const SubscriptionBoughtEventArgs& args) {
                 if (args.Id == VIP_ID) Add(VIP_BONUS);
             });
+            // The bundle's grant is in place when start-up completes, as the game's paid shop is.
+            if (registerGrants) WexoToolKit::Instance().PurchaseManager()->RegisterPurchaseGrant(BUNDLE, [](const ProductData&) { Add(BUNDLE_GRANTED); });
         });
         Toolkit().Initilize(nullptr).Forget();
         ASSERT_TRUE(StepUntil([&] { return Toolkit().wasInitialized(); }, 120));
@@ -81,6 +86,16 @@ protected:
                 Add(GEMS_GRANTED);
                 answers.push_back("success");
                 if (extra) extra();
+            },
+            [this](const std::optional<ProductData>&) { answers.push_back("failure"); });
+    }
+
+    void BuyBundle() {
+        Purchases().BuyProduct(
+            BUNDLE,
+            [this](const std::optional<ProductData>&) {
+                Add(BUNDLE_GRANTED);
+                answers.push_back("success");
             },
             [this](const std::optional<ProductData>&) { answers.push_back("failure"); });
     }
@@ -220,11 +235,14 @@ TEST_F(PurchaseGrantTest, AReceiptSignedByAnotherKeyIsRefusedAndOwnsNothing) {
 }
 
 // The game is killed with SIGKILL right after the store has taken the payment; the next run grants
-// the item once and the store forgets the transaction.
-class PurchaseKillTest : public PurchaseGrantTest, public ::testing::WithParamInterface<bool> {};
+// the item once (all of it: a non-consumable is owned and also pays what it grants) and the store
+// forgets the transaction.
+enum class Kind { Consumable, NonConsumable, Subscription };
+
+class PurchaseKillTest : public PurchaseGrantTest, public ::testing::WithParamInterface<Kind> {};
 
 TEST_P(PurchaseKillTest, AGameKilledRightAfterPaymentGrantsTheItemOnceAtTheNextStart) {
-    const bool subscription = GetParam();
+    const Kind kind = GetParam();
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -233,7 +251,9 @@ TEST_P(PurchaseKillTest, AGameKilledRightAfterPaymentGrantsTheItemOnceAtTheNextS
             return true;
         };
         Start();
-        subscription ? BuyVip() : BuyGems();
+        if (kind == Kind::Subscription) BuyVip();
+        else if (kind == Kind::NonConsumable) BuyBundle();
+        else BuyGems();
         Step(40, 0.05f);
         ::_exit(3); // the kill never came
     }
@@ -243,18 +263,29 @@ TEST_P(PurchaseKillTest, AGameKilledRightAfterPaymentGrantsTheItemOnceAtTheNextS
     engine::StoredSettingsTestAccess::Forget();
     ASSERT_EQ(sdk::StoreSandbox::UnfinishedTransactions().size(), 1u) << "the payment was on disk before the kill";
 
-    const char* granted = subscription ? VIP_BONUS : GEMS_GRANTED;
-    NextRun();
-    EXPECT_EQ(Granted(granted), 1);
-    EXPECT_TRUE(sdk::StoreSandbox::UnfinishedTransactions().empty());
-    NextRun();
-    EXPECT_EQ(Granted(granted), 1) << "granted once, not at every start";
-    if (subscription) {
-        EXPECT_TRUE(Toolkit().subscriptionManager()->IsSubscriptionActive(VIP_ID));
+    const char* granted = kind == Kind::Subscription ? VIP_BONUS : kind == Kind::NonConsumable ? BUNDLE_GRANTED : GEMS_GRANTED;
+    for (int run = 0; run < 2; ++run) {
+        NextRun();
+        EXPECT_EQ(Granted(granted), 1) << (run == 0 ? "granted at the next start" : "granted once, not at every start");
+        EXPECT_TRUE(sdk::StoreSandbox::UnfinishedTransactions().empty());
+        if (kind == Kind::Subscription) {
+            EXPECT_TRUE(Toolkit().subscriptionManager()->IsSubscriptionActive(VIP_ID));
+        }
+        if (kind == Kind::NonConsumable) {
+            EXPECT_TRUE(Purchases().IsProductPurchased(BUNDLE)) << "owned as well";
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, PurchaseKillTest, ::testing::Bool(), [](const auto& info) { return info.param ? "Subscription" : "Consumable"; });
+INSTANTIATE_TEST_SUITE_P(Products, PurchaseKillTest, ::testing::Values(Kind::Consumable, Kind::NonConsumable, Kind::Subscription),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case Kind::Consumable: return std::string("Consumable");
+                             case Kind::NonConsumable: return std::string("NonConsumable");
+                             case Kind::Subscription: return std::string("Subscription");
+                             }
+                             return std::string("Unknown");
+                         });
 
 } // namespace
 } // namespace game::testing

@@ -5,6 +5,7 @@
 #include "game/Components/IapShop/CurrencyIapShopItemConfig.h"
 #include "game/Components/IapShop/IapShopCategoryConfig.h"
 #include "game/Components/IapShop/IapShopCollection.h"
+#include "game/Components/IapShop/NoAdsCoinsProductConfig.h"
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/Categories/ListIapCategoryItem.h"
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/IapShopTemplates.h"
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/Items/CurrencyIapShopItem.h"
@@ -14,14 +15,20 @@
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 
+#include "sdk/StoreSandbox.h"
+
 #include "engine/core/World.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
+#include <csignal>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace game;
@@ -259,7 +266,11 @@ TEST_F(IapShopPopupTest, TheScreenVariantBuildsItsCategoriesOnceWhenItIsSetUp) {
 }
 
 // The whole game: the lobby's shop button opens the shop, and a pack is bought from the local store.
-class IapShopRoadTest : public screenstest::ScreensFixture {};
+class IapShopRoadTest : public screenstest::ScreensFixture {
+protected:
+    // The shipped shop's third category: the bundles.
+    static constexpr int BUNDLES_CATEGORY = 2;
+};
 
 TEST_F(IapShopRoadTest, TheLobbyShopButtonOpensTheShopAndAGemsPackIsBoughtAndGranted) {
     ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
@@ -285,6 +296,68 @@ TEST_F(IapShopRoadTest, TheLobbyShopButtonOpensTheShopAndAGemsPackIsBoughtAndGra
     ASSERT_TRUE(StepUntil([&] { return gems->Value().Coins == before + 100; }, 600));
     popup->Close();
     ASSERT_TRUE(StepUntil([&] { return !popup->canvasGroup()->interactable() && popup->SpawnedCategories().empty(); }, 200));
+}
+
+
+// The bundle of no ads and coins is paid, and the game is killed before it is granted: the next
+// start grants all of it, the ownership and the coins, and the start after that grants nothing more.
+TEST_F(IapShopRoadTest, ABundlePaidInARunKilledBeforeItsGrantIsGrantedWholeAndOnceAtTheNextStart) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sdk::StoreSandbox::Options().afterPayment = [](const sdk::StoreProduct&) {
+            ::kill(::getpid(), SIGKILL);
+            return true;
+        };
+        auto* lobby = BootToMainMenu<LobbyScreen>();
+        IapShopPopup* popup = FindRoot<IapShopPopup>();
+        if (!lobby || !popup || !popup->focusWhenOpenVariable) ::_exit(2);
+        // The shop opens on its bundles, as the game's offers of them open it.
+        popup->focusWhenOpenVariable->SetValue(FocusWhenOpenVariableData{BUNDLES_CATEGORY, -1, nullptr});
+        ClickOn(lobby->iapShopButton.Get());
+        if (!StepUntil([&] { return popup->canvasGroup()->interactable(); }, 200)) ::_exit(2);
+        Step(60);
+        IapShopItem* bundle = nullptr;
+        for (const auto& category : popup->SpawnedCategories()) {
+            for (const auto& item : category.Get()->Items()) {
+                if (item.Get() && item.Get()->ItemConfig()->ProductId() == ProductId::money_noads) bundle = item.Get();
+            }
+        }
+        if (!bundle) ::_exit(4);
+        // The remote's press on the bundle's buy button.
+        engine::BaseEventData submit;
+        bundle->PurchaseButton()->OnSubmit(submit);
+        Step(200);
+        ::_exit(3); // the kill never came
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    ASSERT_EQ(sdk::StoreSandbox::UnfinishedTransactions().size(), 1u) << "the payment was on disk before the kill";
+
+    // A new run on the same data folder: what the killed run left is what the game reads.
+    TearDown();
+    SetUp();
+    mouse = nullptr;
+    auto* coins = engine::AssetRegistry::Load<Currency>("Currency/Coins");
+    auto* bundle = engine::AssetRegistry::Load<NoAdsCoinsProductConfig>("Components/IapShop/Items/money_noads");
+    ASSERT_NE(bundle, nullptr);
+    const int before = coins->Value().Coins;
+    const int bundleCoins = bundle->GetCoinsAmount();
+    ASSERT_GT(bundleCoins, 0);
+    ASSERT_NE(BootToMainMenu<LobbyScreen>(), nullptr);
+    EXPECT_TRUE(bundle->IsPurchased()) << "the bundle is owned";
+    EXPECT_EQ(coins->Value().Coins, before + bundleCoins) << "and its coins are paid";
+    EXPECT_TRUE(sdk::StoreSandbox::UnfinishedTransactions().empty()) << "the store has forgotten the transaction";
+
+    TearDown();
+    SetUp();
+    mouse = nullptr;
+    coins = engine::AssetRegistry::Load<Currency>("Currency/Coins");
+    bundle = engine::AssetRegistry::Load<NoAdsCoinsProductConfig>("Components/IapShop/Items/money_noads");
+    ASSERT_NE(BootToMainMenu<LobbyScreen>(), nullptr);
+    EXPECT_TRUE(bundle->IsPurchased());
+    EXPECT_EQ(coins->Value().Coins, before + bundleCoins) << "granted once, not at every start";
 }
 
 } // namespace
