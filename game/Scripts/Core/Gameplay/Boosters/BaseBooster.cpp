@@ -24,20 +24,25 @@ void BaseBooster::Construct(engine::Optional<IUpdater, UpdaterType::OnlyRound> u
     _boosterConfig = collection.Get() ? collection.Get()->GetBoosterConfig(Type()) : nullptr;
 }
 
-void BaseBooster::Dispose() {
+void BaseBooster::Dispose() { StopTicking(); }
+
+void BaseBooster::StopTicking() {
     if (IUpdater* round = _updater.Get(); round && _tickToken != 0) round->OnUpdate().Remove(_tickToken);
     _tickToken = 0;
 }
 
-void BaseBooster::Initialize(SnakeController* snake) {
-    _snakeController = snake;
-    if (_tickToken != 0) return;
-    if (IUpdater* round = _updater.Get()) _tickToken = round->OnUpdate().Add([this] { Tick(engine::Time::deltaTime()); });
-}
+void BaseBooster::Initialize(SnakeController* snake) { _snakeController = snake; }
 
+// Only a running booster counts its time on the round's updates: an idle one, which every snake
+// keeps from its spawn on, costs nothing a frame.
 void BaseBooster::ChangeState(bool state) {
     const bool changed = state != _isActive;
     _isActive = state;
+    if (state && _tickToken == 0) {
+        if (IUpdater* round = _updater.Get()) _tickToken = round->OnUpdate().Add([this] { Tick(engine::Time::deltaTime()); });
+    } else if (!state) {
+        StopTicking();
+    }
     if (changed) ApplyEffect(state);
 }
 

@@ -71,6 +71,7 @@ protected:
 private:
     // `seconds` when above 0, else the config's duration (0 without a config).
     float RunLength(float seconds) const;
+    void StopTicking();
 
     bool _isActive = false;
     float _timeLeft = 0.0f;
