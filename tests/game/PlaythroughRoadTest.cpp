@@ -554,8 +554,9 @@ TEST_F(PlaythroughRoadTest, EnterAndRepeatedPlayPressesUnderEveryPopUpReachNothi
 
     // The won round's duel, then the pass popup that the completed tier opens over the result
     // screen, with its tutorial: the keyboard selection sits on the reward the tutorial points at,
-    // Enter claims it, Escape closes the popup once, and the result screen under it takes none of
-    // the presses or clicks.
+    // Enter claims it; the keyboard then waits on the close button (not on the paid track, which
+    // would ask for a purchase), so more Enter presses close the popup once and buy nothing; the
+    // result screen under it takes none of the presses or clicks.
     result = ThroughTheBossDuel(earned, coinsBefore, pointsBefore);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(offerCloses, 1) << "the offer closed once";
@@ -583,8 +584,14 @@ TEST_F(PlaythroughRoadTest, EnterAndRepeatedPlayPressesUnderEveryPopUpReachNothi
         EXPECT_TRUE(pass->isOpen());
         ClickOnWhatLiesUnder(pass->gameObject());
         EXPECT_EQ(CurrentStateName(), "ResultState");
-        PressKey("escape");
+        Step(2);
+        EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), pass->closeButton->gameObject()) << "after the claim the keyboard waits on the close button";
+        const auto passPurchaseToken = EventsObserver::Instance().SubscribeToEvent(purchaseStarted, [&purchases](EventPayload*) { ++purchases; });
+        for (int i = 0; i < 3; ++i) PressKey("enter");
         ASSERT_TRUE(StepUntil([&] { return !pass->isOpen(); }, 100));
+        EventsObserver::Instance().UnsubscribeFromEvent(purchaseStarted, passPurchaseToken);
+        EXPECT_EQ(purchases, 1) << "Enter through the pass asks for no purchase";
+        EXPECT_FALSE(InputBlockView::IsShown());
         EXPECT_EQ(below.count(), 0) << "nothing under the pass takes a press";
     }
     Step(40);

@@ -67,6 +67,7 @@ void BattlePassPopup::OnShown() {
         if (BattlePassPopup* popup = self.Get()) popup->Close();
     });
     if (_offerReporter) _offerReporter->SendSubscriptionBuyButtonAppeared(OFFER_PRODUCT, OFFER_PLACEMENT, true);
+    if (!_tutorialShowing) KeepKeyboardOnTutorialReward(false);
 }
 
 void BattlePassPopup::OnHidden() {
@@ -77,7 +78,6 @@ void BattlePassPopup::OnHidden() {
     // pointer over the screen under the popup; it plays again at the next showing.
     const bool abandoned = _tutorialShowing;
     ChangeHighlightState(false);
-    KeepKeyboardOnTutorialReward(false);
     if (abandoned) _tutorialClosed.Invoke();
     DestroyRows();
     if (onCloseEvent) onCloseEvent->Raise();
@@ -133,9 +133,12 @@ void BattlePassPopup::MarkTutorialReward() {
     if (engine::Button* claim = TutorialClaimButton()) TutorialTarget::Mark(claim->gameObject(), TUTORIAL_REWARD_TARGET);
 }
 
+// Outside the tutorial the keyboard starts on the close button: the first control of the list can
+// be the paid track's, and a player pressing Enter through the popup must not land in a purchase.
 void BattlePassPopup::KeepKeyboardOnTutorialReward(bool on) {
     engine::Button* claim = on ? TutorialClaimButton() : nullptr;
-    if (auto* modal = gameObject()->GetComponent<ModalInput>()) modal->preferred = engine::Ref<engine::GameObject>(claim ? claim->gameObject() : nullptr);
+    engine::Button* main = claim ? claim : closeButton.Get();
+    if (auto* modal = gameObject()->GetComponent<ModalInput>()) modal->preferred = engine::Ref<engine::GameObject>(main ? main->gameObject() : nullptr);
     if (claim) ScreenNavigation::PreferSelection(claim->gameObject());
 }
 
@@ -177,6 +180,7 @@ void BattlePassPopup::ChangeHighlightState(bool on) {
         if (on && !items.empty()) fade->SetShape(static_cast<engine::RectTransform*>(items.front()->transform()));
     }
     if (engine::GameObject* highlight = tutorialHighlight.Get()) highlight->SetActive(on);
+    if (!on) KeepKeyboardOnTutorialReward(false);
     if (engine::ScrollRect* scroll = scrollRect.Get()) scroll->SetEnabled(!on);
     const auto all = rows();
     if (!all.empty()) all.front()->ChangeHighlightState(on, 0);
