@@ -58,12 +58,7 @@ protected:
         ScreensFixture::TearDown();
     }
 
-    void PressKey(const char* key) {
-        engine::InputSystem::QueueDeltaStateEvent(*keyboard->GetControl(key), engine::InputValue::FromFloat(1));
-        Step();
-        engine::InputSystem::QueueDeltaStateEvent(*keyboard->GetControl(key), engine::InputValue::FromFloat(0));
-        Step();
-    }
+    void PressKey(const char* key) { EngineFixture::PressKey(keyboard, key); }
 
     static engine::GameObject* Selected() {
         engine::EventSystem* events = engine::EventSystem::current();

@@ -85,13 +85,7 @@ protected:
     static Currency* Coins() { return engine::AssetRegistry::Load<Currency>("Currency/Coins"); }
     static Currency* Points() { return engine::AssetRegistry::Load<Currency>("Currency/BattlePassPoints"); }
 
-    void PressKey(const char* key) {
-        if (!keyboard) keyboard = engine::InputSystem::AddDevice("Keyboard");
-        engine::InputSystem::QueueDeltaStateEvent(*keyboard->GetControl(key), engine::InputValue::FromFloat(1));
-        Step();
-        engine::InputSystem::QueueDeltaStateEvent(*keyboard->GetControl(key), engine::InputValue::FromFloat(0));
-        Step();
-    }
+    void PressKey(const char* key) { EngineFixture::PressKey(keyboard, key); }
 
     void BootToLobby() {
         BootWithShortLevelDelays(1);

@@ -15,6 +15,8 @@
 #include "sdk/StoreSandbox.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/InputSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
@@ -52,6 +54,16 @@ protected:
         game::ShopSaverTestAccess::Forget();
         game::ShopDataTestAccess::Forget();
         sdk::StoreSandbox::Reset();
+    }
+
+    // Presses a key of the simulated keyboard and lets it go, a frame each; the keyboard is added
+    // on first use.
+    static void PressKey(engine::InputDevice*& keyboard, const char* key) {
+        if (!keyboard) keyboard = engine::InputSystem::AddDevice("Keyboard");
+        engine::InputSystem::QueueDeltaStateEvent(*keyboard->GetControl(key), engine::InputValue::FromFloat(1));
+        Step();
+        engine::InputSystem::QueueDeltaStateEvent(*keyboard->GetControl(key), engine::InputValue::FromFloat(0));
+        Step();
     }
 
     static void Step(int frames = 1) {

@@ -92,13 +92,7 @@ protected:
         analytics->SetTrackers(trackers);
     }
 
-    void PressKey(const char* key) {
-        if (!keyboard) keyboard = engine::InputSystem::AddDevice("Keyboard");
-        engine::InputSystem::QueueDeltaStateEvent(*keyboard->GetControl(key), engine::InputValue::FromFloat(1));
-        Step();
-        engine::InputSystem::QueueDeltaStateEvent(*keyboard->GetControl(key), engine::InputValue::FromFloat(0));
-        Step();
-    }
+    void PressKey(const char* key) { EngineFixture::PressKey(keyboard, key); }
 
     static EvolutionProduct* Lent() { return engine::AssetRegistry::Load<EvolutionProduct>("Gameplay/Snake/Evolutions/TwoHeadsEvolutionConfig"); }
 

@@ -47,8 +47,6 @@ public:
 
     RemoteSubWeel* Weel() const { return _remoteSubWeel.get(); }
     const std::string& BundleUrl() const { return _bundleUrl; }
-    // Replaces the downloader made by InitializeAsync (tests).
-    void SetDownloader(std::shared_ptr<RemoteSubDownloader> downloader) { _subDownloader = std::move(downloader); }
 
 private:
     struct Shared;
