@@ -10,11 +10,22 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace testsupport {
+
+// The store takes the payment and the process dies at once, before the game hears of it: a run
+// killed between payment and grant.
+inline void KillTheRunRightAfterPayment() {
+    sdk::StoreSandbox::Options().afterPayment = [](const sdk::StoreProduct&) {
+        ::kill(::getpid(), SIGKILL);
+        return true;
+    };
+}
 
 // Adds a product to this run's product catalogue (before the toolkit starts), optionally with a
 // receipt from an earlier run, so the sandbox store sells it and answers for it. A test with its

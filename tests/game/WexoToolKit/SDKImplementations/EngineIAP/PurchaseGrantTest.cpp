@@ -246,10 +246,7 @@ TEST_P(PurchaseKillTest, AGameKilledRightAfterPaymentGrantsTheItemOnceAtTheNextS
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        sdk::StoreSandbox::Options().afterPayment = [](const sdk::StoreProduct&) {
-            ::kill(::getpid(), SIGKILL);
-            return true;
-        };
+        testsupport::KillTheRunRightAfterPayment();
         Start();
         if (kind == Kind::Subscription) BuyVip();
         else if (kind == Kind::NonConsumable) BuyBundle();

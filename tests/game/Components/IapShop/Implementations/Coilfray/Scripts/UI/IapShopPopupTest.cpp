@@ -1,5 +1,6 @@
 #include "game/Components/PurchaseableEntities/FakeToolkitStore.h"
 #include "game/Scripts/UI/ScreensFixture.h"
+#include "game/support/StoreSandboxSupport.h"
 
 #include "game/Components/IapShop/BonusTimeProductConfig.h"
 #include "game/Components/IapShop/CurrencyIapShopItemConfig.h"
@@ -305,10 +306,7 @@ TEST_F(IapShopRoadTest, ABundlePaidInARunKilledBeforeItsGrantIsGrantedWholeAndOn
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        sdk::StoreSandbox::Options().afterPayment = [](const sdk::StoreProduct&) {
-            ::kill(::getpid(), SIGKILL);
-            return true;
-        };
+        testsupport::KillTheRunRightAfterPayment();
         auto* lobby = BootToMainMenu<LobbyScreen>();
         IapShopPopup* popup = FindRoot<IapShopPopup>();
         if (!lobby || !popup || !popup->focusWhenOpenVariable) ::_exit(2);
