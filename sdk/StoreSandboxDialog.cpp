@@ -37,6 +37,15 @@ const engine::Color INK(0.12f, 0.13f, 0.16f, 1.0f);
 const engine::Color BUY(0.10f, 0.45f, 0.85f, 1.0f);
 const engine::Color CANCEL(0.80f, 0.82f, 0.86f, 1.0f);
 
+// A button of the dialog, its label as large as the price line's neighbours so that it reads at
+// the window's size.
+engine::UiBuilder DialogButton(engine::UiBuilder& sheet, const std::string& name, const std::string& label, const engine::Color& face,
+                               const engine::Color& ink) {
+    engine::UiBuilder button = sheet.TextButton(name, label, nullptr, face).Size(390.0f, 130.0f);
+    button.Find("Label").FontSize(48).Bold().Tint(ink);
+    return button;
+}
+
 engine::GameObject* Build(Dialog& dialog, const std::string& productName, const std::string& price) {
     engine::UiBuilder root = engine::UiBuilder::MakeCanvas("StoreSandboxDialog", {1080.0f, 1920.0f}, StoreSandboxDialog::SORTING_ORDER);
     root.Panel("Backdrop", nullptr, engine::Color(0.0f, 0.0f, 0.0f, 0.55f)).Stretch().RaycastTarget(true);
@@ -47,10 +56,10 @@ engine::GameObject* Build(Dialog& dialog, const std::string& productName, const 
             .At(engine::TextAnchor::UpperCenter, 0.0f, -150.0f).Size(840.0f, 90.0f).Get<engine::Text>();
         dialog.price = sheet.Label("Price", price).FontSize(64).Bold().Align(engine::TextAnchor::MiddleCenter).Tint(INK)
             .At(engine::TextAnchor::UpperCenter, 0.0f, -260.0f).Size(840.0f, 100.0f).Get<engine::Text>();
-        dialog.cancel = sheet.TextButton("Cancel", "Cancel", nullptr, CANCEL).At(engine::TextAnchor::LowerLeft, 40.0f, 40.0f).Size(390.0f, 130.0f)
+        dialog.cancel = DialogButton(sheet, "Cancel", "Cancel", CANCEL, INK).At(engine::TextAnchor::LowerLeft, 40.0f, 40.0f)
             .OnClick([] { StoreSandboxDialog::Cancel(); })
             .Get<engine::Button>();
-        dialog.buy = sheet.TextButton("Buy", "Buy " + price, nullptr, BUY).At(engine::TextAnchor::LowerRight, -40.0f, 40.0f).Size(390.0f, 130.0f)
+        dialog.buy = DialogButton(sheet, "Buy", "Buy " + price, BUY, engine::Color::white()).At(engine::TextAnchor::LowerRight, -40.0f, 40.0f)
             .OnClick([] { StoreSandboxDialog::Confirm(); })
             .Get<engine::Button>();
     });

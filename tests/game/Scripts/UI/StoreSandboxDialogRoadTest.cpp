@@ -13,6 +13,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace screenstest {
@@ -90,6 +91,19 @@ TEST_F(StoreSandboxDialogRoadTest, CancelIsACancelledPurchaseAndTheOfferCanBeBou
     ClickOn(sdk::StoreSandboxDialog::BuyButton());
     ASSERT_TRUE(StepUntil([&] { return Subscribed(); }, 100));
     EXPECT_EQ(gems->Value().Coins, gemsBefore + 500);
+}
+
+TEST_F(StoreSandboxDialogRoadTest, EveryTextOfTheDialogReadsAtTheWindowsSize) {
+    // 12 pixels is about the smallest line a player reads without leaning in.
+    constexpr float SMALLEST_READABLE_PIXELS = 12.0f;
+    ASSERT_NO_FATAL_FAILURE(PressSubscribe());
+    engine::GameObject* dialog = sdk::StoreSandboxDialog::BuyButton()->gameObject()->GetComponentInParent<engine::Canvas>()->gameObject();
+    const float scale = dialog->GetComponent<engine::Canvas>()->scaleFactor();
+    const std::vector<engine::Text*> texts = dialog->GetComponentsInChildren<engine::Text>();
+    ASSERT_GE(texts.size(), 5u) << "note, product, price and the two buttons' labels";
+    for (const engine::Text* text : texts) {
+        EXPECT_GE(text->fontSize() * scale, SMALLEST_READABLE_PIXELS) << "\"" << text->text() << "\" at " << text->fontSize() * scale << " px";
+    }
 }
 
 } // namespace
