@@ -69,7 +69,7 @@ engine::GameObject* BuildUniversalView(engine::Transform* parent) {
     view->_holderTransform = holder.rect();
     OfferText(holder, "Title", "Go Premium", 52.0f, true).At(TextAnchor::UpperCenter, 0.0f, -24.0f).Size(440.0f, 80.0f);
     OfferText(holder, "Perks", "No ads, a premium skin and bonus gems", 30.0f, false).At(TextAnchor::UpperCenter, 0.0f, -120.0f).Size(600.0f, 110.0f);
-    UiBuilder subscribe = OfferButton(holder, "Subscribe", "Subscribe", ScreenTheme::OFFER_ACCENT_COLOR, 42).At(TextAnchor::LowerCenter, 0.0f, 124.0f).Size(420.0f, 100.0f);
+    UiBuilder subscribe = OfferButton(holder, "Subscribe", "Subscribe", ScreenTheme::OFFER_ACCENT_COLOR, 42).At(TextAnchor::LowerCenter, 0.0f, 148.0f).Size(420.0f, 100.0f);
     view->_subscribe = subscribe.Get<engine::Button>();
     Prefabs::OnClick(subscribe, view, &UniversalSubscriptionView::OnSubscribeClicked);
     UiBuilder noThanks = OfferButton(holder, "NoThanks", "No, thanks", ScreenTheme::OFFER_QUIET_COLOR, 28).At(TextAnchor::LowerCenter, 0.0f, 28.0f).Size(280.0f, 72.0f);

@@ -3,9 +3,12 @@
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/Popup/IapShopPopup.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
 #include "game/Scripts/UI/Shop/ShopScreen.h"
+#include "game/support/StartUpOfferSupport.h"
+#include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionView.h"
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputBridge.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -177,6 +180,44 @@ TEST_F(KeyboardFocusRenderTest, TheSkinShopsBackButtonShowsItsWholeOutlineInTheW
         }
         EXPECT_GE(yellow, 40) << "the outline shows " << side.name << " Back";
     }
+}
+
+// The start-up offer opens with Subscribe selected: its whole outline shows, "No, thanks" under it covers none of it.
+TEST_F(KeyboardFocusRenderTest, TheStartUpOffersSubscribeShowsItsWholeOutlineAboveNoThanks) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
+    SubscriptionView* offer = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (offer = testsupport::OfferOnScreen()) != nullptr; }, 900)) << "the start-up offer opens";
+    const auto button = [&](const std::string& name) -> const engine::Button* {
+        for (const engine::Button* found : offer->gameObject()->GetComponentsInChildren<engine::Button>()) {
+            if (found->gameObject()->name() == name) return found;
+        }
+        return nullptr;
+    };
+    const engine::Button* subscribe = button("Subscribe");
+    ASSERT_TRUE(subscribe && button("NoThanks"));
+    ASSERT_TRUE(StepUntil([&] {
+        const engine::EventSystem* events = engine::EventSystem::current();
+        return events && events->currentSelectedGameObject() == subscribe->gameObject();
+    }, 600)) << "Subscribe takes the keyboard";
+    Step(150); // the panel has grown in, "No, thanks" has appeared
+    Shot shot = Capture("offer_subscribe_selected");
+    ASSERT_NE(shot.data, nullptr);
+    // The outline's line under Subscribe runs as long as the one above it: nothing covers it.
+    constexpr float REACH = 36.0f;
+    const auto corners = static_cast<const engine::RectTransform*>(subscribe->transform())->GetWorldCorners();
+    const auto yellowIn = [&](float yMin, float yMax) {
+        int yellow = 0;
+        for (float y = yMin; y < yMax; y += 1.0f) {
+            for (float x = corners[0].x; x < corners[2].x; x += 1.0f) {
+                if (OutlineYellow(shot.AtScreen(x, y))) ++yellow;
+            }
+        }
+        return yellow;
+    };
+    const int above = yellowIn(corners[2].y, corners[2].y + REACH);
+    const int below = yellowIn(corners[0].y - REACH, corners[0].y);
+    EXPECT_GE(above, 600) << "the outline above Subscribe";
+    EXPECT_GE(below, above * 9 / 10) << "the outline under Subscribe is cut by \"No, thanks\"";
 }
 
 } // namespace
