@@ -24,6 +24,7 @@
 #include "game/Scripts/Core/Gameplay/SnakesManager/SnakesManager.h"
 #include "game/Scripts/Systems/CurrencySystem/Currency.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
+#include "game/support/SettingsButtonTestAccess.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/SphereCollider.h"
@@ -123,7 +124,7 @@ TEST_F(LobbyWidgetsRoadTest, SoundAndMusicSwitchedOffInTheLobbySettingsStayOffAf
     EXPECT_EQ(Status(sound), "On");
 
     ClickOn(settings);
-    ASSERT_TRUE(StepUntil([settings] { return settings->isShown() && settings->_elementsContainer->localPosition().y == SettingsButton::SHOWN_Y; }, 60));
+    ASSERT_TRUE(StepUntil([settings] { return settings->isShown() && game::SettingsButtonTestAccess::ElementsContainer(*settings)->localPosition().y == SettingsButton::SHOWN_Y; }, 60));
     ClickOn(sound->toggle.Get());
     ClickOn(music->toggle.Get());
 

@@ -10,9 +10,12 @@
 
 namespace game {
 
-namespace {
+// The widget prefabs' builders, which wire the widgets' fields.
+struct UiWidgetsSetup {
+    static engine::GameObject* BuildTextBlock(engine::Transform* parent);
+};
 
-engine::GameObject* BuildTextBlock(engine::Transform* parent) {
+engine::GameObject* UiWidgetsSetup::BuildTextBlock(engine::Transform* parent) {
     engine::GameObject* object = engine::GameObject::CreateWith<engine::RectTransform>("TextBlock", parent);
     static_cast<engine::RectTransform*>(object->transform())->SetSizeDelta({300.0f, 60.0f});
     auto* group = object->AddComponent<engine::CanvasGroup>();
@@ -28,8 +31,6 @@ engine::GameObject* BuildTextBlock(engine::Transform* parent) {
     return object;
 }
 
-} // namespace
-
-void RegisterUiWidgets() { engine::Prefab::Register("UI/TextBlock", &BuildTextBlock); }
+void RegisterUiWidgets() { engine::Prefab::Register("UI/TextBlock", &UiWidgetsSetup::BuildTextBlock); }
 
 } // namespace game

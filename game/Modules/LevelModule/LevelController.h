@@ -30,7 +30,6 @@ public:
     using Callback = std::function<void()>;
     static constexpr const char* LevelControllerPath = "Infrastructure/LevelController";
 
-    engine::IntVariable* _currentLevelIndex = nullptr;
     AssetState* mainMenuState = nullptr;
     AssetState* levelState = nullptr;
     AssetState* bossLevelState = nullptr;
@@ -58,11 +57,16 @@ protected:
     void OnDestroy() override { StopWatchingLevelAssets(); }
 
 private:
+    friend struct LevelControllerTestAccess;
+    friend struct LevelModulePrefabs;
+
     void LoadLevelScene(MainScenesEnum scene, bool showLoading, Callback loaded, AssetState* state, bool nextLevel);
     void WatchLevelAssets();
     void StopWatchingLevelAssets();
     void OnLevelAssetFailed();
     void BackToTheLobbyAfterFailedAsset(bool showLoading);
+
+    engine::IntVariable* _currentLevelIndex = nullptr;
 
     LevelAssetWatch _assetWatch;
     engine::SubscriptionToken _levelStartedToken = 0;

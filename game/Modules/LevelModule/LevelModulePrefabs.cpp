@@ -53,7 +53,15 @@ engine::ScreenImage* AddImage(engine::GameObject* parent, const char* name, int 
     return image;
 }
 
-engine::GameObject* BuildLoadingScreen(engine::Transform* parent) {
+} // namespace
+
+// The level module's prefab builders, which wire the components' fields.
+struct LevelModulePrefabs {
+    static engine::GameObject* BuildLoadingScreen(engine::Transform* parent);
+    static engine::GameObject* BuildLevelController(engine::Transform* parent);
+};
+
+engine::GameObject* LevelModulePrefabs::BuildLoadingScreen(engine::Transform* parent) {
     static const LoadingScreenConfig DEFAULTS;
     auto* loaded = engine::Resources::Load<LoadingScreenConfig>(LOADING_SCREEN_CONFIG);
     if (!loaded) {
@@ -84,7 +92,7 @@ engine::GameObject* BuildLoadingScreen(engine::Transform* parent) {
     return root;
 }
 
-engine::GameObject* BuildLevelController(engine::Transform* parent) {
+engine::GameObject* LevelModulePrefabs::BuildLevelController(engine::Transform* parent) {
     auto* config = engine::Resources::Load<LevelControllerConfig>("Infrastructure/LevelControllerConfig");
     engine::GameObject* root = engine::GameObject::Create("LevelController", parent);
     auto* controller = root->AddComponent<LevelController>();
@@ -98,11 +106,9 @@ engine::GameObject* BuildLevelController(engine::Transform* parent) {
     return root;
 }
 
-} // namespace
-
 void RegisterLevelModulePrefabs() {
-    engine::Prefab::Register("Infrastructure/LoadingScreen", &BuildLoadingScreen);
-    engine::Prefab::Register(LevelController::LevelControllerPath, &BuildLevelController);
+    engine::Prefab::Register("Infrastructure/LoadingScreen", &LevelModulePrefabs::BuildLoadingScreen);
+    engine::Prefab::Register(LevelController::LevelControllerPath, &LevelModulePrefabs::BuildLevelController);
 }
 
 } // namespace game

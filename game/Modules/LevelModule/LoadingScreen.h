@@ -28,7 +28,6 @@ class LoadingScreen : public engine::Component, public ILoadingScreen {
 public:
     static constexpr const char* SCALE_PROPERTY = "_Scale";
 
-    AssetState* _loadingState = nullptr;
     float FadeDuration = 2.0f;
     engine::ScreenImage* FadeImage = nullptr;
     engine::ScreenImage* BackgroundImage = nullptr;
@@ -52,10 +51,14 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct LevelModulePrefabs;
+
     engine::Routine Fade(float from, float to, std::function<void()> onEnd);
     void SetScale(float value);
     void OnStateExit();
     void StopHides();
+
+    AssetState* _loadingState = nullptr;
 
     engine::RoutineHandle _fadeRoutine;
     std::vector<engine::RoutineHandle> _hideRoutines;

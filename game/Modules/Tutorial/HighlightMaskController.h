@@ -18,9 +18,7 @@ class HighlightMaskController : public engine::Component {
 public:
     static constexpr float DEBUG_ALPHA = 0.3f;
 
-    engine::Ref<engine::RectTransform> _highlightMask;
     bool EnableDebug = false;
-    engine::Ref<engine::Image> _bgImage;
 
     void SetTarget(engine::Transform* target) { _target = target; }
     engine::Transform* Target() const { return _target.Get(); }
@@ -34,7 +32,13 @@ protected:
     void LateUpdate() override;
 
 private:
+    friend struct HighlightMaskControllerTestAccess;
+    friend class TutorialSetup;
+
     void Follow();
+
+    engine::Ref<engine::RectTransform> _highlightMask;
+    engine::Ref<engine::Image> _bgImage;
 
     engine::Ref<engine::Transform> _target;
 };

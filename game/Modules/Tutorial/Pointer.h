@@ -17,10 +17,6 @@ namespace game {
 // hidden and reset. Alpha changes keep the image's colour.
 class Pointer : public engine::Component {
 public:
-    engine::Ref<engine::Image> _image;
-    std::shared_ptr<engine::Sprite> _pointerHold;
-    std::shared_ptr<engine::Sprite> _pointerRelease;
-
     engine::RectTransform* RectTransform() const;
     void Show() { SetAlpha(1.0f); }
     void Hide() { SetAlpha(0.0f); }
@@ -34,6 +30,14 @@ public:
 protected:
     void Awake() override;
     bool WantsUpdate() const override { return false; }
+
+private:
+    friend struct PointerTestAccess;
+    friend class TutorialSetup;
+
+    engine::Ref<engine::Image> _image;
+    std::shared_ptr<engine::Sprite> _pointerHold;
+    std::shared_ptr<engine::Sprite> _pointerRelease;
 };
 
 } // namespace game

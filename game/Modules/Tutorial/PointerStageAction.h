@@ -23,7 +23,6 @@ struct PointerStageAction {
     std::string TargetId;
     engine::Ref<engine::RectTransform> Target;
     AssetPointerAnimation* AssetAnimation = nullptr;
-    Pointer* _pointer = nullptr;
 
     void Init(Pointer* pointer) { _pointer = pointer; }
     // Target, or the element that carries TargetId now (null when neither is there).
@@ -31,6 +30,9 @@ struct PointerStageAction {
     // The animation's tween on the target; null without an animation.
     std::shared_ptr<engine::Tween> GetAnimation();
     void Deserialize(const engine::AssetReader& reader);
+
+private:
+    Pointer* _pointer = nullptr;
 };
 
 } // namespace game

@@ -24,11 +24,6 @@ public:
     static constexpr float MARKER_MARGIN = 12.0f;
 
     std::string targetId;
-    engine::Ref<engine::CutoutMask> _mask;
-    engine::Ref<engine::RectTransform> _marker;
-    // With _onlyWhileTutorialPlays, shown only while this manager plays a tutorial.
-    engine::Ref<TutorialManager> _manager;
-    bool _onlyWhileTutorialPlays = false;
 
     engine::RectTransform* Target() const { return _target.Get(); }
 
@@ -37,9 +32,17 @@ protected:
     void LateUpdate() override;
 
 private:
+    friend class TutorialSetup;
+
     void FrameTarget();
     // Off when a manager is set and plays nothing: a dimmed screen with no pointer or text.
     bool SwitchOffWithoutTutorial();
+
+    engine::Ref<engine::CutoutMask> _mask;
+    engine::Ref<engine::RectTransform> _marker;
+    // With _onlyWhileTutorialPlays, shown only while this manager plays a tutorial.
+    engine::Ref<TutorialManager> _manager;
+    bool _onlyWhileTutorialPlays = false;
 
     engine::Ref<engine::RectTransform> _target;
 };

@@ -25,9 +25,6 @@ public:
 
     // Text Animation Duration
     float Duration = 0.5f;
-    engine::VoidEvent* _onCloseEvent = nullptr;
-    engine::Ref<engine::Text> _text;
-    engine::Ref<engine::RectTransform> _rectTransform;
 
     // Types the text in over Duration (tags of rich text are not typed).
     void SetText(const std::string& text);
@@ -42,9 +39,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend struct TutorialPopupTestAccess;
+    friend class TutorialSetup;
+
     void Place(const TutorialPopupData& data);
     void KeepOnScreen();
     void StopListening();
+
+    engine::VoidEvent* _onCloseEvent = nullptr;
+    engine::Ref<engine::Text> _text;
+    engine::Ref<engine::RectTransform> _rectTransform;
 
     std::string _fullText;
     std::shared_ptr<engine::Tween> _typing;

@@ -58,7 +58,17 @@ engine::RectTransform* Marker(const UiBuilder& parent, const Color& color) {
     return marker.rect();
 }
 
-TutorialHighlight* BuildLobbyHighlight(const UiBuilder& root, const LobbyTutorialConfig& config) {
+const LobbyTutorialConfig* LoadConfig() {
+    if (!engine::AssetRegistry::Exists(TutorialSetup::LOBBY_CONFIG_PATH)) {
+        engine::Log::Error("[TutorialSetup] The asset '{0}' is missing; the game has no tutorials", TutorialSetup::LOBBY_CONFIG_PATH);
+        return nullptr;
+    }
+    return engine::AssetRegistry::Load<LobbyTutorialConfig>(TutorialSetup::LOBBY_CONFIG_PATH);
+}
+
+} // namespace
+
+TutorialHighlight* TutorialSetup::BuildLobbyHighlight(const UiBuilder& root, const LobbyTutorialConfig& config) {
     UiBuilder node = root.Child("LobbyHighlight");
     engine::CutoutMask* mask = DimOverlay(node, config.dimColor);
     // It only shows the way: nothing in the lobby switches it off, so it must not hold the play
@@ -72,7 +82,7 @@ TutorialHighlight* BuildLobbyHighlight(const UiBuilder& root, const LobbyTutoria
     return highlight;
 }
 
-HighlightMaskController* BuildPointerHighlight(const UiBuilder& root, const LobbyTutorialConfig& config) {
+HighlightMaskController* TutorialSetup::BuildPointerHighlight(const UiBuilder& root, const LobbyTutorialConfig& config) {
     UiBuilder node = root.Child("PointerHighlight");
     engine::CutoutMask* mask = DimOverlay(node, config.dimColor);
     UiBuilder hole = node.Child("Hole").Size(config.highlightHoleSize, config.highlightHoleSize);
@@ -85,7 +95,7 @@ HighlightMaskController* BuildPointerHighlight(const UiBuilder& root, const Lobb
     return controller;
 }
 
-TutorialPopup* BuildPopup(const UiBuilder& root, const LobbyTutorialConfig& config) {
+TutorialPopup* TutorialSetup::BuildPopup(const UiBuilder& root, const LobbyTutorialConfig& config) {
     UiBuilder node = root.Panel("TutorialPopup", UiSprites::Find("Panel"), ScreenTheme::PANEL_COLOR).Size(520.0f, 120.0f).RaycastTarget(false);
     UiBuilder text = node.Label("Text", "").Stretch({18, 18, 12, 12}).FontSize(30.0f).Align(TextAnchor::MiddleCenter).Tint(Color::white()).RaycastTarget(false);
     // The bubble only talks: the keyboard stays on the control it points at.
@@ -99,7 +109,7 @@ TutorialPopup* BuildPopup(const UiBuilder& root, const LobbyTutorialConfig& conf
     return popup;
 }
 
-Pointer* BuildPointer(const UiBuilder& root, const LobbyTutorialConfig& config) {
+Pointer* TutorialSetup::BuildPointer(const UiBuilder& root, const LobbyTutorialConfig& config) {
     UiBuilder node = root.Icon("Pointer", UiSprites::Find("Hand"), Color::white()).Size(config.pointerSize, config.pointerSize).RaycastTarget(false);
     // The hand's fingertip, not its middle, lands on what it points at.
     node.Pivot(FINGERTIP_PIVOT);
@@ -110,9 +120,7 @@ Pointer* BuildPointer(const UiBuilder& root, const LobbyTutorialConfig& config) 
     return pointer;
 }
 
-// The manager of a layer, with its pointer, pointer highlight and popup; it hears the start event
-// only when `listensToStart`.
-TutorialManager* BuildManager(const UiBuilder& root, const LobbyTutorialConfig& config, bool listensToStart) {
+TutorialManager* TutorialSetup::BuildManager(const UiBuilder& root, const LobbyTutorialConfig& config, bool listensToStart) {
     HighlightMaskController* pointerHighlight = BuildPointerHighlight(root, config);
     BuildPopup(root, config);
     Pointer* pointer = BuildPointer(root, config);
@@ -128,16 +136,6 @@ TutorialManager* BuildManager(const UiBuilder& root, const LobbyTutorialConfig& 
     manager->highlightMaskController = pointerHighlight;
     return manager;
 }
-
-const LobbyTutorialConfig* LoadConfig() {
-    if (!engine::AssetRegistry::Exists(TutorialSetup::LOBBY_CONFIG_PATH)) {
-        engine::Log::Error("[TutorialSetup] The asset '{0}' is missing; the game has no tutorials", TutorialSetup::LOBBY_CONFIG_PATH);
-        return nullptr;
-    }
-    return engine::AssetRegistry::Load<LobbyTutorialConfig>(TutorialSetup::LOBBY_CONFIG_PATH);
-}
-
-} // namespace
 
 void TutorialSetup::Register() {
     using engine::AssetRegistry;

@@ -2,13 +2,18 @@
 
 namespace engine {
 class GameObject;
-}
+class UiBuilder;
+} // namespace engine
 
 namespace game {
 
+class HighlightMaskController;
 class LobbyScreen;
 class LobbyTutorialConfig;
+class Pointer;
+class TutorialHighlight;
 class TutorialManager;
+class TutorialPopup;
 
 // The tutorial module's registrations and the game's two tutorial layers (built in code from
 // "UI/Tutorial/LobbyTutorials"), each a canvas with the pointer's highlight overlay, the text
@@ -36,6 +41,15 @@ public:
     // configuration.
     static TutorialManager* AddToPersistentScene();
     static TutorialManager* BuildBattlePassLayer(const LobbyTutorialConfig& config);
+
+private:
+    static TutorialHighlight* BuildLobbyHighlight(const engine::UiBuilder& root, const LobbyTutorialConfig& config);
+    static HighlightMaskController* BuildPointerHighlight(const engine::UiBuilder& root, const LobbyTutorialConfig& config);
+    static TutorialPopup* BuildPopup(const engine::UiBuilder& root, const LobbyTutorialConfig& config);
+    static Pointer* BuildPointer(const engine::UiBuilder& root, const LobbyTutorialConfig& config);
+    // The manager of a layer, with its pointer, pointer highlight and popup; it hears the start
+    // event only when `listensToStart`.
+    static TutorialManager* BuildManager(const engine::UiBuilder& root, const LobbyTutorialConfig& config, bool listensToStart);
 };
 
 } // namespace game

@@ -30,8 +30,24 @@ engine::GameObject* UiObject(const char* name, engine::Transform* parent, engine
     return object;
 }
 
+engine::Button* CloseButton(engine::Transform* parent) {
+    engine::GameObject* close = UiObject("CloseButton", parent, {80.0f, 80.0f});
+    close->AddComponent<engine::Image>()->SetSprite(UiSprites::Find("Close"));
+    return close->AddComponent<engine::Button>();
+}
+
+} // namespace
+
+// The template prefabs' builders, which wire the views' fields.
+struct TemplateUiSetup {
+    static engine::GameObject* BuildShopItemCell(engine::Transform* parent);
+    static engine::GameObject* BuildShopTab(engine::Transform* parent);
+    static engine::GameObject* BuildOtherPopup(engine::Transform* parent);
+    static engine::GameObject* BuildOtherPopupWithParams(engine::Transform* parent);
+};
+
 // A grid cell: the outline on the cell itself, a background and an image in a holder.
-engine::GameObject* BuildShopItemCell(engine::Transform* parent) {
+engine::GameObject* TemplateUiSetup::BuildShopItemCell(engine::Transform* parent) {
     engine::GameObject* cell = UiObject("ShopItemCell", parent, {160.0f, 160.0f});
     cell->AddComponent<engine::Image>()->SetSprite(UiSprites::Find("Panel"));
     engine::Image* bg = UiObject("Background", cell->transform(), {150.0f, 150.0f})->AddComponent<engine::Image>();
@@ -46,7 +62,7 @@ engine::GameObject* BuildShopItemCell(engine::Transform* parent) {
     return cell;
 }
 
-engine::GameObject* BuildShopTab(engine::Transform* parent) {
+engine::GameObject* TemplateUiSetup::BuildShopTab(engine::Transform* parent) {
     engine::GameObject* tab = UiObject("ShopTab", parent, {200.0f, 90.0f});
     engine::Image* bg = UiObject("Background", tab->transform(), {200.0f, 90.0f})->AddComponent<engine::Image>();
     engine::Image* logo = UiObject("Logo", tab->transform(), {64.0f, 64.0f})->AddComponent<engine::Image>();
@@ -58,13 +74,7 @@ engine::GameObject* BuildShopTab(engine::Transform* parent) {
     return tab;
 }
 
-engine::Button* CloseButton(engine::Transform* parent) {
-    engine::GameObject* close = UiObject("CloseButton", parent, {80.0f, 80.0f});
-    close->AddComponent<engine::Image>()->SetSprite(UiSprites::Find("Close"));
-    return close->AddComponent<engine::Button>();
-}
-
-engine::GameObject* BuildOtherPopup(engine::Transform* parent) {
+engine::GameObject* TemplateUiSetup::BuildOtherPopup(engine::Transform* parent) {
     engine::GameObject* popup = UiObject("OtherPopup", parent, {600.0f, 400.0f});
     popup->AddComponent<engine::CanvasGroup>();
     popup->AddComponent<engine::Image>()->SetSprite(UiSprites::Find("Panel"));
@@ -74,7 +84,7 @@ engine::GameObject* BuildOtherPopup(engine::Transform* parent) {
     return popup;
 }
 
-engine::GameObject* BuildOtherPopupWithParams(engine::Transform* parent) {
+engine::GameObject* TemplateUiSetup::BuildOtherPopupWithParams(engine::Transform* parent) {
     engine::GameObject* popup = UiObject("OtherPopupWithParams", parent, {600.0f, 400.0f});
     popup->AddComponent<engine::CanvasGroup>();
     popup->AddComponent<engine::Image>()->SetSprite(UiSprites::Find("Panel"));
@@ -84,16 +94,14 @@ engine::GameObject* BuildOtherPopupWithParams(engine::Transform* parent) {
     return popup;
 }
 
-} // namespace
-
 void RegisterTemplateUi() {
     engine::AssetRegistry::RegisterType<TemplateSkin>("TemplateSkin");
     engine::AssetRegistry::RegisterType<MaterialForSkin>("MaterialForSkin");
     engine::AssetRegistry::RegisterType<OtherPopupWithParamsEvent>("OtherPopupWithParamsEvent");
-    engine::Prefab::Register("UI/Templates/ShopItemCell", BuildShopItemCell);
-    engine::Prefab::Register("UI/Templates/ShopTab", BuildShopTab);
-    engine::Prefab::Register("UI/Templates/OtherPopup", BuildOtherPopup);
-    engine::Prefab::Register("UI/Templates/OtherPopupWithParams", BuildOtherPopupWithParams);
+    engine::Prefab::Register("UI/Templates/ShopItemCell", TemplateUiSetup::BuildShopItemCell);
+    engine::Prefab::Register("UI/Templates/ShopTab", TemplateUiSetup::BuildShopTab);
+    engine::Prefab::Register("UI/Templates/OtherPopup", TemplateUiSetup::BuildOtherPopup);
+    engine::Prefab::Register("UI/Templates/OtherPopupWithParams", TemplateUiSetup::BuildOtherPopupWithParams);
 }
 
 } // namespace game

@@ -21,8 +21,6 @@ namespace game {
 // referenced but inactive; the next Play builds a new one.
 class TweenAnimationBase : public engine::Component, public IAnimation {
 public:
-    AnimationBehaviour _behaviour;
-
     // Plays the live tween when it exists and is active; otherwise builds a new one (Setup).
     IAnimation& Play() override;
     IAnimation& Pause() override;
@@ -60,7 +58,11 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct TweenAnimationBaseTestAccess;
+
     bool Live() const;
+
+    AnimationBehaviour _behaviour;
 
     std::shared_ptr<engine::Tween> _tween;
     Handler _onStartHandler;

@@ -10,10 +10,6 @@ namespace game {
 // marked parallel, with loops of the whole.
 class TweenSequence : public TweenAnimationBase {
 public:
-    int _loopsCount = 1;
-    engine::LoopType _loopType = engine::LoopType::Restart;
-    std::vector<TweenSettings> _tweens;
-
     // Appends a copy of the last record when copyLast (and there is one), otherwise a fresh
     // sequence element.
     void AddNew(bool copyLast);
@@ -21,6 +17,13 @@ public:
 protected:
     // Logs "Sequence cann't contains less than 2 tweens!" and builds nothing with fewer than two.
     std::shared_ptr<engine::Tween> CreateAnimationTween() override;
+
+private:
+    friend struct TweenSequenceTestAccess;
+
+    int _loopsCount = 1;
+    engine::LoopType _loopType = engine::LoopType::Restart;
+    std::vector<TweenSettings> _tweens;
 };
 
 } // namespace game

@@ -14,7 +14,6 @@ namespace game::Combat {
 class HealthDamageablePart : public engine::Component, public IDamageable {
 public:
     engine::Ref<HealthComponent> healthComponent;
-    Combat::BodyPartType _bodyPart = Combat::BodyPartType::Unknown;
 
     Combat::BodyPartType BodyPartType() const { return _bodyPart; }
     // The owner, or null before one was given (or once it was destroyed).
@@ -31,6 +30,11 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
+
+private:
+    friend struct HealthDamageablePartTestAccess;
+
+    Combat::BodyPartType _bodyPart = Combat::BodyPartType::Unknown;
 };
 
 } // namespace game::Combat

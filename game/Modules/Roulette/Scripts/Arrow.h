@@ -43,8 +43,6 @@ public:
     static constexpr float PUNCH_FACTOR = 1.011f;
     static constexpr float PUNCH_SECONDS = 0.3f;
 
-    // The arrow image (a child): slid along the bar, punched on a result.
-    engine::Ref<engine::Transform> _arrow;
     // Faded in on Init; added when missing.
     engine::Ref<engine::CanvasGroup> canvasGroup;
 
@@ -75,10 +73,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend struct ArrowTestAccess;
+    friend class RouletteSetup;
+
     static float Wrap(float degrees);
     void StartSweep();
     void KillTweens();
     void DetectSlot();
+
+    // The arrow image (a child): slid along the bar, punched on a result.
+    engine::Ref<engine::Transform> _arrow;
 
     Data _data;
     int _currentStep = 0;

@@ -33,7 +33,6 @@ public:
     // In slot order from the sweep's starting end; slicesTr holds their objects, same order.
     std::vector<RouletteElement> slices;
     std::vector<engine::Ref<engine::Transform>> slicesTr;
-    engine::Ref<Arrow> _arrow;
     float angleWheel = 0.0f;
     float offsetYarrow = 0.0f;
     float arrowDuration = 2.0f;
@@ -57,8 +56,14 @@ public:
 
     IRouletteListener* listener() const { return _rouletteListener; }
     int currentBoost() const { return _currentBoost; }
+    Arrow* arrow() const { return _arrow.Get(); }
 
 protected:
+    friend struct BaseRouletteTestAccess;
+    friend class RouletteSetup;
+
+    engine::Ref<Arrow> _arrow;
+
     void OnDestroy() override;
     bool WantsUpdate() const override { return false; }
     // Builds the arrow settings for `count` slots and starts the arrow; nothing in the base.
@@ -85,12 +90,15 @@ protected:
 
 // The straight bar: the arrow slides along the bar, inside its margins.
 class SimpleRoulette : public BaseRoulette {
-public:
-    engine::Vector2 _rectSize{600.0f, 100.0f};
-    float _marginBorders = 0.0f;
-
 protected:
     void InitArrow(int count) override;
+
+private:
+    friend struct BaseRouletteTestAccess;
+    friend class RouletteSetup;
+
+    engine::Vector2 _rectSize{600.0f, 100.0f};
+    float _marginBorders = 0.0f;
 };
 
 } // namespace game

@@ -20,29 +20,34 @@ public:
 class HoldAnimation : public AssetPointerAnimation {
 public:
     static constexpr float MIN_DELAY = 0.1f;
-    float _animationDelay = MIN_DELAY;
 
     std::shared_ptr<engine::Tween> GetAnimation(Pointer* pointer, engine::RectTransform* target) override;
     void Deserialize(const engine::AssetReader& reader) override;
+
+private:
+    float _animationDelay = MIN_DELAY;
 };
 
 // After the delay (at least 0.1 s), the release sprite.   {"$type": "ReleaseAnimation", "_animationDelay": 0.1}
 class ReleaseAnimation : public AssetPointerAnimation {
 public:
     static constexpr float MIN_DELAY = 0.1f;
-    float _animationDelay = MIN_DELAY;
 
     std::shared_ptr<engine::Tween> GetAnimation(Pointer* pointer, engine::RectTransform* target) override;
     void Deserialize(const engine::AssetReader& reader) override;
+
+private:
+    float _animationDelay = MIN_DELAY;
 };
 
 // Waits and does nothing.   {"$type": "Delay", "_delayTime": 0.5}
 class Delay : public AssetPointerAnimation {
 public:
-    float _delayTime = 0.0f;
-
     std::shared_ptr<engine::Tween> GetAnimation(Pointer* pointer, engine::RectTransform* target) override;
     void Deserialize(const engine::AssetReader& reader) override;
+
+private:
+    float _delayTime = 0.0f;
 };
 
 } // namespace game

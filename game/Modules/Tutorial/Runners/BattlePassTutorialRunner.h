@@ -24,8 +24,6 @@ public:
     engine::StringEvent* exitStageEvent = nullptr;
     std::string tutorialId;
     ITutorialTierReward* tierRewardsConfig = nullptr;
-    // Found among the loaded scenes the first time it is needed, unless set.
-    IBattlePassTutorialHighlight* _battlePassPopup = nullptr;
 
     // The claim handler: only a claim (true) ends the stage.
     void OnTierRewardChanged(bool isClaimed);
@@ -38,7 +36,12 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct BattlePassTutorialRunnerTestAccess;
+
     IBattlePassTutorialHighlight* BattlePassPopup();
+
+    // Found among the loaded scenes the first time it is needed, unless set.
+    IBattlePassTutorialHighlight* _battlePassPopup = nullptr;
 
     TutorialManager* _tutorialManager = nullptr;
     engine::SubscriptionToken _claimToken = 0;

@@ -189,7 +189,9 @@ SettingsButton::Data AddSwitch(const UiBuilder& container, const std::string& na
     return data;
 }
 
-void AddSettings(const UiBuilder& root, const LobbyWidgetsConfig& config) {
+} // namespace
+
+void LobbyWidgetsSetup::AddSettings(const UiBuilder& root, const LobbyWidgetsConfig& config) {
     UIButton* main = ScreenStyle::Button(root, "SettingsButton", "", ScreenStyle::MUTED_COLOR, SETTINGS_SIZE, SETTINGS_SIZE);
     UiBuilder mainNode(main->rectTransform());
     // Beside the battle-pass button in the top row.
@@ -209,6 +211,8 @@ void AddSettings(const UiBuilder& root, const LobbyWidgetsConfig& config) {
     settings->_vibroBtn = AddSwitch(container, "Vibration", nullptr);
     main->gameObject()->SetActive(true);
 }
+
+namespace {
 
 void AddTextPopup(LobbyScreen& screen, const UiBuilder& root, const LobbyWidgetsConfig& config) {
     UiBuilder area = root.Child("TextPopups").At(TextAnchor::MiddleCenter, 0.0f, 120.0f).Size(900.0f, 80.0f);

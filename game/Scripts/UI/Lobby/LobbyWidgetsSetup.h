@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class UiBuilder;
 } // namespace engine
 
 namespace game {
@@ -60,6 +61,9 @@ public:
     static void AddCurrencyFeedback(CurrencyItem& counter, Currency* currency);
     // The level label of the lobby snake's root object.
     static void AddLevelLabel(engine::GameObject* lobbySnake);
+
+private:
+    static void AddSettings(const engine::UiBuilder& root, const LobbyWidgetsConfig& config);
 };
 
 } // namespace game

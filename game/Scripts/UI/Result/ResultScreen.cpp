@@ -100,7 +100,7 @@ void ResultScreen::StopFollowingRoulette() {
     if (BaseRoulette* wheel = _followedRoulette.Get()) {
         wheel->OnValueChanged.Unsubscribe(_rouletteToken);
         // The hidden screen's wheel stops sweeping (a result has stopped it already).
-        if (Arrow* arrow = wheel->_arrow.Get(); arrow && !_boosted) arrow->DisableForce();
+        if (Arrow* arrow = wheel->arrow(); arrow && !_boosted) arrow->DisableForce();
     }
     _followedRoulette = nullptr;
     _rouletteToken = 0;

@@ -17,6 +17,7 @@
 #include "game/Scripts/UI/Evolutions/EvolutionScrollItem.h"
 #include "game/Scripts/UI/Evolutions/ScrollItemSelector.h"
 #include "game/Scripts/UI/Lobby/LobbyScreen.h"
+#include "game/support/TutorialPopupTestAccess.h"
 
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/EventSystem.h"
@@ -122,8 +123,8 @@ TEST_F(LobbyTutorialRoadTest, AtTheTutorialRoundTheLobbyLendsTheEvolutionAndEqui
     auto* popup = FindInScenes<TutorialPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(StepUntil([popup] {
-        return popup->canvasGroup()->alpha() == 1.0f && popup->_text->text() == "A new evolution, free to try!\nTap to equip it";
-    }, 200)) << popup->_text->text();
+        return popup->canvasGroup()->alpha() == 1.0f && game::TutorialPopupTestAccess::Text(*popup)->text() == "A new evolution, free to try!\nTap to equip it";
+    }, 200)) << game::TutorialPopupTestAccess::Text(*popup)->text();
 
     Lent()->SetEquipped(true);
     ASSERT_TRUE(StepUntil([] { return CurrentStateName() == "LevelState"; }, 600));

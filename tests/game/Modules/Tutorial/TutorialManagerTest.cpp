@@ -160,7 +160,7 @@ TEST_F(TutorialManagerTest, TheClickSwapsTheSpritesOnUnscaledTimeAndTheLoopRepea
     BuildLayer({MakeTutorial("press", {MakeStage("tap", {Action(&click)})})});
     engine::Time::SetTimeScale(0.0f);
     startTutorial.Raise("press");
-    auto sprite = [this] { return pointer->_image->sprite(); };
+    auto sprite = [this] { return game::PointerTestAccess::Image(*pointer)->sprite(); };
     struct Sample {
         int frames;
         bool hold;
@@ -193,7 +193,7 @@ TEST_F(TutorialManagerTest, ThePointerMovesOntoItsTargetAndTheHighlightFollowsIt
     highlight->SetActive(true);
     pointer->RectTransform()->SetAnchoredPosition({-300.0f, 120.0f});
     Step();
-    EXPECT_EQ(highlight->_highlightMask->position(), pointer->transform()->position());
+    EXPECT_EQ(game::HighlightMaskControllerTestAccess::HighlightMask(*highlight)->position(), pointer->transform()->position());
 }
 
 TEST_F(TutorialManagerTest, AMoveWithoutATargetHidesThePointerAndOnlyWaits) {

@@ -2,6 +2,7 @@
 
 #include "game/Modules/Tutorial/PopupStageAction.h"
 #include "game/Modules/Tutorial/RelativePosition.h"
+#include "game/support/TutorialPopupTestAccess.h"
 
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,7 +23,7 @@ protected:
 
     // The popup's corners in screen units.
     engine::Rect ScreenRect() const {
-        const auto corners = popup->_rectTransform->GetWorldCorners();
+        const auto corners = game::TutorialPopupTestAccess::RectTransform(*popup)->GetWorldCorners();
         return engine::Rect::MinMax(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
     }
 };
@@ -68,19 +69,19 @@ TEST_F(TutorialPopupTest, AStagePopupStandsBesideItsOriginAndIsPushedBackOnScree
     EXPECT_NEAR(placed.width, 200.0f, 1e-3f);
 
     Step(40);
-    EXPECT_EQ(popup->_text->text(), "Tap here") << "typed in within its 0.5 s";
+    EXPECT_EQ(game::TutorialPopupTestAccess::Text(*popup)->text(), "Tap here") << "typed in within its 0.5 s";
     EXPECT_FLOAT_EQ(popup->canvasGroup()->alpha(), 1.0f);
     exitStage.Raise("tip");
     Step(40);
     EXPECT_FLOAT_EQ(popup->canvasGroup()->alpha(), 0.0f) << "the stage's end closes it";
-    EXPECT_EQ(popup->_text->text(), "");
+    EXPECT_EQ(game::TutorialPopupTestAccess::Text(*popup)->text(), "");
 }
 
 TEST_F(TutorialPopupTest, WithoutAnOriginTheOffsetIsTakenFromTheAnchorAndACloseDuringTheFadeInStillCloses) {
     BuildLayer({});
     Step();
     showPopup.Raise(game::TutorialPopupData({}, {-70.7f, -70.7f, 0.0f}, "Hello"));
-    EXPECT_EQ(popup->_rectTransform->anchoredPosition(), engine::Vector2(-70.7f, -70.7f));
+    EXPECT_EQ(game::TutorialPopupTestAccess::RectTransform(*popup)->anchoredPosition(), engine::Vector2(-70.7f, -70.7f));
     Step(3);
     closePopup.Raise();
     Step(60);
@@ -110,11 +111,11 @@ TEST_F(TutorialPopupTest, TypingRevealsVisibleCharactersAndKeepsRichTextTagsWhol
     Step();
     showPopup.Raise(game::TutorialPopupData({}, {}, "<b>Welcome</b> back"));
     Step(16);
-    const std::string half = popup->_text->text();
+    const std::string half = game::TutorialPopupTestAccess::Text(*popup)->text();
     EXPECT_GT(half.size(), 3u);
     EXPECT_LT(game::TutorialPopup::VisibleLength(half), 12) << "part way through the 0.5 s: " << half;
     Step(30);
-    EXPECT_EQ(popup->_text->text(), "<b>Welcome</b> back");
+    EXPECT_EQ(game::TutorialPopupTestAccess::Text(*popup)->text(), "<b>Welcome</b> back");
 }
 
 } // namespace

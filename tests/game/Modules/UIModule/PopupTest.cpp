@@ -266,16 +266,16 @@ TEST_F(PopupTest, TheSettingsPopupClosesByItsButtonAndTouchesNothingElse) {
     changeScreenState.Subscribe([&raised](bool value) { raised += value ? 100 : 1; });
     closed.Subscribe([&closes] { ++closes; });
 
-    settings->_closeBtn->Press();
+    game::SettingsPopupTestAccess::CloseBtn(*settings)->Press();
     StepSeconds(0.6f);
     EXPECT_EQ(settings->canvasGroup()->alpha(), 0.0f) << "closed: the button is not listened to";
     openNote.Raise();
     StepSeconds(0.6f);
-    EXPECT_EQ(settings->_closeBtn->Clicked.HandlerCount(), 1u);
-    settings->_closeBtn->Press();
+    EXPECT_EQ(game::SettingsPopupTestAccess::CloseBtn(*settings)->Clicked.HandlerCount(), 1u);
+    game::SettingsPopupTestAccess::CloseBtn(*settings)->Press();
     StepSeconds(0.6f);
     EXPECT_EQ(settings->canvasGroup()->alpha(), 0.0f);
-    EXPECT_EQ(settings->_closeBtn->Clicked.HandlerCount(), 0u);
+    EXPECT_EQ(game::SettingsPopupTestAccess::CloseBtn(*settings)->Clicked.HandlerCount(), 0u);
     EXPECT_EQ(raised, 100) << "never false; true when hiding starts";
     EXPECT_EQ(closes, 0) << "no close event";
 }

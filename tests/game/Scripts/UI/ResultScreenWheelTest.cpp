@@ -51,7 +51,7 @@ protected:
 TEST_F(ResultScreenWheelTest, TheSweepingWheelShowsTheExtraCoinsOfTheSlotUnderItsArrow) {
     ShowThrough(config->resultState, screen);
     EXPECT_EQ(screen->rouletteManager->listener(), screen);
-    ASSERT_TRUE(wheel->_arrow->isEnabled()) << "the arrow sweeps from the showing on";
+    ASSERT_TRUE(wheel->arrow()->isEnabled()) << "the arrow sweeps from the showing on";
     std::vector<std::string> texts;
     for (int frame = 0; frame < 200; ++frame) {
         Step();
@@ -66,7 +66,7 @@ TEST_F(ResultScreenWheelTest, TheSweepingWheelShowsTheExtraCoinsOfTheSlotUnderIt
 
     // Declining stops the wheel at once and the text no longer follows it.
     ClickThrough(screen->continueButton.Get());
-    EXPECT_FALSE(wheel->_arrow->isEnabled());
+    EXPECT_FALSE(wheel->arrow()->isEnabled());
     const std::string last = screen->_boostedRewardText->text();
     Step(60);
     EXPECT_EQ(screen->_boostedRewardText->text(), last);

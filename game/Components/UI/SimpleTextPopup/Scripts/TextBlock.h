@@ -18,9 +18,6 @@ namespace game {
 // unset, both are taken from the object (the text from its subtree) at creation.
 class TextBlock : public engine::Component, public ITextTarget {
 public:
-    engine::Ref<engine::Text> _text;
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
-
     // The canvas group (null when there is none).
     engine::CanvasGroup* GetCanvasGroup() const { return _canvasGroup.Get(); }
 
@@ -30,6 +27,13 @@ public:
 protected:
     void Awake() override;
     bool WantsUpdate() const override { return false; }
+
+private:
+    friend struct UiWidgetsSetup;
+    friend struct TextBlockTestAccess;
+
+    engine::Ref<engine::Text> _text;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
 };
 
 } // namespace game

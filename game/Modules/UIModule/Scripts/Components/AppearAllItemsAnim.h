@@ -26,11 +26,6 @@ class BaseScreen;
 // BaseScreen on the same object. Negative durations count as 0.
 class AppearAllItemsAnim : public engine::Component {
 public:
-    std::vector<engine::Ref<engine::Transform>> _objects;
-    float _animItemDuration = 0.14f;
-    float _durationToNextAnim = 0.1f;
-    engine::Ease _ease = engine::Ease::OutBack;
-
     // Seconds until the last item has popped: n × item duration + n × gap − 1 for n items, and 0
     // when that comes out negative (so a caller that waits for it never waits a negative time).
     float GetAnimationTime() const;
@@ -44,10 +39,17 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct AppearAllItemsAnimTestAccess;
+
     void HideItems();
     void StartAppear();
     void StopAppear();
     engine::Routine Appear();
+
+    std::vector<engine::Ref<engine::Transform>> _objects;
+    float _animItemDuration = 0.14f;
+    float _durationToNextAnim = 0.1f;
+    engine::Ease _ease = engine::Ease::OutBack;
 
     engine::Ref<BaseScreen> _baseScreen;
     std::vector<engine::Vector3> _startSizes;

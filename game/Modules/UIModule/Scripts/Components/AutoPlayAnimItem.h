@@ -18,10 +18,6 @@ class TweenSequence;
 // screen has finished hiding (rewinds, then Stop).
 class AutoPlayAnimItem : public engine::Component {
 public:
-    engine::Ref<BaseScreen> _baseScreen;
-    std::vector<engine::Ref<TweenSequence>> _seqArray;
-    std::vector<engine::Ref<TweenAnimation>> _animArray;
-
     // The players found on the item's own object at creation.
     const std::vector<IAnimationPlayer*>& animationPlayers() const { return _animationPlayers; }
 
@@ -34,6 +30,10 @@ protected:
 private:
     void OnShowFinished();
     void OnHideFinished();
+
+    engine::Ref<BaseScreen> _baseScreen;
+    std::vector<engine::Ref<TweenSequence>> _seqArray;
+    std::vector<engine::Ref<TweenAnimation>> _animArray;
 
     std::vector<IAnimationPlayer*> _animationPlayers;
     engine::Ref<BaseScreen> _subscribedScreen;

@@ -16,18 +16,19 @@ namespace game {
 // The shine effect is taken from the object when unset.
 class RewardShineAnimation : public engine::Component, public IAnimationPlayer {
 public:
-    // Seconds of one sweep (at least 0).
-    float _durationShine = 1.0f;
-    // Seconds between sweeps (at least 0).
-    float _repeatTimeShine = 1.0f;
-    engine::Ref<engine::ShineEffect> _shineEffect;
-
     void Play() override;
     void Stop() override;
 
 protected:
     void Awake() override;
     bool WantsUpdate() const override { return false; }
+
+private:
+    // Seconds of one sweep (at least 0).
+    float _durationShine = 1.0f;
+    // Seconds between sweeps (at least 0).
+    float _repeatTimeShine = 1.0f;
+    engine::Ref<engine::ShineEffect> _shineEffect;
 };
 
 } // namespace game

@@ -11,7 +11,6 @@ class TweenAnimationPlayer;
 // A shop reward button that bounces and shines to draw the eye.
 class ShopRewardButton : public engine::Component {
 public:
-    engine::Ref<RewardShineAnimation> _rewardShineAnimation;
     engine::Ref<TweenAnimationPlayer> tweenAnimationPlayer;
 
     // Plays the bounce, then the shine.
@@ -21,6 +20,9 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
+
+private:
+    engine::Ref<RewardShineAnimation> _rewardShineAnimation;
 };
 
 } // namespace game

@@ -12,9 +12,6 @@ class TweenAnimation;
 // Plays a bounce tween component and rewinds it when stopped.
 class TweenAnimationPlayer : public engine::Component, public IAnimationPlayer {
 public:
-    // The bounce; nothing happens while it is unset or destroyed.
-    engine::Ref<TweenAnimation> _bounceAnimation;
-
     // Plays the bounce.
     void Play() override;
     // Rewinds the bounce to its start, paused.
@@ -22,6 +19,10 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
+
+private:
+    // The bounce; nothing happens while it is unset or destroyed.
+    engine::Ref<TweenAnimation> _bounceAnimation;
 };
 
 } // namespace game

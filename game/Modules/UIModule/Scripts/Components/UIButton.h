@@ -28,11 +28,6 @@ public:
 
     // Deliver a click only after the "click" animation has completed.
     bool IsDefaultAnimationInteract = true;
-    // The component whose completion delivers the click; when unset at creation, the object's
-    // animation component with the id "click" (else its first one).
-    engine::Ref<engine::TweenAnimationComponent> _tweenAnimation;
-    // Raised at once for every accepted tap.
-    engine::Signal<> _onEnginePointerClicked;
 
     // The replaced pointer entry: ignored while the button's own interactable flag is off.
     void OnPointerClick(engine::PointerEventData& data) override;
@@ -47,10 +42,18 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend struct UIButtonTestAccess;
+
     // The followed animation component carries the id "click".
     bool HasClickAnimation() const;
     void OnCompleteClick();
     void Deliver();
+
+    // The component whose completion delivers the click; when unset at creation, the object's
+    // animation component with the id "click" (else its first one).
+    engine::Ref<engine::TweenAnimationComponent> _tweenAnimation;
+    // Raised at once for every accepted tap.
+    engine::Signal<> _onEnginePointerClicked;
 
     engine::Signal<engine::PointerEventData&> _onPointerClicked;
     engine::SubscriptionToken _onPointerClickedCurrent = 0;

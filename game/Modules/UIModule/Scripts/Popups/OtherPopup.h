@@ -16,9 +16,6 @@ class OtherPopupWithParamsEvent;
 // fades out itself.
 class OtherPopup : public NoParamPopup {
 public:
-    OtherPopupWithParamsEvent* _openOtherWithParamsPopup = nullptr;
-    engine::Ref<engine::Button> _closeBtn;
-
     // Raises the params popup's event, then closes.
     void OnClose();
 
@@ -29,6 +26,12 @@ protected:
     void OnHidden() override;
 
 private:
+    friend struct OtherPopupTestAccess;
+    friend struct TemplateUiSetup;
+
+    OtherPopupWithParamsEvent* _openOtherWithParamsPopup = nullptr;
+    engine::Ref<engine::Button> _closeBtn;
+
     engine::SubscriptionToken _closeToken = 0;
 };
 

@@ -15,9 +15,6 @@ namespace game {
 // The sample params popup: shows "<Param> <Id>" and closes with its close button.
 class OtherPopupWithParams : public ParamsPopup<OtherPopupWithParamsData, OtherPopupWithParamsEvent> {
 public:
-    engine::Ref<engine::Text> _text;
-    engine::Ref<engine::Button> _closeBtn;
-
     void OnClose() { Close(); }
 
 protected:
@@ -26,6 +23,12 @@ protected:
     void SetParams(OtherPopupWithParamsData data) override;
 
 private:
+    friend struct OtherPopupWithParamsTestAccess;
+    friend struct TemplateUiSetup;
+
+    engine::Ref<engine::Text> _text;
+    engine::Ref<engine::Button> _closeBtn;
+
     engine::SubscriptionToken _closeToken = 0;
 };
 

@@ -31,7 +31,6 @@ class PopupBase : public engine::Component, public IElement, public IInitializab
 public:
     engine::BoolEvent* changeScreenState = nullptr;
     bool changeScreenStateOnShow = false;
-    float _animDuration = 0.5f;
     bool playAnimationBeforeShow = true;
 
     // Opens the popup through its element (itself once initialised).
@@ -70,10 +69,15 @@ protected:
     std::vector<engine::Ref<engine::TweenAnimationComponent>> _animations;
 
 private:
+    friend struct IapShopTemplates;
+    friend class RoadMapSetup;
+
     // The fades; not replaceable.
     void Show() final;
     void Hide() final;
     void Fade(float to, bool showing);
+
+    float _animDuration = 0.5f;
 };
 
 } // namespace game

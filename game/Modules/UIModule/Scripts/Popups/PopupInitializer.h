@@ -20,9 +20,6 @@ class PopupContainer;
 // logged and skipped.
 class PopupInitializer : public engine::Component {
 public:
-    PopupContainer* _popupContainer = nullptr;
-    engine::Transform* _popupPool = nullptr;
-
     void InjectDependencies(engine::DiContainer& container) override;
     // The popups made, in container order (skipped records leave no entry).
     const std::vector<engine::GameObject*>& createdPopups() const { return _created; }
@@ -32,6 +29,11 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct PopupInitializerTestAccess;
+
+    PopupContainer* _popupContainer = nullptr;
+    engine::Transform* _popupPool = nullptr;
+
     engine::DiContainer* _diContainer = nullptr;
     std::vector<engine::GameObject*> _created;
 };

@@ -22,8 +22,6 @@ public:
     static constexpr const char* AD_PLACEMENT = "result_roulette_reward";
 
     engine::Ref<BaseRoulette> roulette;
-    // Not used.
-    engine::Ref<engine::Text> _label;
 
     // Gives the wheel its client (not owned; null clears it).
     void SetListener(IRouletteListener* listener);
@@ -48,6 +46,9 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    // Not used.
+    engine::Ref<engine::Text> _label;
+
     IRouletteListener* _listener = nullptr;
     int _activations = 0;
 };

@@ -39,18 +39,12 @@ class BaseScreen : public engine::Component, public ISelectFirstUIItem, public I
 public:
     ENGINE_INJECT_CONSTRUCT(engine::Component)
 
-    // The state the screen follows: an AssetState (enter and exit) or a payload state (exit only;
-    // the derived screen subscribes its enter).
-    ExitableState* _exitableState = nullptr;
     engine::Signal<> showStarted;
     engine::Signal<> hideStarted;
     engine::Signal<> showFinished;
     engine::Signal<> hideFinished;
     // Optional: popups raise it false to switch the canvas off and true to switch it on.
     engine::BoolEvent* changeScreenState = nullptr;
-    float _animDuration = 0.5f;
-    bool _playTweenAnimationsAfterShow = false;
-    bool _playTweenAnimationsBeforeShow = true;
     bool showPopupInterstitialOnShow = false;
     // Unknown (-1): no sound.
     SoundClipType soundClipTypeOnShow = SoundClipType::Unknown;
@@ -109,6 +103,10 @@ protected:
     // Base: the fade-out.
     virtual void Hide();
 
+    // The state the screen follows: an AssetState (enter and exit) or a payload state (exit only;
+    // the derived screen subscribes its enter).
+    ExitableState* _exitableState = nullptr;
+    float _animDuration = 0.5f;
     engine::CanvasGroup* _canvasGroup = nullptr;
     engine::Canvas* _canvas = nullptr;
     std::vector<engine::Ref<engine::TweenAnimationComponent>> _animations;
@@ -120,9 +118,16 @@ protected:
     IAudioPlayer* _audioPlayer = nullptr;
 
 private:
+    friend struct BaseScreenTestAccess;
+    friend class BattlePassScreensSetup;
+    friend class GameScreensSetup;
+    friend class ShopScreenSetup;
+
     void Construct(engine::Optional<IAudioPlayer> audioPlayer);
     void CollectAnimations();
 
+    bool _playTweenAnimationsAfterShow = false;
+    bool _playTweenAnimationsBeforeShow = true;
     bool _subscribed = false;
     ExitableState* _subscribedState = nullptr;
     engine::BoolEvent* _subscribedChange = nullptr;

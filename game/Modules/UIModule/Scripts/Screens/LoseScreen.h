@@ -22,12 +22,6 @@ class LoseScreen : public BaseScreen {
 public:
     ENGINE_INJECT_CONSTRUCT(BaseScreen)
 
-    AssetState* _menuState = nullptr;
-    engine::Ref<ScaleAnimation> _retryBtn;
-    // Made by Construct from the level controller; replaceable (a screen without one does nothing).
-    std::function<void()> _retryLevelDelegate;
-    std::function<void()> _skipLevelDelegate;
-
     // Runs the retry action.
     void OnRetry();
     // Asks for the rewarded ad; its completion runs the skip action.
@@ -41,8 +35,16 @@ protected:
     void OnHidden() override;
 
 private:
+    friend struct LoseScreenTestAccess;
+
     void Construct(engine::Optional<LevelController> levelController);
     engine::Routine ShowRetry();
+
+    AssetState* _menuState = nullptr;
+    engine::Ref<ScaleAnimation> _retryBtn;
+    // Made by Construct from the level controller; replaceable (a screen without one does nothing).
+    std::function<void()> _retryLevelDelegate;
+    std::function<void()> _skipLevelDelegate;
 
     engine::Ref<AppearAllItemsAnim> _appearAnim;
 };

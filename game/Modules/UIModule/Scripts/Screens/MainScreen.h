@@ -19,15 +19,6 @@ class UIButton;
 // the game (enters the game state); the shop button enters the shop state.
 class MainScreen : public BaseScreen {
 public:
-    engine::Ref<UIButton> _shopBtn;
-    ShopData* _shopData = nullptr;
-    engine::Ref<ShopButtonView> _shopButtonView;
-    AssetState* _gameState = nullptr;
-    AssetState* _shopState = nullptr;
-    // Enter the game state and the shop state; replaceable.
-    std::function<void()> _levelPlayDelegate;
-    std::function<void()> _shopEnterDelegate;
-
     // The shop button's click: the button's scale back to 1, then the shop action.
     void OnShop();
 
@@ -41,8 +32,19 @@ protected:
     void OnHidden() override;
 
 private:
+    friend struct MainScreenTestAccess;
+
     engine::Routine WaitForPlay();
     static bool PointerOverInterface();
+
+    engine::Ref<UIButton> _shopBtn;
+    ShopData* _shopData = nullptr;
+    engine::Ref<ShopButtonView> _shopButtonView;
+    AssetState* _gameState = nullptr;
+    AssetState* _shopState = nullptr;
+    // Enter the game state and the shop state; replaceable.
+    std::function<void()> _levelPlayDelegate;
+    std::function<void()> _shopEnterDelegate;
 
     engine::SubscriptionToken _shopToken = 0;
 };

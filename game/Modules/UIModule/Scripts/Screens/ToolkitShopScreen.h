@@ -42,18 +42,6 @@ public:
     // Raised for each unlocked item, after the confetti went on.
     engine::Signal<> OnPurchasedClick;
 
-    engine::Ref<UIButton> _onClose;
-    ShopData* _shopData = nullptr;
-    engine::Ref<ShopTopBarView> _shopTopBarView;
-    engine::Ref<ShopView> _shopView;
-    AssetState* _mainMenuState = nullptr;
-    engine::Ref<engine::GameObject> _blocker;
-    Currency* _currency = nullptr;
-    ParticleFXData _currencyFx;
-    std::vector<engine::Ref<engine::Transform>> _confettiVfx;
-    // Made by Construct from the level controller; replaceable.
-    std::function<void()> _closeShopDelegate;
-
     // Runs the close action.
     void OnClose();
 
@@ -66,11 +54,25 @@ protected:
     void OnDestroyed() override;
 
 private:
+    friend struct ToolkitShopScreenTestAccess;
+
     void Construct(engine::Optional<LevelController> levelController);
     void OnGetCoins();
     void CreditRewardCoins();
     void OnPurchased(ShopItemView* cell);
     void SetConfetti(bool active);
+
+    engine::Ref<UIButton> _onClose;
+    ShopData* _shopData = nullptr;
+    engine::Ref<ShopTopBarView> _shopTopBarView;
+    engine::Ref<ShopView> _shopView;
+    AssetState* _mainMenuState = nullptr;
+    engine::Ref<engine::GameObject> _blocker;
+    Currency* _currency = nullptr;
+    ParticleFXData _currencyFx;
+    std::vector<engine::Ref<engine::Transform>> _confettiVfx;
+    // Made by Construct from the level controller; replaceable.
+    std::function<void()> _closeShopDelegate;
 
     std::unique_ptr<TemplateShopController> _shopController;
     engine::SubscriptionToken _closeToken = 0;

@@ -34,15 +34,6 @@ public:
     static constexpr int BOOST_COINS = 100;
     static constexpr float NEXT_LEVEL_DELAY = 3.0f;
 
-    float _currencyFxSpawnDelay = 0.0f;
-    Currency* _currency = nullptr;
-    ParticleFXData _currencyFx;
-    engine::Ref<engine::Text> _levelRewardText;
-    engine::Ref<RouletteManager> _rouletteManager;
-    AssetState* _menuState = nullptr;
-    // Made by Construct from the level controller; replaceable.
-    std::function<void()> _nextLeleDelegate;
-
     using BaseScreen::OnStateEnter;
     // The payload state's enter: shows the screen with the reward and credits it.
     void OnStateEnter(int payload);
@@ -59,9 +50,20 @@ protected:
     void OnShown() override;
 
 private:
+    friend struct WinScreenTestAccess;
+
     void Construct(engine::Optional<LevelController> levelController);
     engine::Routine CreditReward(int payload);
     engine::Routine CreditBoost(int coins);
+
+    float _currencyFxSpawnDelay = 0.0f;
+    Currency* _currency = nullptr;
+    ParticleFXData _currencyFx;
+    engine::Ref<engine::Text> _levelRewardText;
+    engine::Ref<RouletteManager> _rouletteManager;
+    AssetState* _menuState = nullptr;
+    // Made by Construct from the level controller; replaceable.
+    std::function<void()> _nextLeleDelegate;
 
     engine::Ref<AppearAllItemsAnim> _appearAnim;
     IntPayloadState* _payloadState = nullptr;

@@ -20,10 +20,6 @@ public:
     engine::Signal<> OnGetCoinClicked;
     engine::Signal<> OnUnlockClicked;
 
-    engine::Ref<ShopRewardButton> _rewardButton;
-    engine::Ref<UIButton> _unlockBtn;
-    engine::Ref<engine::Text> _priceLabel;
-
     // Enough money stops the reward button's bounce (else plays it) and lets the unlock button be
     // pressed; the price is shown; the unlock button is hidden once everything is purchased.
     void Enable(int price, bool allPurchased, bool enoughMoney);
@@ -37,6 +33,12 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct ShopBottomBarViewTestAccess;
+
+    engine::Ref<ShopRewardButton> _rewardButton;
+    engine::Ref<UIButton> _unlockBtn;
+    engine::Ref<engine::Text> _priceLabel;
+
     int _currentPrice = 0;
     engine::Ref<engine::Button> _rewardEngineButton;
     engine::SubscriptionToken _rewardToken = 0;

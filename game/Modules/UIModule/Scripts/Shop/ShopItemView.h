@@ -29,13 +29,6 @@ public:
     // Raised with the pressed or unlocked cell; shared by all cells.
     static inline engine::Signal<ShopItemView*> OnClicked;
 
-    std::shared_ptr<engine::Sprite> _openedCell;
-    std::shared_ptr<engine::Sprite> _lockedCell;
-    engine::Ref<engine::Image> _imageBg;
-    engine::Ref<engine::Image> _image;
-    engine::Ref<engine::GameObject> _imageHolder;
-    float _animTime = 0.3f;
-
     // Takes the item (not owned): hides the image and the outline, then shows the item as it is
     // owned or locked. The item image is the interface sprite named by the item's title (none
     // when the title is empty).
@@ -64,8 +57,18 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct ShopItemViewTestAccess;
+    friend struct TemplateUiSetup;
+
     void SetImage();
     void FadeOutline(float to);
+
+    std::shared_ptr<engine::Sprite> _openedCell;
+    std::shared_ptr<engine::Sprite> _lockedCell;
+    engine::Ref<engine::Image> _imageBg;
+    engine::Ref<engine::Image> _image;
+    engine::Ref<engine::GameObject> _imageHolder;
+    float _animTime = 0.3f;
 
     engine::Ref<engine::Image> _imageOutline;
     bool _isPurchased = false;

@@ -26,9 +26,6 @@ public:
     // The pressed tab's index (the category's index in the shop data).
     engine::Signal<int> OnCategoriesClicked;
 
-    engine::PrefabReference _topBarItemTemplate;
-    engine::Ref<engine::Transform> _content;
-
     // Follows the tabs' presses and makes the tabs, once: a bar that has tabs keeps them. Not owned.
     void Init(ShopData* data);
     // The tab handler: null disables every tab, enables the first and moves the content back to
@@ -46,8 +43,13 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct ShopTopBarViewTestAccess;
+
     void CreateItems(ShopData* data);
     void ResetContent();
+
+    engine::PrefabReference _topBarItemTemplate;
+    engine::Ref<engine::Transform> _content;
 
     std::vector<engine::Ref<TopBarItem>> _topBarItems;
     ShopData* _data = nullptr;

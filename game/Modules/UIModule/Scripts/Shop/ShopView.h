@@ -42,14 +42,6 @@ public:
     engine::Signal<bool> OnAnimationValueChanged;
     engine::Signal<> OnGetCoinsClick;
 
-    engine::PrefabReference _shopItemTemplate;
-    engine::Ref<engine::Transform> _content;
-    engine::Ref<ShopBottomBarView> _shopBottomBarView;
-    engine::Ref<engine::Scrollbar> _scrollbar;
-    int _loopCountOfRandomItem = 3;
-    float _nextRandomItemTime = 0.1f;
-    float _autoScrollDampTime = 0.2f;
-
     // Follows the cells, the bottom bar and the currency (not owned), then shows the category.
     void Init(CategoryData* category, Currency* currency);
     // Shows this category's cells (made on first show) and selects the cell of its selected skin;
@@ -76,11 +68,21 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct ShopViewTestAccess;
+
     void RefreshUnlockButton();
     void CreateItems(CategoryData* category);
     void SetCellsActive(CategoryData* category, bool active);
     engine::Routine RandomPick(std::function<void(ShopItemView*)> completed);
     void Unsubscribe();
+
+    engine::PrefabReference _shopItemTemplate;
+    engine::Ref<engine::Transform> _content;
+    engine::Ref<ShopBottomBarView> _shopBottomBarView;
+    engine::Ref<engine::Scrollbar> _scrollbar;
+    int _loopCountOfRandomItem = 3;
+    float _nextRandomItemTime = 0.1f;
+    float _autoScrollDampTime = 0.2f;
 
     std::map<const CategoryData*, std::vector<engine::Ref<ShopItemView>>> _categoriesDic;
     CategoryData* _tempcategorie = nullptr;

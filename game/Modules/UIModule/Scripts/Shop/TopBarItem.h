@@ -21,11 +21,6 @@ public:
     // Raised with the pressed tab; shared by all tabs (each top bar keeps to its own).
     static inline engine::Signal<TopBarItem*> OnClicked;
 
-    std::shared_ptr<engine::Sprite> _activeBtn;
-    std::shared_ptr<engine::Sprite> _unActiveBtn;
-    engine::Ref<engine::Image> _bg;
-    engine::Ref<engine::Image> _logo;
-
     // Keeps both logos, takes the background's size as the full size and applies SetEnabled.
     void Init(std::shared_ptr<engine::Sprite> logo, std::shared_ptr<engine::Sprite> inactiveLogo, bool active);
     // Active: full background height, the active sprite and logo; inactive: 0.8 of the height and
@@ -42,6 +37,14 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct TopBarItemTestAccess;
+    friend struct TemplateUiSetup;
+
+    std::shared_ptr<engine::Sprite> _activeBtn;
+    std::shared_ptr<engine::Sprite> _unActiveBtn;
+    engine::Ref<engine::Image> _bg;
+    engine::Ref<engine::Image> _logo;
+
     bool _isActive = false;
     engine::Vector2 _startBgSizeDelta;
     std::shared_ptr<engine::Sprite> _activeLogo;

@@ -16,8 +16,6 @@ namespace game {
 // A coin amount label; as an ITextTarget a currency counter can write into it.
 class CoinContainer : public engine::Component, public ITextTarget {
 public:
-    engine::Ref<engine::Text> _label;
-
     // The label := the value in decimal.
     void SetValue(int value);
 
@@ -26,6 +24,9 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
+
+private:
+    engine::Ref<engine::Text> _label;
 };
 
 } // namespace game

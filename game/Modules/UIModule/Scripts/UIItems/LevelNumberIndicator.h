@@ -14,11 +14,6 @@ namespace game {
 // Shows a level index as the player counts it (index + 1), following the variable from its first
 // frame until it is destroyed.
 class LevelNumberIndicator : public engine::Component {
-public:
-    engine::Ref<engine::Text> _levelNumber;
-    // Not owned (assets live for the whole run).
-    engine::IntVariable* _levelVariable = nullptr;
-
 protected:
     void Start() override;
     void OnDestroy() override;
@@ -26,6 +21,10 @@ protected:
 
 private:
     void Show(int value);
+
+    engine::Ref<engine::Text> _levelNumber;
+    // Not owned (assets live for the whole run).
+    engine::IntVariable* _levelVariable = nullptr;
 
     engine::IntVariable* _subscribed = nullptr;
     engine::SubscriptionToken _token = 0;

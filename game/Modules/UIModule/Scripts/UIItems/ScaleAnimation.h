@@ -10,11 +10,6 @@ namespace game {
 // records its scale and hides.
 class ScaleAnimation : public engine::Component {
 public:
-    engine::Ease _ease = engine::Ease::OutBack;
-    float _duration = 0.0f;
-    // Seconds before growing (a negative delay counts as 0).
-    float _delay = 0.0f;
-
     // Activates the object and tweens its scale to the recorded one over _duration after _delay.
     void Show();
     // Deactivates the object at scale 0.
@@ -27,6 +22,11 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    engine::Ease _ease = engine::Ease::OutBack;
+    float _duration = 0.0f;
+    // Seconds before growing (a negative delay counts as 0).
+    float _delay = 0.0f;
+
     engine::Vector3 _startSize = engine::Vector3::one();
 };
 

@@ -34,10 +34,6 @@ public:
         bool State = false;
     };
 
-    engine::Ref<engine::RectTransform> _elementsContainer;
-    Data _soundBtn;
-    Data _musicBtn;
-    Data _vibroBtn;
     // Raised when an expansion has finished moving.
     engine::Signal<> OnAnimateButtons;
 
@@ -62,8 +58,16 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct SettingsButtonTestAccess;
+    friend class LobbyWidgetsSetup;
+
     static void Flip(Data& data);
     static void SetState(Data& data, bool state);
+
+    engine::Ref<engine::RectTransform> _elementsContainer;
+    Data _soundBtn;
+    Data _musicBtn;
+    Data _vibroBtn;
 
     float _fullHeightContainer = 0.0f;
     engine::Ref<engine::Button> _mainBtn;

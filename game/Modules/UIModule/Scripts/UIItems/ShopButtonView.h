@@ -18,10 +18,6 @@ class ShopData;
 // nothing more (the marker is left as the editor placed it).
 class ShopButtonView : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> _marker;
-    // Not owned.
-    game::Currency* _currency = nullptr;
-
     // Keeps the shop data (not owned).
     void Init(ShopData* data) { _data = data; }
     // Does nothing.
@@ -35,6 +31,10 @@ protected:
 
 private:
     void OnCurrencyChanged(const CurrencyData&) {}
+
+    engine::Ref<engine::GameObject> _marker;
+    // Not owned.
+    game::Currency* _currency = nullptr;
 
     ShopData* _data = nullptr;
     game::Currency* _subscribed = nullptr;

@@ -19,11 +19,6 @@ public:
     static constexpr float TURN_DURATION = 0.3f;
     static constexpr float TURN_ANGLE = -30.0f;
 
-    // The filled star.
-    engine::Ref<engine::Image> _star;
-    // The empty star.
-    engine::Ref<engine::Image> _blank;
-
     // Shows the blank star only.
     void SetBlank();
     // Shows the filled star only.
@@ -35,6 +30,14 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
+
+private:
+    friend struct StarTestAccess;
+
+    // The filled star.
+    engine::Ref<engine::Image> _star;
+    // The empty star.
+    engine::Ref<engine::Image> _blank;
 };
 
 } // namespace game

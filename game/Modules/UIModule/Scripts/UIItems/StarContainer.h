@@ -19,8 +19,6 @@ class StarContainer : public engine::Component {
 public:
     static constexpr float INTERVAL = 0.1f;
 
-    std::vector<engine::Ref<Star>> _stars;
-
     // Every star blank.
     void SetBlankSprites();
     // Every star blank, then (progress > 0) fills the first min(stars, progress) in turn. A fill
@@ -38,6 +36,10 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct StarContainerTestAccess;
+
+    std::vector<engine::Ref<Star>> _stars;
+
     std::shared_ptr<engine::Sequence> _sequence;
 };
 

@@ -17,8 +17,6 @@ class ToolkitShopScreen;
 // that loads plays its victory state. Needs a BodyListener on its object.
 class DemoPreview : public engine::Component {
 public:
-    engine::Ref<ToolkitShopScreen> _shopScreen;
-
     bool isProcessOfUpdateSkin() const { return _isProcessOfUpdateSkin; }
 
 protected:
@@ -28,7 +26,11 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct DemoPreviewTestAccess;
+
     void OnModelLoaded(engine::GameObject* body);
+
+    engine::Ref<ToolkitShopScreen> _shopScreen;
 
     engine::Ref<BodyListener> _bodyListener;
     bool _isProcessOfUpdateSkin = false;

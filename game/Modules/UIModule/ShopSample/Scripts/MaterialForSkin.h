@@ -16,8 +16,6 @@ namespace game {
 //   {"$type": "MaterialForSkin", "_hash": "mat_gold", "_materialReference": {"$ref": "Templates/Materials/Gold"}}
 class MaterialForSkin : public Skin {
 public:
-    engine::AssetReference _materialReference;
-
     void Deserialize(const engine::AssetReader& reader) override;
 
     // Passes on the loaded material, loading it first when needed (null when it failed, logged).
@@ -28,6 +26,8 @@ public:
     engine::MaterialAsset* loadedMaterial() const { return _materialTemplate; }
 
 private:
+    engine::AssetReference _materialReference;
+
     engine::MaterialAsset* _materialTemplate = nullptr;
 };
 

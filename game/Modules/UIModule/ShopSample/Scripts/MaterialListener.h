@@ -17,8 +17,6 @@ class TemplateListener;
 // ParentSkinnedMeshRendererHandler names the renderer, which then takes the material again.
 class MaterialListener : public BaseShopPreviewListener<MaterialForSkin> {
 public:
-    engine::Ref<TemplateListener> _templateListener;
-
     engine::SkinnedMeshRenderer* meshRenderer() const { return _meshRenderer.Get(); }
 
 protected:
@@ -32,8 +30,12 @@ protected:
     void OnDisposed() override;
 
 private:
+    friend struct MaterialListenerTestAccess;
+
     void OnModelLoaded(engine::GameObject* model);
     void ApplyMaterial();
+
+    engine::Ref<TemplateListener> _templateListener;
 
     MaterialForSkin* _skin = nullptr;
     engine::Ref<engine::SkinnedMeshRenderer> _meshRenderer;

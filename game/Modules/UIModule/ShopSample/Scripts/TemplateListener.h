@@ -22,8 +22,6 @@ public:
     // Raised with each model once it is placed.
     engine::Signal<engine::GameObject*> OnModelLoaded;
 
-    engine::Ref<engine::Transform> _parent;
-
     engine::GameObject* currentModel() const { return _currentModel.Get(); }
 
 protected:
@@ -34,6 +32,10 @@ protected:
 
     engine::Ref<engine::GameObject> _currentModel;
     TemplateSkin* _template = nullptr;
+    engine::Ref<engine::Transform> _parent;
+
+private:
+    friend struct TemplateListenerTestAccess;
 };
 
 } // namespace game

@@ -17,8 +17,6 @@ namespace game {
 //   {"$type": "TemplateSkin", "_hash": "hat_red", "_templateReference": {"$prefab": "Templates/RedHat"}}
 class TemplateSkin : public Skin {
 public:
-    engine::AssetReference _templateReference;
-
     void Deserialize(const engine::AssetReader& reader) override;
 
     // Makes an instance of the template under `parent` on a later frame; the callback gets it, or
@@ -26,6 +24,9 @@ public:
     void Instantine(std::function<void(engine::GameObject*)> callback, engine::Transform* parent) const;
     // Releases an instance made by Instantine (null is ignored).
     static void ReleaseInstance(engine::GameObject* instance);
+
+private:
+    engine::AssetReference _templateReference;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/support/EngineFixture.h"
 
 #include "game/Components/UI/SimpleTextPopup/Scripts/SimpleTextPopup.h"
+#include "game/support/TextBlockTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -30,7 +31,7 @@ protected:
     }
 
     static engine::RectTransform* Rect(game::TextBlock* block) { return static_cast<engine::RectTransform*>(block->transform()); }
-    static std::string TextOf(game::TextBlock* block) { return block->_text->text(); }
+    static std::string TextOf(game::TextBlock* block) { return game::TextBlockTestAccess::Text(*block)->text(); }
 
     engine::StringEvent event;
 };

@@ -1,6 +1,7 @@
 #include "game/Modules/UIModule/UiModuleFixture.h"
 
 #include "game/Modules/UIModule/Scripts/Components/UIButton.h"
+#include "game/support/UIButtonTestAccess.h"
 
 #include "engine/ui/TweenAnimationComponent.h"
 #include "engine/ui/TweenAnimationSettings.h"
@@ -41,7 +42,7 @@ protected:
     struct Recorder {
         explicit Recorder(game::UIButton* button) {
             button->Clicked.Subscribe([this] { ++clicks; });
-            button->_onEnginePointerClicked.Subscribe([this] { ++taps; });
+            game::UIButtonTestAccess::OnEnginePointerClicked(*button).Subscribe([this] { ++taps; });
         }
         int clicks = 0;
         int taps = 0;

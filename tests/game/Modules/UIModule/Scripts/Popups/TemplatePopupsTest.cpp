@@ -5,6 +5,8 @@
 #include "game/Modules/UIModule/Scripts/Popups/OtherPopupWithParamsEvent.h"
 #include "game/Modules/UIModule/Scripts/Popups/PopupContainer.h"
 #include "game/Modules/UIModule/Scripts/Popups/PopupInitializer.h"
+#include "game/support/OtherPopupTestAccess.h"
+#include "game/support/OtherPopupWithParamsTestAccess.h"
 #include "game/support/PopupInitializerTestAccess.h"
 
 #include "engine/assets/AssetRegistry.h"
@@ -49,8 +51,8 @@ TEST_F(TemplatePopupsTest, TheFirstPopupsCloseButtonOpensTheSecondWithSample999W
     StepSeconds(0.6f);
     ASSERT_FLOAT_EQ(other->canvasGroup()->alpha(), 1.0f);
 
-    other->_closeBtn->Press();
-    EXPECT_EQ(withParams->_text->text(), "Sample 999");
+    game::OtherPopupTestAccess::CloseBtn(*other)->Press();
+    EXPECT_EQ(game::OtherPopupWithParamsTestAccess::Text(*withParams)->text(), "Sample 999");
     StepSeconds(0.25f);
     EXPECT_GT(other->canvasGroup()->alpha(), 0.0f);
     EXPECT_LT(other->canvasGroup()->alpha(), 1.0f) << "the first popup fades out";
@@ -59,10 +61,10 @@ TEST_F(TemplatePopupsTest, TheFirstPopupsCloseButtonOpensTheSecondWithSample999W
     EXPECT_FLOAT_EQ(other->canvasGroup()->alpha(), 0.0f);
     EXPECT_FLOAT_EQ(withParams->canvasGroup()->alpha(), 1.0f);
 
-    other->_closeBtn->Press();
+    game::OtherPopupTestAccess::CloseBtn(*other)->Press();
     EXPECT_FLOAT_EQ(withParams->canvasGroup()->alpha(), 1.0f) << "a hidden popup's close button is no longer followed";
 
-    withParams->_closeBtn->Press();
+    game::OtherPopupWithParamsTestAccess::CloseBtn(*withParams)->Press();
     StepSeconds(0.6f);
     EXPECT_FLOAT_EQ(withParams->canvasGroup()->alpha(), 0.0f);
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -74,7 +76,7 @@ TEST_F(TemplatePopupsTest, TheParamsPopupShowsWhateverItsEventCarries) {
     EXPECT_EQ(event->Data.Param, "Sample");
     for (const auto& [param, id, shown] : {std::tuple{"Sample", 999, "Sample 999"}, {"Level", -3, "Level -3"}, {"", 0, " 0"}}) {
         event->Raise(game::OtherPopupWithParamsData(param, id));
-        EXPECT_EQ(withParams->_text->text(), shown);
+        EXPECT_EQ(game::OtherPopupWithParamsTestAccess::Text(*withParams)->text(), shown);
     }
 }
 

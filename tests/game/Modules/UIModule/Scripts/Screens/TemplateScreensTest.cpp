@@ -96,7 +96,7 @@ TEST_F(TemplateScreensTest, AWinCreditsItsRewardAfterTheAppearAnimationAndTheSpa
     EXPECT_TRUE(Hidden(screen));
 
     machine->EnterState(payload, 40);
-    EXPECT_EQ(screen->_levelRewardText->text(), "+ 40");
+    EXPECT_EQ(game::WinScreenTestAccess::LevelRewardText(*screen)->text(), "+ 40");
     StepSeconds(APPEAR_SECONDS + 0.5f - 0.1f);
     EXPECT_EQ(wallet.Value().Coins, 0) << "not before the appear animation and the delay";
     StepSeconds(0.2f);
@@ -123,7 +123,7 @@ TEST_F(TemplateScreensTest, ALoseScreenShowsItsRetryButtonAfterTheItemsAndHidesI
         game::LoseScreenTestAccess::SetRetryLevelDelegate(*lose, [&] { journal.push_back("retry"); });
         game::LoseScreenTestAccess::SetSkipLevelDelegate(*lose, [&] { journal.push_back("skip"); });
     });
-    engine::GameObject* retry = screen->_retryBtn->gameObject();
+    engine::GameObject* retry = game::LoseScreenTestAccess::RetryBtn(*screen)->gameObject();
     EXPECT_FALSE(retry->activeSelf());
 
     machine->EnterState(a);
@@ -158,7 +158,7 @@ TEST_F(TemplateScreensTest, TheMainScreenStartsTheGameOnAPressOffTheInterface) {
         panel->AddComponent<engine::Image>();
         engine::GameObject* button = MakeUiObject("ShopButton", object->transform());
         game::MainScreenTestAccess::SetShopBtn(*main, button->AddComponent<game::UIButton>());
-        main->_shopBtn->IsDefaultAnimationInteract = false;
+        game::MainScreenTestAccess::ShopBtn(*main)->IsDefaultAnimationInteract = false;
         game::MainScreenTestAccess::SetShopButtonView(*main, button->AddComponent<game::ShopButtonView>());
         game::MainScreenTestAccess::SetLevelPlayDelegate(*main, [&] { ++played; });
         game::MainScreenTestAccess::SetShopEnterDelegate(*main, [&] { ++shopped; });
@@ -185,10 +185,10 @@ TEST_F(TemplateScreensTest, TheMainScreenStartsTheGameOnAPressOffTheInterface) {
     Step(2);
     EXPECT_EQ(played, 1) << "the wait ends with the first press";
 
-    screen->_shopBtn->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
-    screen->_shopBtn->Press();
+    game::MainScreenTestAccess::ShopBtn(*screen)->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
+    game::MainScreenTestAccess::ShopBtn(*screen)->Press();
     EXPECT_EQ(shopped, 1);
-    EXPECT_FLOAT_EQ(screen->_shopBtn->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(game::MainScreenTestAccess::ShopBtn(*screen)->transform()->localScale().x, 1.0f);
 }
 
 TEST_F(TemplateScreensTest, AHiddenMainScreenNoLongerWaitsForAPress) {
@@ -224,14 +224,14 @@ protected:
             for (int i = 0; i < 2; ++i) Access::AddConfetti(*shopScreen, MakeUiObject("Confetti", object->transform())->transform());
             engine::GameObject* close = MakeUiObject("Close", object->transform());
             Access::SetOnClose(*shopScreen, close->AddComponent<game::UIButton>());
-            shopScreen->_onClose->IsDefaultAnimationInteract = false;
+            game::ToolkitShopScreenTestAccess::OnClose(*shopScreen)->IsDefaultAnimationInteract = false;
             Access::SetCloseShopDelegate(*shopScreen, [this] { ++closed; });
         });
     }
 
     static bool ConfettiActive(const game::ToolkitShopScreen* screen) {
         bool all = true;
-        for (const auto& confetti : screen->_confettiVfx) all = all && confetti->gameObject()->activeSelf();
+        for (const auto& confetti : game::ToolkitShopScreenTestAccess::ConfettiVfx(*screen)) all = all && confetti->gameObject()->activeSelf();
         return all;
     }
 
@@ -242,13 +242,13 @@ protected:
 TEST_F(ToolkitShopScreenTest, TheShopScreenFollowsItsStateAndCloses) {
     game::ToolkitShopScreen* screen = MakeShopScreen();
     EXPECT_TRUE(Hidden(screen));
-    EXPECT_FALSE(screen->_blocker->activeSelf());
+    EXPECT_FALSE(game::ToolkitShopScreenTestAccess::Blocker(*screen)->activeSelf());
     ASSERT_NE(screen->shopController(), nullptr);
     EXPECT_EQ(parts.topBar->topBarItems().size(), 2u);
     machine->EnterState(a);
     StepSeconds(0.6f);
     EXPECT_TRUE(Shown(screen)) << "the shop screen becomes interactable";
-    screen->_onClose->Press();
+    game::ToolkitShopScreenTestAccess::OnClose(*screen)->Press();
     EXPECT_EQ(closed, 1);
     machine->EnterState(b);
     StepSeconds(0.6f);
@@ -265,15 +265,15 @@ TEST_F(ToolkitShopScreenTest, AnUnlockBlocksInputDuringThePickThenShowsConfettiF
         EXPECT_TRUE(ConfettiActive(screen)) << "the confetti is on when the purchase is raised";
     });
     parts.unlock->Press();
-    EXPECT_TRUE(screen->_blocker->activeSelf());
+    EXPECT_TRUE(game::ToolkitShopScreenTestAccess::Blocker(*screen)->activeSelf());
     ASSERT_TRUE(StepUntil([&] { return purchases == 1; }, 60));
-    EXPECT_FALSE(screen->_blocker->activeSelf());
+    EXPECT_FALSE(game::ToolkitShopScreenTestAccess::Blocker(*screen)->activeSelf());
     // The confetti runs on unscaled time: a paused game does not keep it on.
     engine::Time::SetTimeScale(0.0f);
     StepSeconds(1.4f);
     EXPECT_TRUE(ConfettiActive(screen));
     StepSeconds(0.2f);
-    for (const auto& confetti : screen->_confettiVfx) EXPECT_FALSE(confetti->gameObject()->activeSelf());
+    for (const auto& confetti : game::ToolkitShopScreenTestAccess::ConfettiVfx(*screen)) EXPECT_FALSE(confetti->gameObject()->activeSelf());
 }
 
 TEST_F(ToolkitShopScreenTest, TheRewardButtonCreditsOneHundredCoinsWhenTheAdCompletes) {

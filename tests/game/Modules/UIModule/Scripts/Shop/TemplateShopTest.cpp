@@ -1,7 +1,10 @@
 #include "TemplateShopFixture.h"
 
 #include "engine/core/Random.h"
+#include "game/support/ShopBottomBarViewTestAccess.h"
+#include "game/support/ShopItemViewTestAccess.h"
 #include "game/support/ShopSaverTestAccess.h"
+#include "game/support/TopBarItemTestAccess.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,7 +28,7 @@ protected:
         return active;
     }
     static float TabHeight(const game::TopBarItem* tab) {
-        return static_cast<engine::RectTransform*>(tab->_bg->transform())->sizeDelta().y;
+        return static_cast<engine::RectTransform*>(game::TopBarItemTestAccess::Bg(*tab)->transform())->sizeDelta().y;
     }
 };
 
@@ -40,8 +43,8 @@ TEST_F(TemplateShopTest, TheGridShowsEachItemOfTheFirstCategoryAsOwnedOrLocked) 
     for (const Row row : {Row{0, true}, Row{1, true}, Row{2, false}, Row{3, false}}) {
         game::ShopItemView* cell = Cells(parts, 0)[static_cast<std::size_t>(row.cell)];
         EXPECT_EQ(cell->IsPurchased(), row.purchased) << cell->Hash();
-        EXPECT_EQ(cell->_imageBg->sprite(), row.purchased ? opened : locked) << cell->Hash();
-        EXPECT_EQ(cell->_imageHolder->activeSelf(), row.purchased) << cell->Hash();
+        EXPECT_EQ(game::ShopItemViewTestAccess::ImageBg(*cell)->sprite(), row.purchased ? opened : locked) << cell->Hash();
+        EXPECT_EQ(game::ShopItemViewTestAccess::ImageHolder(*cell)->activeSelf(), row.purchased) << cell->Hash();
     }
     Step(30);
     EXPECT_FLOAT_EQ(OutlineAlpha(Cells(parts, 0)[0]), 1.0f) << "the category's selected skin is outlined";
@@ -184,7 +187,7 @@ TEST_F(TemplateShopTest, TheUnlockButtonIsHiddenExactlyWhenTheShownCategoryIsAll
         ShopParts parts = MakeShop(row.records);
         EXPECT_EQ(parts.unlock->gameObject()->activeSelf(), row.buttonShown);
         EXPECT_TRUE(parts.unlock->interactable()) << "the coins are never negative";
-        EXPECT_EQ(parts.bottomBar->_priceLabel->text(), "0");
+        EXPECT_EQ(game::ShopBottomBarViewTestAccess::PriceLabel(*parts.bottomBar)->text(), "0");
         controller.reset();
         engine::GameObject::Destroy(parts.view->transform()->parent()->gameObject());
         Step();

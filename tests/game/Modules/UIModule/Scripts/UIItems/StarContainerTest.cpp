@@ -34,7 +34,7 @@ protected:
 
     int Filled() const {
         int filled = 0;
-        for (game::Star* star : stars) filled += star->_star->gameObject()->activeSelf() ? 1 : 0;
+        for (game::Star* star : stars) filled += game::StarTestAccess::StarImage(*star)->gameObject()->activeSelf() ? 1 : 0;
         return filled;
     }
 
@@ -59,9 +59,9 @@ TEST_F(UiItemsTest, StarsFillOneAfterAnotherUpToTheProgress) {
         StepSeconds(0.7f * 3 + 0.1f);
         EXPECT_EQ(Filled(), c.filled) << "progress " << c.progress;
         for (game::Star* star : stars) {
-            if (!star->_star->gameObject()->activeSelf()) continue;
-            EXPECT_NEAR(star->_star->transform()->localScale().x, 1.0f, 1e-4f);
-            EXPECT_NEAR(star->_star->color().a, 1.0f, 1e-4f);
+            if (!game::StarTestAccess::StarImage(*star)->gameObject()->activeSelf()) continue;
+            EXPECT_NEAR(game::StarTestAccess::StarImage(*star)->transform()->localScale().x, 1.0f, 1e-4f);
+            EXPECT_NEAR(game::StarTestAccess::StarImage(*star)->color().a, 1.0f, 1e-4f);
             EXPECT_NEAR(star->transform()->localEulerAngles().z, 0.0f, 1e-3f) << "turned out and back";
         }
         engine::GameObject::Destroy(container->gameObject());
@@ -83,7 +83,7 @@ TEST_F(UiItemsTest, SettingsButtonExpandsToTenAndItsSubButtonsChangeOnlyTheirOwn
         container->SetSizeDelta({100.0f, 240.0f});
         settings = object->AddComponent<game::SettingsButton>();
         game::SettingsButtonTestAccess::SetElementsContainer(*settings, container);
-        for (game::SettingsButton::Data* d : {&settings->_soundBtn, &settings->_musicBtn, &settings->_vibroBtn}) {
+        for (game::SettingsButton::Data* d : {&game::SettingsButtonTestAccess::SoundBtn(*settings), &game::SettingsButtonTestAccess::MusicBtn(*settings), &game::SettingsButtonTestAccess::VibroBtn(*settings)}) {
             engine::GameObject* sub = MakeUiObject("Sub", container->transform());
             buttons.push_back(sub->AddComponent<engine::Button>());
             d->button = buttons.back();
@@ -95,8 +95,8 @@ TEST_F(UiItemsTest, SettingsButtonExpandsToTenAndItsSubButtonsChangeOnlyTheirOwn
     settings->OnAnimateButtons.Subscribe([&] { ++animated; });
     Step();
     EXPECT_NEAR(container->localPosition().y, 240.0f, 1e-4f) << "parked at its full height";
-    EXPECT_TRUE(settings->_soundBtn.State && settings->_musicBtn.State && settings->_vibroBtn.State);
-    EXPECT_EQ(settings->_musicBtn.Logo->sprite(), on);
+    EXPECT_TRUE(game::SettingsButtonTestAccess::SoundBtn(*settings).State && game::SettingsButtonTestAccess::MusicBtn(*settings).State && game::SettingsButtonTestAccess::VibroBtn(*settings).State);
+    EXPECT_EQ(game::SettingsButtonTestAccess::MusicBtn(*settings).Logo->sprite(), on);
 
     settings->gameObject()->GetComponent<engine::Button>()->Press();
     EXPECT_TRUE(settings->isShown());
@@ -105,10 +105,10 @@ TEST_F(UiItemsTest, SettingsButtonExpandsToTenAndItsSubButtonsChangeOnlyTheirOwn
     EXPECT_EQ(animated, 1);
 
     buttons[1]->Press(); // music
-    EXPECT_FALSE(settings->_musicBtn.State);
-    EXPECT_EQ(settings->_musicBtn.Logo->sprite(), off);
-    EXPECT_TRUE(settings->_soundBtn.State && settings->_vibroBtn.State) << "the others keep their state";
-    EXPECT_EQ(settings->_soundBtn.Logo->sprite(), on);
+    EXPECT_FALSE(game::SettingsButtonTestAccess::MusicBtn(*settings).State);
+    EXPECT_EQ(game::SettingsButtonTestAccess::MusicBtn(*settings).Logo->sprite(), off);
+    EXPECT_TRUE(game::SettingsButtonTestAccess::SoundBtn(*settings).State && game::SettingsButtonTestAccess::VibroBtn(*settings).State) << "the others keep their state";
+    EXPECT_EQ(game::SettingsButtonTestAccess::SoundBtn(*settings).Logo->sprite(), on);
     EXPECT_TRUE(settings->isShown()) << "a sub-button does not collapse the menu";
 
     settings->gameObject()->GetComponent<engine::Button>()->Press();

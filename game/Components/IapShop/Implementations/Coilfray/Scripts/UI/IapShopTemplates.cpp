@@ -207,7 +207,14 @@ void RegisterIapShopTemplates() {
     engine::Prefab::Register("UI/IapShop/PageDot", &BuildPageDot);
 }
 
-IapShopPopup* BuildIapShopPopup(const IapShopPopupSettings& settings) {
+// The popup's builder, which wires its fade.
+struct IapShopTemplates {
+    static IapShopPopup* BuildPopup(const IapShopPopupSettings& settings);
+};
+
+IapShopPopup* BuildIapShopPopup(const IapShopPopupSettings& settings) { return IapShopTemplates::BuildPopup(settings); }
+
+IapShopPopup* IapShopTemplates::BuildPopup(const IapShopPopupSettings& settings) {
     UiBuilder root = OrientationLayout::FittedCanvas("IapShopPopup", POPUP_SORTING_ORDER, LANDSCAPE_REFERENCE, PORTRAIT_REFERENCE);
     auto* popup = root.Add<IapShopPopup>();
     popup->openEvent = settings.openEvent;

@@ -14,6 +14,7 @@ public:
 
     void Deserialize(const engine::AssetReader& reader) override;
 
+private:
     bool _createCanvasGroupIfMissing = true;
 };
 

@@ -19,6 +19,7 @@ public:
 
     void Deserialize(const engine::AssetReader& reader) override;
 
+private:
     engine::Vector2 _basePosition{0.0f, 0.0f};
     engine::Vector2 _maxOffset{100.0f, 0.0f};
     bool _useXAxis = true;

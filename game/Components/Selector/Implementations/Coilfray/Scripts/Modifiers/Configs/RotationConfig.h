@@ -14,8 +14,12 @@ public:
     // Fails the load when "_rotationAxisIndex" lies outside 0..2.
     void Deserialize(const engine::AssetReader& reader) override;
 
-    int _rotationAxisIndex = 2;
     float maxRotation = 360.0f;
+
+private:
+    friend struct RotationConfigTestAccess;
+
+    int _rotationAxisIndex = 2;
 };
 
 } // namespace game
