@@ -42,8 +42,6 @@ public:
     SnakeEvent<FoodPiece*> OnEaten;
 
     float additionalColliderRadiusDistance = 0.5f;
-    // The sphere collider of the piece (taken from the object when left empty).
-    engine::SphereCollider* _collider = nullptr;
     // The renderers: the model, its outline and its shadow; allRenderers are switched together.
     engine::MeshRenderer* modelRenderer = nullptr;
     engine::MeshRenderer* outlineRenderer = nullptr;
@@ -58,11 +56,6 @@ public:
     std::vector<engine::Transform*> outlineScalingObjects;
     engine::Vector2 cameraDistanceRange{10.0f, 60.0f};
     engine::Vector2 outlineScaleRange{1.0f, 1.0f};
-    // Bookkeeping of the spawner that owns the piece: its subscription, whether it is out, and a
-    // point of the grid cell it was filed in (a thrown piece lands elsewhere).
-    std::uint64_t _spawnerToken = 0;
-    bool _spawnedBySpawner = false;
-    engine::Vector3 _filedAt;
 
     CollectableType Type() const override { return CollectableType::Food; }
     // Starts a life: config, score and uniform scale, the look, the snakes that may not eat it;
@@ -117,6 +110,8 @@ protected:
 
 private:
     friend class FoodGridData;
+    friend class FoodSpawner;
+    friend struct FoodSetup;
 
     void KillJump();
     void ApplyRenderingState(bool visible);
@@ -125,6 +120,13 @@ private:
     void Tilt(float degrees);
     void LeaveGrid();
 
+    // The sphere collider of the piece (taken from the object when left empty).
+    engine::SphereCollider* _collider = nullptr;
+    // Bookkeeping of the spawner that owns the piece: its subscription, whether it is out, and a
+    // point of the grid cell it was filed in (a thrown piece lands elsewhere).
+    std::uint64_t _spawnerToken = 0;
+    bool _spawnedBySpawner = false;
+    engine::Vector3 _filedAt;
     FoodPieceConfig* _config = nullptr;
     float _baseScale = 1.0f;
     float _baseScore = 1.0f;
