@@ -229,28 +229,38 @@ void TurnStick(const Level& level, int bots) {
                                               engine::InputValue::FromVector2({std::cos(g_stickAngle), std::sin(g_stickAngle)}));
 }
 
-std::vector<engine::Transform*> HotTransforms(const Level& level) {
-    std::vector<engine::Transform*> transforms;
+// The body parts, which move every frame, and the food pieces, which lie still.
+struct HotTransforms {
+    std::vector<engine::Transform*> moving;
+    std::vector<engine::Transform*> still;
+
+    std::size_t size() const { return moving.size() + still.size(); }
+};
+
+HotTransforms FindHotTransforms(const Level& level) {
+    HotTransforms transforms;
     std::vector<game::SnakeController*> all(level.snakes->GetBotSnakes().begin(), level.snakes->GetBotSnakes().end());
     all.push_back(level.snakes->GetLocalSnake());
     for (game::SnakeController* snake : all) {
-        for (game::SnakeBodyPart* part : snake->BodyParts()) transforms.push_back(part->transform());
+        for (game::SnakeBodyPart* part : snake->BodyParts()) transforms.moving.push_back(part->transform());
     }
     if (const std::vector<game::FoodPiece*>* food = level.food->GetAllFood()) {
-        for (game::FoodPiece* piece : *food) transforms.push_back(piece->transform());
+        for (game::FoodPiece* piece : *food) transforms.still.push_back(piece->transform());
     }
     return transforms;
 }
 
-// Reads every part's and piece's world position and writes its local position back, once: the
-// least any frame that moves or tests them all must do.
-[[gnu::noinline]] double TouchOnce(const std::vector<engine::Transform*>& transforms) {
+// Reads every part's and piece's world position and writes each part's local position back,
+// once: the least any frame that moves the parts and tests the pieces must do. The pieces are not
+// written: a write would make every one of them a moved object for the frames measured after it.
+[[gnu::noinline]] double TouchOnce(const HotTransforms& transforms) {
     const double start = ThreadSeconds();
     float sum = 0.0f;
-    for (engine::Transform* transform : transforms) {
+    for (engine::Transform* transform : transforms.moving) {
         sum += transform->position().x;
         transform->SetLocalPosition(transform->localPosition());
     }
+    for (const engine::Transform* transform : transforms.still) sum += transform->position().x;
     const double elapsed = ThreadSeconds() - start;
     if (sum == 1.2345f) std::puts("");
     return elapsed;
@@ -313,7 +323,7 @@ int main(int argc, char** argv) {
     all.reserve(static_cast<std::size_t>(measured));
     physics.reserve(static_cast<std::size_t>(measured));
     quiet.reserve(static_cast<std::size_t>(measured));
-    std::vector<engine::Transform*> transforms = HotTransforms(level);
+    HotTransforms transforms = FindHotTransforms(level);
     std::vector<game::SnakeController*> botsBefore;
     botsBefore.reserve(static_cast<std::size_t>(bots) + 64);
     int spawnFrames = 0;
@@ -351,7 +361,7 @@ int main(int argc, char** argv) {
         all.push_back(elapsed);
         (stepped ? physics : quiet).push_back(elapsed);
         if (frame % 10 == 0) {
-            transforms = HotTransforms(level);
+            transforms = FindHotTransforms(level);
             touch.push_back(TouchOnce(transforms) * 1e3);
         }
     }

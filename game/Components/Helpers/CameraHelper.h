@@ -24,6 +24,12 @@ public:
     bool IsVisible(const engine::Vector3& world, float offset) const;
     // The camera's world position.
     const engine::Vector3& CameraPosition() const { return _cameraPosition; }
+    // The mapping Viewport applies: world to camera space, then x / (z x ScaleX) (x / ScaleX when
+    // orthographic), and the same for y.
+    const engine::Matrix4x4& WorldToCamera() const { return _worldToCamera; }
+    bool Orthographic() const { return _orthographic; }
+    float ScaleX() const { return _scaleX; }
+    float ScaleY() const { return _scaleY; }
 
 private:
     engine::Matrix4x4 _worldToCamera;

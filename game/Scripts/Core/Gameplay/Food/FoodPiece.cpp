@@ -2,6 +2,7 @@
 
 #include "game/Components/Helpers/CameraHelper.h"
 #include "game/Scripts/Configs/FoodPieceConfig.h"
+#include "game/Scripts/Core/Gameplay/Food/FoodGridData.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -26,6 +27,39 @@ float Blend(const engine::Vector2& range, float t) { return range.x + t * (range
 void FoodPiece::Awake() {
     if (!_collider) _collider = gameObject()->GetComponent<engine::SphereCollider>();
     _ignoredSnakes.reserve(IGNORED_CAPACITY);
+}
+
+FoodPiece::~FoodPiece() { LeaveGrid(); }
+
+void FoodPiece::OnEnable() {
+    if (_listening) return;
+    transform()->AddListener(this);
+    _listening = true;
+}
+
+void FoodPiece::OnDisable() {
+    if (_listening) transform()->RemoveListener(this);
+    _listening = false;
+}
+
+void FoodPiece::OnDestroy() { LeaveGrid(); }
+
+void FoodPiece::LeaveGrid() {
+    if (_gridData) _gridData->Forget(_slot);
+    _gridData = nullptr;
+}
+
+void FoodPiece::OnWorldStale() {
+    if (_gridData && !_tilting) _gridData->Moved(_slot);
+}
+
+void FoodPiece::Tilt(float degrees) {
+    _tilting = true;
+    transform()->SetRotation(engine::Quaternion::Euler(degrees, 0.0f, 0.0f));
+    _tilting = false;
+    // The transform tells of a change only when its pose was known before: reading it now keeps
+    // a later move from passing unnoticed.
+    (void)transform()->position();
 }
 
 void FoodPiece::Initialize(FoodPieceConfig* config, float baseScore, float baseScale, bool passivePiece,
@@ -78,6 +112,11 @@ void FoodPiece::SetVisualScale(float scale) {
 }
 
 void FoodPiece::SetRenderingState(bool visible) {
+    ApplyRenderingState(visible);
+    if (_gridData) _gridData->StateSetOutside(_slot);
+}
+
+void FoodPiece::ApplyRenderingState(bool visible) {
     // Most pieces keep their state from one check to the next.
     if (_renderersMatch && visible == _isVisible) return;
     _renderersMatch = true;
@@ -100,7 +139,7 @@ void FoodPiece::SetFakeRotation(const engine::Vector2& viewportPosition) {
     const float tilt = Blend(fakeRotationAngle, t);
     if (tilt == _appliedTilt) return;
     _appliedTilt = tilt;
-    transform()->SetRotation(engine::Quaternion::Euler(tilt, 0.0f, 0.0f));
+    Tilt(tilt);
 }
 
 void FoodPiece::UpdateOutlineScale() {
@@ -127,7 +166,7 @@ void FoodPiece::UpdateOutlineScale(float cameraHeight, float pieceHeight) {
 
 void FoodPiece::SetFarFromCameraRotation() {
     _appliedTilt = FAR_ROTATION_ANGLE;
-    transform()->SetRotation(engine::Quaternion::Euler(FAR_ROTATION_ANGLE, 0.0f, 0.0f));
+    Tilt(FAR_ROTATION_ANGLE);
 }
 
 void FoodPiece::ToggleShadowState(bool visible) {

@@ -3,6 +3,7 @@
 #include "game/Scripts/Core/Gameplay/Collectables/BaseCollectable.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeEvent.h"
 
+#include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 
@@ -21,12 +22,14 @@ class Tween;
 
 namespace game {
 
+class FoodGridData;
 class FoodPieceConfig;
 
 // A piece of food: a collectable worth its score, drawn as a small sphere over a flat outline
 // and a shadow (all pieces share one mesh and material, so they are drawn instanced). A snake in
-// its ignored list (the one that spilled it) may not eat it.
-class FoodPiece : public BaseCollectable {
+// its ignored list (the one that spilled it) may not eat it. While filed in the food grid it tells
+// the grid's data when its transform moves.
+class FoodPiece : public BaseCollectable, private engine::TransformListener {
 public:
     // The tilt given to every piece once the camera is far away, in degrees about x.
     static constexpr float FAR_ROTATION_ANGLE = 20.0f;
@@ -39,8 +42,6 @@ public:
     SnakeEvent<FoodPiece*> OnEaten;
 
     float additionalColliderRadiusDistance = 0.5f;
-    // The sphere collider of the piece (taken from the object when left empty).
-    engine::SphereCollider* _collider = nullptr;
     // The renderers: the model, its outline and its shadow; allRenderers are switched together.
     engine::MeshRenderer* modelRenderer = nullptr;
     engine::MeshRenderer* outlineRenderer = nullptr;
@@ -55,11 +56,6 @@ public:
     std::vector<engine::Transform*> outlineScalingObjects;
     engine::Vector2 cameraDistanceRange{10.0f, 60.0f};
     engine::Vector2 outlineScaleRange{1.0f, 1.0f};
-    // Bookkeeping of the spawner that owns the piece: its subscription, whether it is out, and a
-    // point of the grid cell it was filed in (a thrown piece lands elsewhere).
-    std::uint64_t _spawnerToken = 0;
-    bool _spawnedBySpawner = false;
-    engine::Vector3 _filedAt;
 
     CollectableType Type() const override { return CollectableType::Food; }
     // Starts a life: config, score and uniform scale, the look, the snakes that may not eat it;
@@ -77,7 +73,7 @@ public:
     void SetColliderRadius();
     // The model's uniform scale.
     void SetVisualScale(float scale);
-    // Switches every renderer of allRenderers.
+    // Switches every renderer of allRenderers (the food grid checks the piece again next time).
     void SetRenderingState(bool visible);
     // Throws the piece to `target` in two hops of `height` over `duration` seconds.
     void JumpToPosition(const engine::Vector3& target, float height, float duration);
@@ -104,12 +100,33 @@ public:
     bool Ignores(const SnakeController* snake) const;
     const std::vector<SnakeController*>& IgnoredSnakes() const { return _ignoredSnakes; }
 
+    ~FoodPiece() override;
+
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
-    void KillJump();
+    friend class FoodGridData;
+    friend class FoodSpawner;
+    friend struct FoodSetup;
 
+    void KillJump();
+    void ApplyRenderingState(bool visible);
+    void OnWorldStale() override;
+    // Turns the piece about x; its position stays, so the grid is not told.
+    void Tilt(float degrees);
+    void LeaveGrid();
+
+    // The sphere collider of the piece (taken from the object when left empty).
+    engine::SphereCollider* _collider = nullptr;
+    // Bookkeeping of the spawner that owns the piece: its subscription, whether it is out, and a
+    // point of the grid cell it was filed in (a thrown piece lands elsewhere).
+    std::uint64_t _spawnerToken = 0;
+    bool _spawnedBySpawner = false;
+    engine::Vector3 _filedAt;
     FoodPieceConfig* _config = nullptr;
     float _baseScale = 1.0f;
     float _baseScore = 1.0f;
@@ -125,6 +142,11 @@ private:
     std::vector<SnakeController*> _ignoredSnakes;
     std::shared_ptr<engine::Tween> _jumpTween;
     std::shared_ptr<engine::Tween> _shadowTween;
+    // The grid data holding the piece's slot (set once the spawner pools it).
+    FoodGridData* _gridData = nullptr;
+    std::uint32_t _slot = 0;
+    bool _listening = false;
+    bool _tilting = false;
 };
 
 } // namespace game

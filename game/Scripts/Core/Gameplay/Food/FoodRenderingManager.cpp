@@ -4,6 +4,7 @@
 #include "game/Components/Helpers/CameraHelper.h"
 #include "game/Components/Updater/IUpdater.h"
 #include "game/Scripts/Core/Gameplay/Camera/SnakeCamera.h"
+#include "game/Scripts/Core/Gameplay/Food/FoodGridData.h"
 #include "game/Scripts/Core/Gameplay/Food/FoodPiece.h"
 #include "game/Scripts/Core/Gameplay/Food/IFoodSpawner.h"
 #include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
@@ -78,10 +79,14 @@ void FoodRenderingManager::Tick() {
 
 void FoodRenderingManager::CheckVisibility() {
     _visible.clear();
-    const std::vector<FoodPiece*>* food = _foodSpawner ? _foodSpawner->GetAllFood() : nullptr;
-    if (!food) return;
     // The camera's mapping is taken once for every piece.
     const ViewportProjector projector(CameraHelper::MainCamera());
+    if (FoodGridData* data = _foodSpawner ? _foodSpawner->GridData() : nullptr) {
+        data->UpdateVisibility(projector, checkViewportOffset);
+        return;
+    }
+    const std::vector<FoodPiece*>* food = _foodSpawner ? _foodSpawner->GetAllFood() : nullptr;
+    if (!food) return;
     // Room to spare: the amount of food rises and falls through a round.
     if (_visible.capacity() < food->size()) _visible.reserve(food->size() * 2);
     for (FoodPiece* piece : *food) {
@@ -111,6 +116,16 @@ void FoodRenderingManager::UpdateNearLook() {
     const ViewportProjector projector(CameraHelper::MainCamera());
     if (!projector.HasCamera()) return;
     const float cameraHeight = projector.CameraPosition().y;
+    if (FoodGridData* data = _foodSpawner ? _foodSpawner->GridData() : nullptr) {
+        // The data's list holds exactly the filed pieces that the last check found in view.
+        for (const std::uint32_t slot : data->Visible()) {
+            const engine::Vector3 position = data->Position(slot);
+            FoodPiece* piece = data->Piece(slot);
+            piece->SetFakeRotation(projector.Viewport(position));
+            piece->UpdateOutlineScale(cameraHeight, position.y);
+        }
+        return;
+    }
     for (FoodPiece* piece : _visible) {
         if (!piece->IsVisible() || !piece->gameObject()->activeSelf()) continue;
         const engine::Vector3 position = piece->transform()->position();

@@ -42,8 +42,21 @@ engine::MeshRenderer* Renderer(engine::GameObject* object, std::shared_ptr<engin
     return renderer;
 }
 
+template <typename T>
+T* LoadAsset(const char* path) {
+    // A missing file is named by the registry, which tells a loading level of it.
+    return engine::AssetRegistry::Load<T>(path);
+}
+
+} // namespace
+
+// Builds the food piece template, wiring the piece's own fields as its friend.
+struct FoodSetup {
+    static engine::GameObject* BuildFoodPiece(engine::Transform* parent);
+};
+
 // A piece: a sphere over a flat outline disc, with a flat shadow a little off to the side.
-engine::GameObject* BuildFoodPiece(engine::Transform* parent) {
+engine::GameObject* FoodSetup::BuildFoodPiece(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create("FoodPiece", parent);
     root->SetLayer(SnakeLayers::FOOD);
     auto* collider = root->AddComponent<engine::SphereCollider>();
@@ -64,14 +77,6 @@ engine::GameObject* BuildFoodPiece(engine::Transform* parent) {
     piece->outlineScaleRange = {1.0f, 1.5f};
     return root;
 }
-
-template <typename T>
-T* LoadAsset(const char* path) {
-    // A missing file is named by the registry, which tells a loading level of it.
-    return engine::AssetRegistry::Load<T>(path);
-}
-
-} // namespace
 
 void FoodInstaller::InstallBindings(engine::DiContainer& container) {
     if (foodSpawner) container.BindInterfacesAndSelfTo<FoodSpawner, IFoodSpawner>().FromInstance(foodSpawner);
@@ -94,7 +99,7 @@ void FoodLifetime::OnDestroy() {
 void RegisterFood() {
     engine::AssetRegistry::RegisterType<FoodSpawner>("FoodSpawner");
     engine::AssetRegistry::RegisterType<FoodRenderingManager>("FoodRenderingManager");
-    engine::Prefab::Register(FoodSpawner::FOOD_PIECE_TEMPLATE, &BuildFoodPiece);
+    engine::Prefab::Register(FoodSpawner::FOOD_PIECE_TEMPLATE, &FoodSetup::BuildFoodPiece);
     RegisterCollectables();
 }
 

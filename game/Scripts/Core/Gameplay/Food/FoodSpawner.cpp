@@ -97,8 +97,10 @@ void FoodSpawner::Construct(engine::Optional<LocationController> locationControl
     }
     _lastPassiveSpawnTime = 0.0;
     _prespawned = false;
-    if (_chunkComponent) _chunkComponent->InitializeWithSize(_locationSize, singleChunkSize);
-    else engine::Log::Error("[FoodSpawner] No chunk grid; no food is spawned");
+    if (_chunkComponent) {
+        _chunkComponent->InitializeWithSize(_locationSize, singleChunkSize);
+        _gridData.Lay(*_chunkComponent);
+    } else engine::Log::Error("[FoodSpawner] No chunk grid; no food is spawned");
 }
 
 void FoodSpawner::PrespawnFood() {
@@ -143,6 +145,7 @@ void FoodSpawner::PrespawnFood() {
 
 void FoodSpawner::ReserveRoom(std::size_t poolSize) {
     _made.reserve(poolSize);
+    _gridData.Reserve(poolSize);
     _respawns.reserve(poolSize);
     std::vector<Chunk>& chunks = _chunkComponent->Chunks();
     _candidates.reserve(chunks.size());
@@ -159,6 +162,7 @@ FoodPiece* FoodSpawner::SpawnInChunk(Chunk* chunk) {
     if (piece) {
         piece->_filedAt = chunk->Center;
         _chunkComponent->AddItemToChunk(chunk, piece);
+        _gridData.File(piece);
     }
     return piece;
 }
@@ -202,7 +206,9 @@ FoodPiece* FoodSpawner::SpawnFood(const engine::Vector3& position, bool passiveP
     }
     if (addToChunk) {
         piece->_filedAt = position;
-        _chunkComponent->AddItemToChunk(_chunkComponent->GetChunkByPosition(position), piece);
+        Chunk* chunk = _chunkComponent->GetChunkByPosition(position);
+        _chunkComponent->AddItemToChunk(chunk, piece);
+        if (chunk) _gridData.File(piece);
     }
     return piece;
 }
@@ -211,6 +217,7 @@ void FoodSpawner::Listen(FoodPiece* piece) {
     if (piece->_spawnerToken != 0) return;
     piece->_spawnerToken = piece->OnEaten.Subscribe([this](FoodPiece* eaten) { OnEaten(eaten); });
     _made.push_back({engine::Ref<FoodPiece>(piece), piece->_spawnerToken});
+    _gridData.AddSlot(piece);
 }
 
 void FoodSpawner::OnEaten(FoodPiece* piece) {
@@ -219,6 +226,7 @@ void FoodSpawner::OnEaten(FoodPiece* piece) {
     --_outCount;
     Chunk* chunk = nullptr;
     const bool registered = _chunkComponent && _chunkComponent->RemoveItemFromChunk(piece, piece->_filedAt, chunk);
+    _gridData.Unfile(piece);
     if (_foodPiecePool) _foodPiecePool->ReturnToPool(piece);
     if (!registered || !enableRespawnAfterEaten) return;
     const double wait = engine::Random::Range(respawnAfterEatenInterval.x, respawnAfterEatenInterval.y);
@@ -292,6 +300,7 @@ void FoodSpawner::Dispose() {
         }
     }
     _made.clear();
+    _gridData.Clear();
     if (_foodPiecePool) _foodPiecePool->Clear();
     _foodPiecePool.reset();
     _respawns.clear();

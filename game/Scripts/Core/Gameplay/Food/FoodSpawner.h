@@ -5,6 +5,7 @@
 #include "game/Components/Updater/UpdaterType.h"
 #include "game/Components/Updater/IUpdater.h"
 #include "game/Scripts/Core/Gameplay/Arena/LocationController.h"
+#include "game/Scripts/Core/Gameplay/Food/FoodGridData.h"
 #include "game/Scripts/Core/Gameplay/Food/IFoodSpawner.h"
 #include "game/Scripts/Core/Gameplay/Food/SceneServiceRef.h"
 #include "game/Scripts/Core/Gameplay/Snake/ISnakesGetters.h"
@@ -96,6 +97,8 @@ public:
                          float scale, std::span<SnakeController* const> ignoredSnakes) override;
     // Every piece filed in a cell (the grid's item list); null before Construct.
     const std::vector<FoodPiece*>* GetAllFood() const override;
+    // What the frame reads of the filed pieces, in arrays by grid cell.
+    FoodGridData* GridData() override { return &_gridData; }
     // Stops the steps, destroys every piece, logs "[FoodSpawner] disposed". Safe to call twice.
     void Dispose() override;
 
@@ -146,6 +149,7 @@ private:
     engine::Vector2 _locationSize;
     std::unique_ptr<PoolComponent<FoodPiece>> _foodPiecePool;
     std::vector<Made> _made;
+    FoodGridData _gridData;
     std::vector<Respawn> _respawns;
     std::vector<Chunk*> _candidates;
     std::uint64_t _updateToken = 0;

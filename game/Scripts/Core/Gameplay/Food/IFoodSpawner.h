@@ -7,6 +7,7 @@
 
 namespace game {
 
+class FoodGridData;
 class FoodPieceConfig;
 class FoodPiece;
 class SnakeController;
@@ -23,6 +24,8 @@ public:
                                  float score, float scale, std::span<SnakeController* const> ignoredSnakes) = 0;
     // Every piece out in the arena, or null when the spawner keeps no list.
     virtual const std::vector<FoodPiece*>* GetAllFood() const = 0;
+    // The filed pieces' positions and drawn states by grid cell, or null when the spawner keeps none.
+    virtual FoodGridData* GridData() { return nullptr; }
 };
 
 // The lobby's food spawner: the lobby has no food.

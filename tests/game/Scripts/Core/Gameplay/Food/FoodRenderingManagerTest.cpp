@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 using foodtest::FoodFixture;
 using game::FoodPiece;
@@ -101,6 +102,97 @@ INSTANTIATE_TEST_SUITE_P(Positions, FoodVisibilityTest,
                              for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                              return name;
                          });
+
+// ---- Visibility over the food grid: the same answer as testing every piece ----
+
+struct ViewCase {
+    const char* name;
+    engine::Vector3 position;
+    engine::Vector3 euler;
+    bool orthographic;
+    float offset;
+    bool someInView;
+};
+
+class FoodGridVisibilityTest : public FoodRenderingFixture, public ::testing::WithParamInterface<ViewCase> {
+protected:
+    static engine::Camera* Camera() { return game::CameraHelper::MainCamera(); }
+
+    static void Place(const engine::Vector3& position, const engine::Vector3& euler, bool orthographic) {
+        engine::Camera* camera = Camera();
+        camera->transform()->SetPosition(position);
+        camera->transform()->SetRotation(engine::Quaternion::Euler(euler));
+        camera->SetOrthographic(orthographic);
+        camera->SetOrthographicSize(20.0f);
+    }
+
+    // Pieces over the whole arena and a little past its edges, most on the ground, some higher.
+    static engine::Vector3 RandomPoint() {
+        const float y = engine::Random::Range(0.0f, 1.0f) < 0.8f ? 0.0f : engine::Random::Range(0.0f, 3.0f);
+        return {engine::Random::Range(-215.0f, 215.0f), y, engine::Random::Range(-215.0f, 215.0f)};
+    }
+
+    // Every filed piece is drawn exactly when the camera maps its position inside the window;
+    // answers how many are.
+    int ExpectDrawnExactlyInView(const char* name, const char* when) {
+        const game::ViewportProjector projector(Camera());
+        int inView = 0;
+        for (FoodPiece* piece : *spawner->GetAllFood()) {
+            const engine::Vector3 p = piece->transform()->position();
+            const bool expected = projector.IsVisible(p, manager.checkViewportOffset);
+            EXPECT_EQ(piece->IsVisible(), expected) << name << ", " << when << ": piece at " << p.x << ", " << p.y << ", " << p.z;
+            EXPECT_EQ(Drawn(piece), expected) << name << ", " << when;
+            inView += expected ? 1 : 0;
+        }
+        return inView;
+    }
+};
+
+// Each check draws exactly the pieces that a test of every piece would: for views straight down,
+// slanted, towards the horizon, upwards (the projection mirrors the ground behind the camera onto
+// the screen), from just above the ground and orthographic, with insets; also after the camera
+// turned and moved, pieces moved, were eaten and were spawned.
+TEST_P(FoodGridVisibilityTest, DrawsExactlyThePiecesInView) {
+    const ViewCase& c = GetParam();
+    spawner->singleChunkSize = {10.0f, 10.0f};
+    Build();
+    manager.checkViewportOffset = c.offset;
+    std::vector<FoodPiece*> pieces;
+    for (int i = 0; i < 2500; ++i) pieces.push_back(Piece(RandomPoint()));
+    Place(c.position, c.euler, c.orthographic);
+    Advance(0.2f);
+    const int first = ExpectDrawnExactlyInView(c.name, "first check");
+    const int total = static_cast<int>(spawner->GetAllFood()->size());
+    if (c.someInView) {
+        EXPECT_GT(first, 0) << c.name;
+        EXPECT_LT(first, total) << c.name;
+    } else {
+        EXPECT_EQ(first, 0) << c.name;
+    }
+
+    Place(c.position + engine::Vector3{30.0f, 0.0f, -20.0f}, c.euler + engine::Vector3{0.0f, 40.0f, 0.0f}, c.orthographic);
+    for (std::size_t i = 0; i < 300; ++i) pieces[i]->transform()->SetPosition(RandomPoint());
+    for (std::size_t i = 300; i < 400; ++i) Eat(pieces[i]);
+    for (int i = 0; i < 100; ++i) Piece(RandomPoint());
+    Advance(0.2f);
+    ExpectDrawnExactlyInView(c.name, "after the changes");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, FoodGridVisibilityTest,
+    ::testing::Values(ViewCase{"straight down", {0, 30, 0}, {90, 0, 0}, false, 0.0f, true},
+                      ViewCase{"slanted with the shipped inset", {10, 25, -20}, {55, 15, 0}, false, -0.05f, true},
+                      ViewCase{"towards the horizon", {0, 3, 0}, {8, 30, 0}, false, 0.1f, true},
+                      ViewCase{"upwards", {0, 2, 0}, {-35, 0, 0}, false, 0.0f, true},
+                      ViewCase{"just above the ground", {50, 0.5f, 50}, {4, -60, 0}, false, 0.0f, true},
+                      ViewCase{"orthographic", {0, 30, 0}, {90, 0, 0}, true, 0.0f, true},
+                      ViewCase{"a narrow window", {0, 30, 0}, {70, 0, 0}, false, 0.3f, true},
+                      ViewCase{"an empty window", {0, 30, 0}, {90, 0, 0}, false, 0.5f, false}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
 
 class FoodRenderingManagerTest : public FoodRenderingFixture {};
 
