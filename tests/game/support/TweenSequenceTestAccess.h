@@ -10,6 +10,8 @@ namespace game {
 struct TweenSequenceTestAccess {
     static void SetLoopsCount(TweenSequence& sequence, int value) { sequence._loopsCount = value; }
     static void SetTweens(TweenSequence& sequence, std::vector<TweenSettings> value) { sequence._tweens = std::move(value); }
+    // The records as AddNew leaves them, for tests to read and change one before the next copy.
+    static std::vector<TweenSettings>& Tweens(TweenSequence& sequence) { return sequence._tweens; }
 };
 
 } // namespace game
