@@ -36,7 +36,6 @@ public:
     struct Settings {
         bool enableGrowth = true;
         bool nextBodyPartWithMultiplierEnabled = true;
-        float _nextBodyPartNutritionMultiplier = 1.0f;
         bool nextBodyPartWithScoreThresholdEnabled = true;
         bool nextBodyPartWithScoreThresholdSoftCap = false;
         engine::AnimationCurve nextBodyPartScoreCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
@@ -52,6 +51,11 @@ public:
         // The first field that would loop or divide by zero, with the reason; empty when none.
         // `problem` receives the reason.
         const char* Invalid(const char*& problem) const;
+
+    private:
+        friend class FoodProcessor;
+
+        float _nextBodyPartNutritionMultiplier = 1.0f;
     };
 
     SnakeEvent<const NutritionChangeData&> OnNutritionChanged;
