@@ -35,7 +35,11 @@ struct LayerMask {
     static const std::string& LayerToName(int layer);
     // Names a layer (an empty name unnames it); logged and ignored for a layer outside 0..31.
     static void SetLayerName(int layer, std::string layerName);
-    // Back to the built-in names only (for tests).
+
+private:
+    friend struct LayerMaskTestAccess;
+
+    // Back to the built-in names only; a run keeps the names it gave for its whole life.
     static void ResetLayerNames();
 };
 

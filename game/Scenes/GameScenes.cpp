@@ -47,9 +47,12 @@ void BootSceneConfig::Deserialize(const engine::AssetReader& reader) {
     reader.ReadRef("currency", currency);
 }
 
-namespace {
+// The boot scene's builder: it wires the data saver's fields as its friend.
+struct GameScenes {
+    static void BuildBootstrap(engine::Scene& scene);
+};
 
-void BuildBootstrap(engine::Scene&) {
+void GameScenes::BuildBootstrap(engine::Scene&) {
     auto* config = engine::Resources::Load<BootSceneConfig>("Scenes/Bootstrap");
     if (!config) engine::Log::Error("[GameScenes] The boot scene has no configuration (Scenes/Bootstrap)");
 
@@ -78,6 +81,8 @@ void BuildBootstrap(engine::Scene&) {
     saver->_shopdata = config->shopData;
     saver->_currency = config->currency;
 }
+
+namespace {
 
 // A scene with nothing but its (empty) container, for the scenes whose content comes later.
 engine::GameObject* BuildSceneContext() {
@@ -124,7 +129,7 @@ engine::GameObject* BuildRoutineRunner(engine::Transform* parent) {
 
 void RegisterGameScenes() {
     engine::Prefab::Register(RoutineRunner::RoutineRunnerPath, &BuildRoutineRunner);
-    engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::Bootstrap), &BuildBootstrap);
+    engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::Bootstrap), &GameScenes::BuildBootstrap);
     engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::PersistentScene), &BuildPersistentScene);
     engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::BossScene), &BuildBossScene);
     engine::SceneManager::RegisterScene(SceneName(MainScenesEnum::Lobby), &BuildLobby);

@@ -3,6 +3,7 @@
 #include "game/WexoToolKit/Runtime/Core/Events/ApplicationFocusHandler.h"
 #include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
 #include "game/support/GameStateSupport.h"
+#include "game/support/WebIndexingSettingsViewTestAccess.h"
 #include "game/WexoToolKit/UIElements/Consent/ConsentView.h"
 #include "game/WexoToolKit/UIElements/Consent/WebIndexingSettingsView.h"
 
@@ -119,12 +120,12 @@ TEST_F(ConsentRoadTest, TheLobbyShowsTheFewerAdsSwitchInTheStateOfTheConsent) {
         }
     }
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(view->_info);
+    ASSERT_TRUE(WebIndexingSettingsViewTestAccess::Info(*view));
     EXPECT_TRUE(view->ConsentEnabled()) << "this edition's consent counts as given";
-    EXPECT_EQ(view->_info->text(), WebIndexingSettingsView::WhenEnabledText);
-    view->_buttonReference->Clicked.Invoke();
+    EXPECT_EQ(WebIndexingSettingsViewTestAccess::Info(*view)->text(), WebIndexingSettingsView::WhenEnabledText);
+    WebIndexingSettingsViewTestAccess::ButtonReference(*view)->Clicked.Invoke();
     Step();
-    EXPECT_EQ(view->_info->text(), WebIndexingSettingsView::WhenEnabledText) << "switching off only asks for the warning";
+    EXPECT_EQ(WebIndexingSettingsViewTestAccess::Info(*view)->text(), WebIndexingSettingsView::WhenEnabledText) << "switching off only asks for the warning";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/Scripts/UI/ScreensFixture.h"
 #include "game/support/RateUsManagerTestAccess.h"
+#include "game/support/ShopManageButtonTestAccess.h"
 #include "game/support/StartUpOfferSupport.h"
 
 #include "game/Components/GameLoop/TimerGameLoop.h"
@@ -188,7 +189,7 @@ TEST_F(KeyboardRoadTest, ThePlayerReachesPlayTheShopAPurchaseAndBackWithArrowsEn
     PressKey("enter");
     ASSERT_EQ(shop->Controller()->CurrentItem(), tiger) << "Enter picks the cell";
     ASSERT_EQ(shop->manageButtonsView->CurrentType(), ShopManageButtonType::Buy);
-    ASSERT_TRUE(ArrowTo(shop->manageButtonsView->CurrentButton()->_button.Get())) << "the arrows reach Buy, at " << SelectedName();
+    ASSERT_TRUE(ArrowTo(ShopManageButtonTestAccess::Button(*shop->manageButtonsView->CurrentButton()).Get())) << "the arrows reach Buy, at " << SelectedName();
     PressKey("enter");
     EXPECT_TRUE(tiger->GetItemData()->GetPurchased()) << "Enter buys";
     EXPECT_LT(coins->Value().Coins, coinsBefore);

@@ -1,5 +1,6 @@
 #include "game/Scripts/UI/ScreensFixture.h"
 #include "game/support/RateUsManagerTestAccess.h"
+#include "game/support/RateUsViewTestAccess.h"
 #include "game/support/StartUpOfferSupport.h"
 
 #include "game/Components/GameLoop/TimerGameLoop.h"
@@ -141,7 +142,7 @@ protected:
                 // The rate-us prompt over the screens: closed once with its close button.
                 rateUsAnswered = rate;
                 Step(40);
-                if (rateUsAnswered.IsAlive()) ClickOn(rate->_closeButtonAnimation.Get());
+                if (rateUsAnswered.IsAlive()) ClickOn(RateUsViewTestAccess::CloseButtonAnimation(*rate).Get());
             } else if (auto* popup = FindRoot<BattlePassPopup>(); popup && popup->isOpen()) {
                 // Its first showing plays a tutorial that ends when the pointed reward is claimed.
                 engine::RectTransform* pointed = TutorialTarget::Find(BattlePassPopup::TUTORIAL_REWARD_TARGET);

@@ -1,6 +1,7 @@
 #include "game/Scripts/UI/ScreensFixture.h"
 #include "game/support/RateUsManagerTestAccess.h"
 #include "game/support/StartUpOfferSupport.h"
+#include "game/support/UniversalSubscriptionViewTestAccess.h"
 
 #include "game/Components/BattlePass/TierRewardsConfig.h"
 #include "game/Components/BattlePass/TiersCollection.h"
@@ -100,7 +101,7 @@ protected:
         ASSERT_TRUE(StepUntil([] { return testsupport::OfferOnScreen() != nullptr; }, 100)) << "a first launch offers the subscription";
         game::SubscriptionView* offer = testsupport::OfferOnScreen();
         Step(30); // it grows in
-        if (auto* universal = dynamic_cast<UniversalSubscriptionView*>(offer)) ClickOn(universal->_close.Get());
+        if (auto* universal = dynamic_cast<UniversalSubscriptionView*>(offer)) ClickOn(UniversalSubscriptionViewTestAccess::Close(*universal).Get());
         else if (auto* privacy = dynamic_cast<PrivacySubscriptionView*>(offer)) ClickOn(privacy->closeButton.Get());
         else FAIL() << "an offer without a known close button";
         ASSERT_TRUE(StepUntil([] { return testsupport::OfferOnScreen() == nullptr; }, 100)) << "the offer lets the player on";

@@ -18,16 +18,19 @@ class ShopData;
 // loads the saved shop state when it wakes.
 class GameDataSaver : public engine::Component {
 public:
-    ShopData* _shopdata = nullptr;
-    // Set from the boot configuration and kept; nothing reads it.
-    Currency* _currency = nullptr;
-
     void Construct(IAbstractFactory<IPurchaseProcessor, PurchaseRuleType>* purchaseRuleFactory);
     void InjectDependencies(engine::DiContainer& container) override;
 
 protected:
     void Awake() override;
     bool WantsUpdate() const override { return false; }
+
+private:
+    friend struct GameScenes;
+
+    ShopData* _shopdata = nullptr;
+    // Set from the boot configuration and kept; nothing reads it.
+    Currency* _currency = nullptr;
 };
 
 } // namespace game

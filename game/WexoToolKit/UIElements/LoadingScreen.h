@@ -29,9 +29,9 @@ public:
     // The text the screen shows now.
     const std::string& loadingText() const { return _loadingText; }
 
+private:
     float _loadingTextAnimationTick = 0.2f;
 
-private:
     engine::Routine Animate();
 
     std::string _loadingText;

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TriggerListener.h"
+#include "engine/support/LayerMaskTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ public:
         engine::World::Reset();
         engine::FrameLoop::ClearSystems();
         engine::Physics::Reset();
-        engine::LayerMask::ResetLayerNames();
+        engine::LayerMaskTestAccess::ResetLayerNames();
         engine::Time::Reset();
     }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Sprite.h"
+#include "engine/support/RenderSettingsTestAccess.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -103,7 +104,7 @@ protected:
 
     void TearDown() override {
         engine::World::Reset();
-        engine::RenderSettings::Reset();
+        engine::RenderSettingsTestAccess::Reset();
         renderer.Shutdown();
         platform.Shutdown();
         if (!std::getenv("COILFRAY_KEEP_SHOTS")) std::filesystem::remove(path);

@@ -4,6 +4,7 @@
 #include "game/WexoToolKit/Runtime/Data/Encryption.h"
 #include "game/WexoToolKit/Runtime/Data/KeyStoreCipherSettings.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
+#include "game/support/SDKSettingsTestAccess.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,7 +46,7 @@ protected:
         const nlohmann::json asset = nlohmann::json::parse(ReadText(storeFile));
         _store.SetText(asset.at("text").get<std::string>());
         SDKSettings& settings = SDKSettings::Instance();
-        settings.SetTextKeys(&_store);
+        SDKSettingsTestAccess::SetTextKeys(settings, &_store);
         return settings;
     }
 

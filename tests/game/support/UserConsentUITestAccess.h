@@ -10,6 +10,8 @@ namespace game {
 struct UserConsentUITestAccess {
     static void SetContinue(UserConsentUI& popup, engine::Ref<engine::Button> value) { popup._continue = std::move(value); }
     static void SetPrivacyPolicy(UserConsentUI& popup, engine::Ref<engine::Button> value) { popup._privacyPolicy = std::move(value); }
+    static const engine::Ref<engine::Button>& Continue(const UserConsentUI& popup) { return popup._continue; }
+    static const engine::Ref<engine::Button>& PrivacyPolicy(const UserConsentUI& popup) { return popup._privacyPolicy; }
 };
 
 } // namespace game

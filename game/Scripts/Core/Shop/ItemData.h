@@ -62,10 +62,11 @@ public:
     std::string bonusTitle;
     std::string bonusDescription;
     std::string bonusValue;
-    std::string _image;
     engine::PrefabReference customShopItem;
 
 private:
+    std::string _image;
+
     Skin* _skin = nullptr;
     SubCategory* _subCategory = nullptr;
     game::CoilfrayTierRewards* _coilfrayTierRewards = nullptr;

@@ -14,8 +14,6 @@ namespace game {
 // started, takes off subscription and battle-pass items that are no longer owned.
 class ShopSaver {
 public:
-    static constexpr const char* _shopDataFileName = "ShopData";
-
     // Reads the file (once per run) and applies it, or creates it; then re-checks subscriptions
     // when the toolkit reports that it has started.
     static void Load(std::vector<ShopData::CategoryData>& categories);
@@ -37,6 +35,8 @@ public:
 
 private:
     friend struct ShopSaverTestAccess;
+
+    static constexpr const char* _shopDataFileName = "ShopData";
 
     // Reads the file record by record: a damaged file is set aside and what it held that reads is kept.
     static void ReadFile();

@@ -36,10 +36,6 @@ public:
     // Effects that may play at once before the list of playing ones grows.
     static constexpr std::size_t PLAYING_RESERVE = 64;
 
-    FxSettings* _fxSettings = nullptr;
-    // The interface canvas under which interface effects play (a full-screen layer).
-    engine::Transform* _uiPooL = nullptr;
-
     // The scene's manager; null (and the error "No FxManager Instance was created in scene") when
     // there is none.
     static FXManager* Instance();
@@ -67,6 +63,13 @@ protected:
     bool WantsUpdate() const override { return true; }
 
 private:
+    friend struct FxEffectPrefabs;
+    friend struct FXManagerTestAccess;
+
+    FxSettings* _fxSettings = nullptr;
+    // The interface canvas under which interface effects play (a full-screen layer).
+    engine::Transform* _uiPooL = nullptr;
+
     Particle* Spawn(FxEnum fx);
     void SetupFX(Particle* effect, engine::Transform* from, engine::Transform* to, const engine::Gradient* gradient);
     void SetupUiParticle(engine::UiParticleSystem& particle, engine::Transform* from, engine::Transform* to);

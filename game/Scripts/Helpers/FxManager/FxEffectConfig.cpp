@@ -37,6 +37,11 @@ void FxEffectConfig::Deserialize(const engine::AssetReader& reader) {
     if (!reader.Failed() && systems.empty()) reader.Fail("systems", "needs at least one particle system");
 }
 
+// The effects manager's builder: it wires the manager's fields as its friend.
+struct FxEffectPrefabs {
+    static engine::GameObject* BuildManager(engine::Transform* parent);
+};
+
 namespace {
 
 template <typename System>
@@ -79,7 +84,9 @@ engine::GameObject* BuildEffect(const std::string& prefab, engine::Transform* pa
     return root;
 }
 
-engine::GameObject* BuildManager(engine::Transform* parent) {
+} // namespace
+
+engine::GameObject* FxEffectPrefabs::BuildManager(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create("FXManager", parent);
     engine::GameObject* canvas = engine::GameObject::Create("UiFxCanvas", root->transform());
     auto* manager = root->AddComponent<FXManager>();
@@ -88,15 +95,13 @@ engine::GameObject* BuildManager(engine::Transform* parent) {
     return root;
 }
 
-} // namespace
-
 void RegisterEffectPrefabs() {
     for (const auto& entry : EnumNames(FxEnum{}).entries) {
         if (entry.name == FXManager::NoneFxEnum) continue;
         const std::string prefab = "Fx/" + entry.name;
         engine::Prefab::Register(prefab, [prefab](engine::Transform* parent) { return BuildEffect(prefab, parent); });
     }
-    engine::Prefab::Register(FXManager::FXManagerPath, &BuildManager);
+    engine::Prefab::Register(FXManager::FXManagerPath, &FxEffectPrefabs::BuildManager);
 }
 
 } // namespace game

@@ -21,10 +21,6 @@ class BindCurrencyText : public AssetCurrencyListener {
 public:
     // The text written; may be unset (the count still runs, nothing is shown).
     UiTargetRef<ITextTarget> CoinsCountText;
-    // Seconds of one count.
-    float _animationDuration = 0.5f;
-    // Seconds before a count that waits for its flying effect.
-    float _animationDelay = 0.0f;
 
     // The amount the running count ends on.
     int TargetValue() const { return _targetValue; }
@@ -37,6 +33,14 @@ protected:
     void ValueChanged(const CurrencyData& value) override;
 
 private:
+    friend class LobbyWidgetsSetup;
+    friend struct BindCurrencyTextTestAccess;
+
+    // Seconds of one count.
+    float _animationDuration = 0.5f;
+    // Seconds before a count that waits for its flying effect.
+    float _animationDelay = 0.0f;
+
     void ShowValue(int value);
 
     // Kept for the editor; no routine is ever started.

@@ -30,8 +30,6 @@ public:
 
     static constexpr const char* LENT_EQUIP_TARGET = "EvolutionEquipButton";
 
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
-    engine::Ref<engine::RectTransform> _rectTransform;
     engine::Ref<EventPassThrough> getButton;
     engine::Ref<EventPassThrough> equippedButton;
     engine::Ref<EventPassThrough> equipButton;
@@ -59,6 +57,11 @@ protected:
     void OnDestroy() override { Unbind(); }
 
 private:
+    friend class ShopScreenSetup;
+
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::RectTransform> _rectTransform;
+
     void Construct(engine::DiContainer* container) { _container = container; }
     void Unbind();
     void MarkLentEquipButton();

@@ -20,11 +20,6 @@ class EvolutionProduct;
 // centre; the title line names the evolution nearest the centre.
 class ScrollItemSelector : public UIScroller {
 public:
-    // The prefab of one EvolutionScrollItem.
-    std::string _evolutionScrollItemTemplate;
-    std::vector<EvolutionProduct*> _evolutionConfigs;
-    engine::Ref<engine::Text> _selectedItemTitle;
-
     void InjectDependencies(engine::DiContainer& container) override;
     void HandleClosestItemChanged(BaseScrollItem* item);
 
@@ -34,6 +29,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class ShopScreenSetup;
+    friend struct ScrollItemSelectorTestAccess;
+
+    // The prefab of one EvolutionScrollItem.
+    std::string _evolutionScrollItemTemplate;
+    std::vector<EvolutionProduct*> _evolutionConfigs;
+    engine::Ref<engine::Text> _selectedItemTitle;
+
     engine::DiContainer* _container = nullptr;
     engine::SubscriptionToken _closestToken = 0;
 };

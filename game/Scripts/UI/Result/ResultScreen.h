@@ -48,8 +48,6 @@ public:
     // Made once per reward under the container; needs a CurrencyItem.
     std::string currencyItemTemplate;
     engine::Ref<engine::Transform> currencyItemsContainer;
-    engine::Ref<engine::Text> _boostedRewardText;
-    Currency* _boostedRewardCurrency = nullptr;
     engine::Ref<engine::Button> continueButton;
     engine::Ref<RouletteManager> rouletteManager;
     SnakeRoundRewards* snakeRoundRewards = nullptr;
@@ -74,6 +72,12 @@ protected:
     void OnShown() override;
 
 private:
+    friend class GameScreensSetup;
+    friend struct ResultScreenTestAccess;
+
+    engine::Ref<engine::Text> _boostedRewardText;
+    Currency* _boostedRewardCurrency = nullptr;
+
     void Construct(engine::Optional<LevelController> levelController);
     bool IsIgnored(const Currency* currency) const;
     void ShowAndPayRewards();

@@ -197,12 +197,14 @@ engine::GameObject* BuildPremiumCell(engine::Transform* parent) {
     return root.object();
 }
 
-engine::GameObject* BuildManageButton(const ButtonLook& look, engine::Transform* parent) {
-    UiBuilder root = Root(std::string("ManageButton") + EnumName(look.type), parent, 320.0f, 90.0f);
-    engine::Button* button = MakeButton(root, "Button", look.label, look.color, 320.0f, 90.0f);
+} // namespace
+
+engine::GameObject* ShopScreenSetup::BuildManageButton(ShopManageButtonType type, const char* label, const Color& color, engine::Transform* parent) {
+    UiBuilder root = Root(std::string("ManageButton") + EnumName(type), parent, 320.0f, 90.0f);
+    engine::Button* button = MakeButton(root, "Button", label, color, 320.0f, 90.0f);
     UiBuilder(button->rectTransform()).Stretch();
     ShopManageButton* manage = nullptr;
-    if (look.type == ShopManageButtonType::Buy) {
+    if (type == ShopManageButtonType::Buy) {
         auto* buy = root.Add<BuyShopManageButton>();
         UiBuilder line = UiBuilder(button->rectTransform()).Child("Price").At(TextAnchor::MiddleRight, -16.0f, 0.0f).Size(140.0f, 40.0f);
         auto* price = line.Add<ShopItemPurchaseItem>();
@@ -216,10 +218,10 @@ engine::GameObject* BuildManageButton(const ButtonLook& look, engine::Transform*
         // The label keeps to the left of the price line.
         UiBuilder(buy->labelText->rectTransform()).Stretch({20.0f, 160.0f, 0.0f, 0.0f});
         buy->labelText->SetFit(engine::Text::FitMode::Shrink, 16.0f);
-        buy->bgPerCurrenciesData = {{PurchaseRuleType::Currency, nullptr, look.color, look.label},
+        buy->bgPerCurrenciesData = {{PurchaseRuleType::Currency, nullptr, color, label},
                                     {PurchaseRuleType::RewardedAd, nullptr, AD_COLOR, "Watch ad"}};
         manage = buy;
-    } else if (look.type == ShopManageButtonType::NonConsumable) {
+    } else if (type == ShopManageButtonType::NonConsumable) {
         auto* product = root.Add<NonConsumableManageButton>();
         product->priceText = ScreenStyle::Caption(UiBuilder(button->rectTransform()), "Price", "", 30.0f, 300.0f, 80.0f);
         manage = product;
@@ -227,10 +229,12 @@ engine::GameObject* BuildManageButton(const ButtonLook& look, engine::Transform*
         manage = root.Add<ShopManageButton>();
     }
     // The equipped marker is not pressable.
-    if (look.type == ShopManageButtonType::Equipped) button->SetInteractable(false);
+    if (type == ShopManageButtonType::Equipped) button->SetInteractable(false);
     manage->_button = button;
     return root.object();
 }
+
+namespace {
 
 EventPassThrough* EvolutionButton(const UiBuilder& parent, const std::string& name, const std::string& label, const Color& color) {
     UiBuilder node = parent.Panel(name, UiSprites::Find("Button"), color).At(TextAnchor::LowerCenter, 0.0f, 6.0f).Size(EVOLUTION_CARD_WIDTH - 16.0f, 42.0f);
@@ -240,7 +244,9 @@ EventPassThrough* EvolutionButton(const UiBuilder& parent, const std::string& na
     return passThrough;
 }
 
-engine::GameObject* BuildEvolutionItem(engine::Transform* parent) {
+} // namespace
+
+engine::GameObject* ShopScreenSetup::BuildEvolutionItem(engine::Transform* parent) {
     UiBuilder root = Root("EvolutionItem", parent, EVOLUTION_CARD_WIDTH, EVOLUTION_CARD_HEIGHT);
     root.At(TextAnchor::MiddleCenter, 0.0f, 0.0f);
     root.Panel("Background", UiSprites::Find("Panel"), CELL_COLOR).Stretch();
@@ -258,6 +264,8 @@ engine::GameObject* BuildEvolutionItem(engine::Transform* parent) {
     if (const ShopScreenConfig* config = ShopScreenSetup::Config()) item->priceFormat = config->evolutionPriceFormat;
     return root.object();
 }
+
+namespace {
 
 // The picture an evolution card shows above its price (the card instantiates it by name).
 struct EvolutionIcon {
@@ -333,7 +341,7 @@ void ShopScreenSetup::Register() {
     engine::Prefab::Register(BRIGHT_CELL_PREFAB, &BuildBrightCell);
     engine::Prefab::Register(PREMIUM_CELL_PREFAB, &BuildPremiumCell);
     for (const ButtonLook& look : BUTTON_LOOKS) {
-        engine::Prefab::Register(look.prefab, [&look](engine::Transform* parent) { return BuildManageButton(look, parent); });
+        engine::Prefab::Register(look.prefab, [&look](engine::Transform* parent) { return BuildManageButton(look.type, look.label, look.color, parent); });
     }
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "game/Scripts/UI/Shop/ShopManageButtonType.h"
+
+#include "engine/math/Color.h"
+
 namespace engine {
 class Button;
 class GameObject;
 class RectTransform;
+class Transform;
 } // namespace engine
 
 namespace game {
@@ -42,6 +47,11 @@ public:
     static ScrollItemSelector* BuildEvolutionSelector(engine::RectTransform* parent);
     // The lobby's skins button opens the shop state.
     static void HookShopButton(engine::Button* button, const ShopScreenConfig& config);
+
+private:
+    // The templates whose components' fields it wires as their friend.
+    static engine::GameObject* BuildManageButton(ShopManageButtonType type, const char* label, const engine::Color& color, engine::Transform* parent);
+    static engine::GameObject* BuildEvolutionItem(engine::Transform* parent);
 };
 
 } // namespace game

@@ -116,8 +116,6 @@ public:
     const SubscriptionCatalog& Catalog() const { return _subscriptionCatalog; }
     // The first view `viewName` of catalogue entry `id`, to set its downloaded screen; null when none.
     SubscriptionViewData* FindViewData(const std::string& id, const std::string& viewName);
-    // Replaces the catalogue read at construction (tests and tools).
-    void SetCatalogue(std::vector<SubscriptionData> entries) { _subscriptionCatalog.Subscriptions = std::move(entries); }
     // The closable-banner task started by SetImplementation, when one was.
     const std::optional<engine::Task<void>>& ClosableBannerTask() const { return _closableBannerTask; }
     // The closable banner overlay made in this run, while it exists.
@@ -136,6 +134,8 @@ public:
     engine::Signal<>& OnSubscriptionRequestShowEnded = _events.OnSubscriptionRequestShowEnded;
 
 private:
+    friend struct SubscriptionsManagerTestAccess;
+
     void LoadShowCounts();
     void RegisterUnfinishedGrants();
     void SaveShowCounts() const;

@@ -30,7 +30,8 @@ class LoadingScreen;
 }
 
 // The shared state of one start of the toolkit; it owns every manager and start-up object for the
-// rest of the run. Members are declared so that managers go before what they point at.
+// rest of the run. Members are declared so that managers go before what they point at. The start-up
+// steps fill the private ones, as the context's owners.
 class WexoToolKitContext {
 public:
     WexoToolKitContext() = default;
@@ -38,10 +39,22 @@ public:
     WexoToolKitContext(const WexoToolKitContext&) = delete;
     WexoToolKitContext& operator=(const WexoToolKitContext&) = delete;
 
+private:
+    friend class WexoToolKit;
+    friend class BasicComponentsStep;
+    friend class ManagersCreationStep;
+    friend class ManagersSetupStep;
+    friend class SDKInitializationStep;
+    friend class SubscriptionSetupStep;
+    friend class FinalizationStep;
+    friend struct WexoToolKitContextTestAccess;
+
     std::vector<std::shared_ptr<ISDKInit>> _sdksToInit;
     // The toolkit's loading screen, or null (always null in this edition).
     engine::Ref<UIElements::LoadingScreen> _loadingScreen;
     std::function<void()> _onFirstSubscriptionClosed;
+
+public:
     // Raised by the last start-up step.
     engine::Signal<> Initialized;
     bool IsInitializeCompleted = false;
@@ -51,19 +64,24 @@ public:
     std::unique_ptr<RemoteConfigManager> remoteConfigManager;
     std::unique_ptr<class RateUsManager> RateUsManager;
     std::unique_ptr<class NativeRateUs> NativeRateUs;
+
+private:
     // Every limiter made keeps living: the one made first still listens after the last replaced it.
     std::vector<std::unique_ptr<class AdsLimiter>> _adsLimiters;
+
+public:
     class AdsLimiter* AdsLimiter = nullptr;
     std::unique_ptr<AdManager> adManager;
     std::unique_ptr<class PurchaseManager> PurchaseManager;
     std::unique_ptr<SubscriptionsManager> subscriptionManager;
+
+private:
     std::unique_ptr<RemoteSubInit> _remoteSubInit;
+
+public:
     std::unique_ptr<AnalyticsManager> analyticsManager;
     std::unique_ptr<class PushNotificationManager> PushNotificationManager;
     std::unique_ptr<MonetisationManager> MonetizationManager;
-    std::vector<IReadyCheck*> _readyChecksList;
-    PurchaseInit* _purchaseInit = nullptr;
-    std::shared_ptr<IStoreHandler> _storeHandler;
 
     // Keeps `limiter` and makes it the one in force.
     class AdsLimiter* AdoptLimiter(std::unique_ptr<class AdsLimiter> limiter);
@@ -71,6 +89,11 @@ public:
     void InitializeInvoke() {
         if (Initialized.HasHandlers()) Initialized.Invoke();
     }
+
+private:
+    std::vector<IReadyCheck*> _readyChecksList;
+    PurchaseInit* _purchaseInit = nullptr;
+    std::shared_ptr<IStoreHandler> _storeHandler;
 };
 
 } // namespace game

@@ -41,12 +41,11 @@ public:
     // The deciphered store, name to key. A name repeated in the store keeps its first key and logs an
     // error naming it; an unreadable store answers an empty map (logged).
     std::map<std::string, std::string> Decrypt() const;
-    // Points the settings at another key store (tests).
-    void SetTextKeys(EncryptedKeys* textKeys) { _textKeys = textKeys; }
-
     void Deserialize(const engine::AssetReader& reader) override;
 
 private:
+    friend struct SDKSettingsTestAccess;
+
     EncryptedKeys* _textKeys = nullptr;
     AdsSettings _adsSettings;
     UserConcentSettings _userConcentSettings;

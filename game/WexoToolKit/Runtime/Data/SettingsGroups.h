@@ -35,12 +35,14 @@ struct AdsSettings {
 // The consent popup and its links.
 struct UserConcentSettings {
     engine::PrefabReference userConsentUITemplate;
-    std::string _privacyPolicyLink;
-    std::string _termsOfServiceLink;
 
     const std::string& privacyPolicyLink() const { return _privacyPolicyLink; }
     const std::string& termsOfServiceLink() const { return _termsOfServiceLink; }
     void Deserialize(const engine::AssetReader& reader);
+
+private:
+    std::string _privacyPolicyLink;
+    std::string _termsOfServiceLink;
 };
 
 ENGINE_ENUM(AutoShowSelectionMode, FirstAvailable = 0)
@@ -131,12 +133,14 @@ struct MonetizationSettings {
 
 // The toolkit's own loading screen, never enabled in this edition.
 struct LoadingScreenSettings {
-    engine::PrefabReference _loadingScreen;
 
     const engine::PrefabReference& loadingScreen() const { return _loadingScreen; }
     // Always false in this edition.
     bool isLoadingScreenEnabled() const { return false; }
     void Deserialize(const engine::AssetReader& reader);
+
+private:
+    engine::PrefabReference _loadingScreen;
 };
 
 // Views of the test doubles.

@@ -39,10 +39,6 @@ struct TemplateBundle {
 struct SubscriptionViewData {
     std::string Name;
     TemplateBundle RemoteSettings;
-    // The screen of the other store's build; this edition never reads it.
-    engine::PrefabReference _amazonTemplate;
-    // The screen shipped with this build.
-    engine::PrefabReference _gpTemplate;
 
     // The screen to show: the downloaded one when it carries a SubscriptionView, else the shipped one.
     engine::PrefabReference ViewTemplate() const;
@@ -53,6 +49,11 @@ struct SubscriptionViewData {
     void Deserialize(const engine::AssetReader& reader);
 
 private:
+    // The screen of the other store's build; this edition never reads it.
+    engine::PrefabReference _amazonTemplate;
+    // The screen shipped with this build.
+    engine::PrefabReference _gpTemplate;
+
     engine::PrefabReference _remoteTemplate;
 };
 

@@ -22,7 +22,6 @@ namespace game {
 // The hidden events follow the SDK's hidden callbacks 500 ms later.
 class ApplovingInit : public ISDKInit {
 public:
-    static constexpr const char* _consentKey = "AcceptedConcent";
     static constexpr int HIDDEN_DELAY_MS = 500;
 
     ApplovingInit();
@@ -57,6 +56,8 @@ public:
 
 private:
     friend struct ApplovingInitTestAccess;
+
+    static constexpr const char* _consentKey = "AcceptedConcent";
 
     // The sandbox SDK takes its behaviour from "ToolkitDataFiles/AdMediationSandboxSettings".
     static void ConfigureSandbox();

@@ -27,10 +27,12 @@ public:
     // Opens the stored link as an external address.
     void OnPrivacyPolicyPressed();
 
+private:
+    friend struct UserConsentUITestAccess;
+
     engine::Ref<engine::Button> _continue;
     engine::Ref<engine::Button> _privacyPolicy;
 
-private:
     void Disconnect();
 
     std::string _link;

@@ -14,13 +14,16 @@
 
 namespace game {
 
+// The partner edition's banner overlay builder: it wires the overlay's fields as its friend.
+struct ZelkinSetup {
+    static engine::GameObject* BuildClosableBanner(engine::Transform* parent);
+};
+
 namespace {
 
 using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
-
-
 
 engine::GameObject* BuildSubscriptionView(engine::Transform* parent) {
     UiBuilder root = SubscriptionViewPrefabs::MakeRoot("ZelkinSubscriptionView", parent);
@@ -36,7 +39,9 @@ engine::GameObject* BuildSubscriptionView(engine::Transform* parent) {
     return root.object();
 }
 
-engine::GameObject* BuildClosableBanner(engine::Transform* parent) {
+} // namespace
+
+engine::GameObject* ZelkinSetup::BuildClosableBanner(engine::Transform* parent) {
     UiBuilder root = SubscriptionViewPrefabs::MakeRoot("ClosableBannerZelkin", parent);
     auto* banner = root.Add<ClosableBannerZelkin>();
     UiBuilder content = root.Child("Content").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Position(0.0f, 0.0f).Height(170.0f);
@@ -46,11 +51,9 @@ engine::GameObject* BuildClosableBanner(engine::Transform* parent) {
     return root.object();
 }
 
-} // namespace
-
 void RegisterZelkinViews() {
     const std::pair<const char*, engine::Prefab::Builder> prefabs[] = {{ZelkinPrefabs::SUBSCRIPTION_VIEW, &BuildSubscriptionView},
-                                                                       {ZelkinPrefabs::CLOSABLE_BANNER, &BuildClosableBanner}};
+                                                                       {ZelkinPrefabs::CLOSABLE_BANNER, &ZelkinSetup::BuildClosableBanner}};
     for (const auto& [name, builder] : prefabs) {
         if (!engine::Prefab::Exists(name)) engine::Prefab::Register(name, builder);
     }

@@ -38,10 +38,6 @@ public:
     engine::Ref<engine::Button> agreeButton;
     engine::Ref<engine::Button> disagreeButton;
     engine::Ref<engine::Button> closeButton;
-    engine::Ref<TextLinkHandler> _publicWebDataLink;
-    engine::Ref<engine::GameObject> _consentView;
-    engine::Ref<engine::GameObject> _publicWebDataView;
-    engine::Ref<engine::Button> _closePublicWebDataButton;
     engine::Ref<engine::EventSystem> eventSystem;
     engine::Ref<engine::GameObject> previousSelectedObject;
 
@@ -52,6 +48,14 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend class ConsentViewTemplate;
+    friend struct ConsentViewTestAccess;
+
+    engine::Ref<TextLinkHandler> _publicWebDataLink;
+    engine::Ref<engine::GameObject> _consentView;
+    engine::Ref<engine::GameObject> _publicWebDataView;
+    engine::Ref<engine::Button> _closePublicWebDataButton;
+
     void Connect();
     void SelectAgreeButton();
     void Disconnect();

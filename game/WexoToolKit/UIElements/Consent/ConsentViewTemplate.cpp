@@ -37,7 +37,9 @@ engine::Button* AnswerButton(const UiBuilder& panel, const std::string& name, co
     return button.Get<engine::Button>();
 }
 
-engine::GameObject* BuildConsentView(engine::Transform* parent) {
+} // namespace
+
+engine::GameObject* ConsentViewTemplate::BuildConsentView(engine::Transform* parent) {
     UiBuilder root = UiBuilder::MakeCanvas("ConsentView", ScreenTheme::REFERENCE_RESOLUTION, ConsentViewTemplate::SORTING_ORDER, parent);
     root.Panel("Dim", nullptr, ScreenTheme::WithAlpha(ScreenTheme::POPUP_DIM_COLOR, 0.65f)).Stretch().RaycastTarget(true);
     UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(760.0f, 460.0f);
@@ -53,8 +55,6 @@ engine::GameObject* BuildConsentView(engine::Transform* parent) {
     question.Add<TextLinkHandler>();
     return root.object();
 }
-
-} // namespace
 
 void ConsentViewTemplate::Register() {
     if (!engine::Prefab::Exists(PREFAB_NAME)) engine::Prefab::Register(PREFAB_NAME, &BuildConsentView);

@@ -1,5 +1,10 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
 namespace game {
 
 // The toolkit's consent dialog template, "Toolkit/ConsentView": a dimmed canvas above every screen
@@ -12,6 +17,10 @@ public:
     static constexpr int SORTING_ORDER = 32600;
 
     static void Register();
+
+private:
+    // The prefab's builder; it wires the consent view's fields as its friend.
+    static engine::GameObject* BuildConsentView(engine::Transform* parent);
 };
 
 } // namespace game

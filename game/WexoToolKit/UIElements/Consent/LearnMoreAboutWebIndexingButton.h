@@ -14,6 +14,9 @@ public:
     // Opens `_link` as an external link.
     void OpenWebByLink();
 
+private:
+    friend struct LearnMoreAboutWebIndexingButtonTestAccess;
+
     std::string _link = "https://wexogames.invalid/web-indexing/tv";
 };
 

@@ -40,13 +40,16 @@ public:
     void OnConsentShown();
     bool ConsentEnabled() const { return _consentEnabled; }
 
+private:
+    friend class WebIndexingSettingsViewTemplate;
+    friend struct WebIndexingSettingsViewTestAccess;
+
     engine::Ref<engine::Image> _toggleView;
     std::shared_ptr<engine::Sprite> _enabledSprite;
     std::shared_ptr<engine::Sprite> _disabledSprite;
     engine::Ref<engine::Button> _buttonReference;
     engine::Ref<engine::Text> _info;
 
-private:
     bool _consentEnabled = false;
     engine::SubscriptionToken _clickToken = 0;
     std::uint64_t _agreedToken = 0;

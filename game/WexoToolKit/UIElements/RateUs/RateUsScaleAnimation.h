@@ -19,12 +19,6 @@ class RateUsScaleAnimation : public engine::Component {
 public:
     engine::Signal<> AnimationComplete;
 
-    float _duration = 0.2f;
-    float _delay = 0.0f;
-    float _scale = 1.1f;
-    engine::Ease _ease = engine::Ease::InOutQuad;
-    int _loops = 1;
-
     // A press: ignored while the previous press still animates.
     void Play();
     bool IsPlaying() const { return _sequence != nullptr; }
@@ -34,6 +28,15 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend class RateUsViewTemplate;
+    friend struct RateUsScaleAnimationTestAccess;
+
+    float _duration = 0.2f;
+    float _delay = 0.0f;
+    float _scale = 1.1f;
+    engine::Ease _ease = engine::Ease::InOutQuad;
+    int _loops = 1;
+
     std::shared_ptr<engine::Sequence> _sequence;
 };
 

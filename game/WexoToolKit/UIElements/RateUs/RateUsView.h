@@ -31,11 +31,6 @@ public:
     static constexpr float PANEL_DURATION = 0.3f;
     static constexpr float PANEL_DELAY = 0.2f;
 
-    engine::Ref<RateUsScaleAnimation> _okButtonAnimation;
-    engine::Ref<RateUsScaleAnimation> _closeButtonAnimation;
-    std::vector<engine::Ref<StarView>> _starViews;
-    engine::Ref<engine::Transform> _viewHolder;
-
     // Opens the prompt: the panel scales in, every star gets its index.
     void Show(Submitted rateUsSubmitted, Closed rateClosed);
     // The panel scales out; then the closed callback and the view's destruction.
@@ -56,6 +51,14 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend class RateUsViewTemplate;
+    friend struct RateUsViewTestAccess;
+
+    engine::Ref<RateUsScaleAnimation> _okButtonAnimation;
+    engine::Ref<RateUsScaleAnimation> _closeButtonAnimation;
+    std::vector<engine::Ref<StarView>> _starViews;
+    engine::Ref<engine::Transform> _viewHolder;
+
     void SetFilledStars(int from, int to);
     StarView* Star(int index) const;
     void TweenPanel(float to, std::function<void()> done);

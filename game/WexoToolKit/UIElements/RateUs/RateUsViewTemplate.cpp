@@ -31,8 +31,10 @@ constexpr Color EMPTY_STAR_COLOR{0.35f, 0.35f, 0.42f, 1.0f};
 constexpr Color FILLED_STAR_COLOR{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr float STAR_SIZE = 96.0f;
 
+} // namespace
+
 // A button whose press animation runs before its action.
-RateUsScaleAnimation* PressButton(const UiBuilder& node) {
+RateUsScaleAnimation* RateUsViewTemplate::PressButton(const UiBuilder& node) {
     auto* button = node.Add<engine::Button>();
     button->SetTargetGraphic(node.Get<engine::Image>());
     auto* animation = node.Add<RateUsScaleAnimation>();
@@ -45,7 +47,7 @@ RateUsScaleAnimation* PressButton(const UiBuilder& node) {
     return animation;
 }
 
-StarView* BuildStar(const UiBuilder& row, int index) {
+StarView* RateUsViewTemplate::BuildStar(const UiBuilder& row, int index) {
     UiBuilder star = row.Icon("Star" + std::to_string(index + 1), UiSprites::Find("Star"), EMPTY_STAR_COLOR).Width(STAR_SIZE).Height(STAR_SIZE).RaycastTarget(true);
     UiBuilder filled = star.Icon("Filled", UiSprites::Find("Star"), FILLED_STAR_COLOR).Stretch().RaycastTarget(false);
     auto* button = star.Add<engine::Button>();
@@ -60,7 +62,7 @@ StarView* BuildStar(const UiBuilder& row, int index) {
     return view;
 }
 
-engine::GameObject* BuildRateUsView(engine::Transform* parent) {
+engine::GameObject* RateUsViewTemplate::BuildRateUsView(engine::Transform* parent) {
     UiBuilder root = UiBuilder::MakeCanvas("RateUsView", ScreenTheme::REFERENCE_RESOLUTION, RateUsViewTemplate::SORTING_ORDER, parent);
     root.Panel("Dim", nullptr, ScreenTheme::POPUP_DIM_COLOR).Stretch().RaycastTarget(true);
     UiBuilder panel = root.Panel("Panel", UiSprites::Find("Panel"), PANEL_COLOR).Size(680.0f, 420.0f);
@@ -81,8 +83,6 @@ engine::GameObject* BuildRateUsView(engine::Transform* parent) {
     engine::PressOnCancel::Attach(root.object(), close.Get<engine::Button>());
     return root.object();
 }
-
-} // namespace
 
 void RateUsViewTemplate::Register() {
     // The toolkit may be registered again in one run (tests restart it); the builder stays the same.

@@ -25,12 +25,6 @@ public:
 
     engine::Signal<int> RateClicked;
 
-    engine::Ref<engine::Button> _button;
-    engine::Ref<engine::Image> _filledStar;
-    ScaleAnimationSettings _fillSettings;
-    ScaleAnimationSettings _lastSettings;
-    ScaleAnimationSettings _emptySettings{0.2f, 0.0f, {0.0f, 0.0f, 0.0f}};
-
     void Init(int index) { _index = index; }
     int Index() const { return _index; }
     // Fills the star with an overshoot, back to 1 in 0.05 s; then `done`.
@@ -49,6 +43,15 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend class RateUsViewTemplate;
+    friend struct StarViewTestAccess;
+
+    engine::Ref<engine::Button> _button;
+    engine::Ref<engine::Image> _filledStar;
+    ScaleAnimationSettings _fillSettings;
+    ScaleAnimationSettings _lastSettings;
+    ScaleAnimationSettings _emptySettings{0.2f, 0.0f, {0.0f, 0.0f, 0.0f}};
+
     void PlayFill(const ScaleAnimationSettings& settings, float settleDuration, Completion done);
     void Run(const std::shared_ptr<engine::Tween>& tween, Completion done);
 

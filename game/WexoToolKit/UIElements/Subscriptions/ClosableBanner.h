@@ -22,9 +22,6 @@ class ClosableBanner : public engine::Component {
 public:
     static constexpr const char* PLACEMENT = "banner_close_button";
 
-    engine::Ref<engine::Button> _closeButton;
-    engine::Ref<engine::GameObject> _content;
-
     virtual void OnBannerHidden(EventPayload* payload);
     virtual void OnBannerShown(EventPayload* payload);
     void OnClickCloseButton();
@@ -35,6 +32,13 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct SubscriptionViewsSetup;
+    friend struct ZelkinSetup;
+    friend struct ClosableBannerTestAccess;
+
+    engine::Ref<engine::Button> _closeButton;
+    engine::Ref<engine::GameObject> _content;
+
     void SetContentShown(bool shown);
 
     engine::SubscriptionToken _clickToken = 0;

@@ -33,7 +33,6 @@ using engine::UiBuilder;
 using Rgba = std::array<float, 4>;
 using Prefabs = SubscriptionViewPrefabs;
 
-
 Color ToColor(const Rgba& rgba) { return Color(rgba[0], rgba[1], rgba[2], rgba[3]); }
 
 bool ParseColor(const std::string& text, Rgba& color) {
@@ -120,10 +119,12 @@ void BuildCarousel(UiBuilder& holder, const OfferScreenDescription& screen, Orie
     controller->nextButton = next.Get<engine::Button>();
 }
 
+} // namespace
+
 // Fitted to the window as the game's screens are, the panel in the safe area clear of the banner:
 // in a wide window the pages at the left and the perks and buttons at the right, in an upright one
 // everything stacked.
-engine::GameObject* BuildScreen(const std::string& name, const OfferScreenDescription& screen, engine::Transform* parent) {
+engine::GameObject* RemoteOfferScreenBuilder::BuildScreen(const std::string& name, const OfferScreenDescription& screen, engine::Transform* parent) {
     UiBuilder root = Prefabs::MakeRoot(name.c_str(), parent);
     OrientationLayout& layout = *OrientationLayout::On(root.object());
     auto portrait = [&layout](UiBuilder& node, const std::function<void(UiBuilder&)>& place) { layout.Portrait(node.rect(), place); };
@@ -166,8 +167,6 @@ engine::GameObject* BuildScreen(const std::string& name, const OfferScreenDescri
     Prefabs::OnClick(close, view, &UniversalSubscriptionView::OnCloseClicked);
     return root.object();
 }
-
-} // namespace
 
 std::optional<OfferScreenDescription> OfferScreenDescription::Parse(const nlohmann::json& json, std::string& error) {
     if (!json.is_object()) {

@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
 namespace game {
 
 // What a downloaded offer screen may say about itself: its texts, colours and an optional carousel
@@ -61,6 +66,10 @@ public:
     // `error`, when the description is not valid.
     static engine::PrefabReference Register(const std::string& bundleName, const std::string& assetName, const nlohmann::json& description,
                                             std::string& error);
+
+private:
+    // The screen's builder; it wires the offer view's fields as its friend.
+    static engine::GameObject* BuildScreen(const std::string& name, const OfferScreenDescription& screen, engine::Transform* parent);
 };
 
 } // namespace game

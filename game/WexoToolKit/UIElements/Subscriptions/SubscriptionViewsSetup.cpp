@@ -20,6 +20,12 @@
 
 namespace game {
 
+// The offer screen's and the banner overlay's builders: they wire the views' fields as their friend.
+struct SubscriptionViewsSetup {
+    static engine::GameObject* BuildUniversalView(engine::Transform* parent);
+    static engine::GameObject* BuildClosableBanner(engine::Transform* parent);
+};
+
 namespace {
 
 using engine::Color;
@@ -58,7 +64,9 @@ UiBuilder OfferText(const UiBuilder& parent, const std::string& name, const std:
     return label;
 }
 
-engine::GameObject* BuildUniversalView(engine::Transform* parent) {
+} // namespace
+
+engine::GameObject* SubscriptionViewsSetup::BuildUniversalView(engine::Transform* parent) {
     UiBuilder root = Prefabs::MakeRoot("UniversalSubscriptionView", parent);
     auto* view = root.Add<UniversalSubscriptionView>();
     root.Add<ModalInput>();
@@ -83,6 +91,8 @@ engine::GameObject* BuildUniversalView(engine::Transform* parent) {
     return root.object();
 }
 
+namespace {
+
 engine::GameObject* BuildPrivacyView(engine::Transform* parent) {
     UiBuilder root = Prefabs::MakeRoot("PrivacySubscriptionView", parent);
     auto* view = root.Add<PrivacySubscriptionView>();
@@ -106,10 +116,12 @@ engine::GameObject* BuildPrivacyView(engine::Transform* parent) {
     return root.object();
 }
 
+} // namespace
+
 // The overlay fills the room that the game's screens keep free for the banner at the bottom of the
 // window, on a canvas scaled as theirs: the sandbox's stand-in for the ad along the bottom, and the
 // close button just above its right end.
-engine::GameObject* BuildClosableBanner(engine::Transform* parent) {
+engine::GameObject* SubscriptionViewsSetup::BuildClosableBanner(engine::Transform* parent) {
     UiBuilder root = Prefabs::MakeRoot("ClosableBanner", parent);
     auto* banner = root.Add<ClosableBanner>();
     const float room = SafeArea::AdsBannerWindowHeight;
@@ -124,8 +136,6 @@ engine::GameObject* BuildClosableBanner(engine::Transform* parent) {
     banner->_closeButton = close.Get<engine::Button>();
     return root.object();
 }
-
-} // namespace
 
 UiBuilder SubscriptionViewPrefabs::MakeRoot(const char* name, engine::Transform* parent) {
     UiBuilder root = OrientationLayout::FittedCanvas(name, SubscriptionViewPrefabs::SORTING_ORDER);
@@ -143,9 +153,9 @@ void SubscriptionViewPrefabs::GrowIn(UiBuilder& node, float delay) {
 }
 
 void RegisterSubscriptionViews() {
-    const std::pair<const char*, engine::Prefab::Builder> prefabs[] = {{SubscriptionViewPrefabs::UNIVERSAL_VIEW, &BuildUniversalView},
+    const std::pair<const char*, engine::Prefab::Builder> prefabs[] = {{SubscriptionViewPrefabs::UNIVERSAL_VIEW, &SubscriptionViewsSetup::BuildUniversalView},
                                                                        {SubscriptionViewPrefabs::PRIVACY_VIEW, &BuildPrivacyView},
-                                                                       {SubscriptionViewPrefabs::CLOSABLE_BANNER, &BuildClosableBanner}};
+                                                                       {SubscriptionViewPrefabs::CLOSABLE_BANNER, &SubscriptionViewsSetup::BuildClosableBanner}};
     // The toolkit may be registered again in one process (a new run in tests); the builders stay the same.
     for (const auto& [name, builder] : prefabs) {
         if (!engine::Prefab::Exists(name)) engine::Prefab::Register(name, builder);

@@ -17,12 +17,6 @@ namespace game {
 // completes, so it can be restarted.
 class UniversalScaleAnimation : public engine::Component {
 public:
-    bool _playOnEnable = false;
-    float _duration = 1.0f;
-    float _delay = 0.0f;
-    float _scale = 1.1f;
-    engine::Ease _ease = engine::Ease::InOutQuad;
-    int _loops = 1;
     engine::Signal<> OnAnimationComplete;
 
     // Starts a new sequence.
@@ -40,6 +34,16 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    friend struct SubscriptionViewPrefabs;
+    friend struct UniversalScaleAnimationTestAccess;
+
+    bool _playOnEnable = false;
+    float _duration = 1.0f;
+    float _delay = 0.0f;
+    float _scale = 1.1f;
+    engine::Ease _ease = engine::Ease::InOutQuad;
+    int _loops = 1;
+
     std::shared_ptr<engine::Sequence> _sequence;
 };
 

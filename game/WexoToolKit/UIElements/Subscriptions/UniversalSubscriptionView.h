@@ -17,13 +17,6 @@ namespace game {
 // game time after a close was asked; the offer counts as closed only then.
 class UniversalSubscriptionView : public SubscriptionView {
 public:
-    float _closeDelay = 0.5f;
-    engine::Ref<engine::Button> _noThanks;
-    engine::Ref<engine::Button> _subscribe;
-    engine::Ref<engine::Button> _close;
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
-    engine::Ref<engine::Transform> _holderTransform;
-
     void OnSubscribeClicked();
     void OnNoThanksClicked();
     void OnCloseClicked();
@@ -37,6 +30,17 @@ protected:
     void Awake() override;
 
 private:
+    friend struct SubscriptionViewsSetup;
+    friend class RemoteOfferScreenBuilder;
+    friend struct UniversalSubscriptionViewTestAccess;
+
+    float _closeDelay = 0.5f;
+    engine::Ref<engine::Button> _noThanks;
+    engine::Ref<engine::Button> _subscribe;
+    engine::Ref<engine::Button> _close;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::Transform> _holderTransform;
+
     engine::Routine CloseAfterDelay();
 
     bool _closing = false;

@@ -51,12 +51,13 @@ protected:
         engine::World::ConstructionScope scope; // wakes (the component is created) when the scope closes
         auto* animation = engine::GameObject::Create("Animated")->AddComponent<TweenAnimation>();
         TweenAnimationTestAccess::SetSettings(*animation, std::move(settings));
-        configure(TweenAnimationBaseTestAccess::Behaviour(*animation));
-        game::TweenAnimationBaseTestAccess::Behaviour(*animation).events.onComplete.Subscribe([this] { journal.push_back("complete"); });
-        game::TweenAnimationBaseTestAccess::Behaviour(*animation).events.onKill.Subscribe([this] { journal.push_back("kill"); });
-        game::TweenAnimationBaseTestAccess::Behaviour(*animation).events.onPause.Subscribe([this] { journal.push_back("pause"); });
-        game::TweenAnimationBaseTestAccess::Behaviour(*animation).events.onPlay.Subscribe([this] { journal.push_back("play"); });
-        game::TweenAnimationBaseTestAccess::Behaviour(*animation).events.onStart.Subscribe([this] { journal.push_back("start"); });
+        AnimationBehaviour& behaviour = TweenAnimationBaseTestAccess::Behaviour(*animation);
+        configure(behaviour);
+        behaviour.events.onComplete.Subscribe([this] { journal.push_back("complete"); });
+        behaviour.events.onKill.Subscribe([this] { journal.push_back("kill"); });
+        behaviour.events.onPause.Subscribe([this] { journal.push_back("pause"); });
+        behaviour.events.onPlay.Subscribe([this] { journal.push_back("play"); });
+        behaviour.events.onStart.Subscribe([this] { journal.push_back("start"); });
         return animation;
     }
     float X() const { return target->localPosition().x; }
@@ -290,22 +291,23 @@ TEST_F(TweenComponentsTest, CopiesKeepEverythingButTheEvents) {
     auto* sequence = holder->AddComponent<TweenSequence>();
     TweenAnimationBaseTestAccess::Behaviour(*sequence).playOnCreate = false;
     sequence->AddNew(true); // nothing to copy: a fresh element
-    ASSERT_EQ(game::TweenSequenceTestAccess::Tweens(*sequence).size(), 1u);
-    EXPECT_TRUE(game::TweenSequenceTestAccess::Tweens(*sequence)[0].isSequenceElement);
-    EXPECT_EQ(game::TweenSequenceTestAccess::Tweens(*sequence)[0].ease, engine::Ease::Linear);
-    TweenSettings& last = game::TweenSequenceTestAccess::Tweens(*sequence)[0];
+    std::vector<TweenSettings>& tweens = TweenSequenceTestAccess::Tweens(*sequence);
+    ASSERT_EQ(tweens.size(), 1u);
+    EXPECT_TRUE(tweens[0].isSequenceElement);
+    EXPECT_EQ(tweens[0].ease, engine::Ease::Linear);
+    TweenSettings& last = tweens[0];
     last.duration = 2.5f;
     last.curve = engine::AnimationCurve({{0, 0, 1, 1}, {1, 2, 0, 0}});
     last.onStartEvent = std::make_shared<engine::Signal<>>();
     last.onCompleteEvent = std::make_shared<engine::Signal<>>();
     sequence->AddNew(true);
-    const TweenSettings& copy = game::TweenSequenceTestAccess::Tweens(*sequence)[1];
+    const TweenSettings& copy = tweens[1];
     EXPECT_EQ(copy.duration, 2.5f);
-    EXPECT_EQ(copy.curve, game::TweenSequenceTestAccess::Tweens(*sequence)[0].curve);
+    EXPECT_EQ(copy.curve, tweens[0].curve);
     EXPECT_FALSE(copy.onStartEvent);
     EXPECT_FALSE(copy.onCompleteEvent);
     sequence->AddNew(false);
-    EXPECT_EQ(game::TweenSequenceTestAccess::Tweens(*sequence)[2].duration, 0.0f);
+    EXPECT_EQ(tweens[2].duration, 0.0f);
 }
 
 TEST_F(TweenComponentsTest, FreshSettingsAreLinearWhiteAndOneLoop) {

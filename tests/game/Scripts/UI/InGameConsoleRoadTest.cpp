@@ -4,6 +4,7 @@
 
 #include "game/WexoToolKit/Runtime/Core/DebugConsole/DebugConsoleLauncher.h"
 #include "game/WexoToolKit/Runtime/Core/DebugConsole/InGameConsole.h"
+#include "game/support/InGameConsoleTestAccess.h"
 
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Text.h"
@@ -26,7 +27,7 @@ TEST_P(InGameConsoleRoadTest, TheLogOverlayComesOnlyWithTheLocalSetting) {
     EXPECT_EQ(console->gameObject()->scene()->name(), "PersistentScene");
     engine::Log::Warning("[Probe] <b>seen</b>");
     Step();
-    EXPECT_NE(console->_label->text().find("[Probe] &lt;b&gt;seen&lt;/b&gt;"), std::string::npos);
+    EXPECT_NE(game::InGameConsoleTestAccess::Label(*console)->text().find("[Probe] &lt;b&gt;seen&lt;/b&gt;"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, InGameConsoleRoadTest, ::testing::Bool(), [](const auto& info) { return info.param ? "Allowed" : "NotAllowed"; });

@@ -1,5 +1,6 @@
 #include "ScreenUnitFixture.h"
 #include "game/support/AdRequestLog.h"
+#include "game/support/ResultScreenTestAccess.h"
 
 #include "game/Modules/Roulette/Scripts/Arrow.h"
 #include "game/Modules/Roulette/Scripts/BaseRoulette.h"
@@ -55,21 +56,21 @@ TEST_F(ResultScreenWheelTest, TheSweepingWheelShowsTheExtraCoinsOfTheSlotUnderIt
     std::vector<std::string> texts;
     for (int frame = 0; frame < 200; ++frame) {
         Step();
-        const std::string text = screen->_boostedRewardText->text();
+        const std::string text = ResultScreenTestAccess::BoostedRewardText(*screen)->text();
         if (texts.empty() || texts.back() != text) texts.push_back(text);
     }
     // Along the bar x2, x3, x5, x3, x2 over 100 coins: +100, +200, +400.
     for (const char* expected : {"+100", "+200", "+400"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
     }
-    EXPECT_EQ(screen->_boostedRewardText->text(), "+" + std::to_string(100 * (wheel->currentBoost() - 1)));
+    EXPECT_EQ(ResultScreenTestAccess::BoostedRewardText(*screen)->text(), "+" + std::to_string(100 * (wheel->currentBoost() - 1)));
 
     // Declining stops the wheel at once and the text no longer follows it.
     ClickThrough(screen->continueButton.Get());
     EXPECT_FALSE(wheel->arrow()->isEnabled());
-    const std::string last = screen->_boostedRewardText->text();
+    const std::string last = ResultScreenTestAccess::BoostedRewardText(*screen)->text();
     Step(60);
-    EXPECT_EQ(screen->_boostedRewardText->text(), last);
+    EXPECT_EQ(ResultScreenTestAccess::BoostedRewardText(*screen)->text(), last);
 }
 
 TEST_F(ResultScreenWheelTest, TheWheelsRewardedAdPaysEveryPaidRewardAgainByItsSlot) {

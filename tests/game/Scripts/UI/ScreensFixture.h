@@ -26,6 +26,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "game/support/RateUsManagerTestAccess.h"
+#include "game/support/RateUsViewTestAccess.h"
 #include "game/support/StartUpOfferSupport.h"
 
 #include <string>
@@ -121,7 +122,7 @@ protected:
         if (!StepUntil([&] { return rateUs && (view = game::RateUsManagerTestAccess::LastView(*rateUs)) != nullptr; }, 100)) return false;
         const engine::Ref<game::RateUsView> open(view);
         Step(40); // the panel scales in
-        ClickOn(view->_closeButtonAnimation.Get());
+        ClickOn(game::RateUsViewTestAccess::CloseButtonAnimation(*view).Get());
         return StepUntil([&] { return !open.IsAlive(); }, 200);
     }
 

@@ -1,5 +1,7 @@
+#include "game/support/ClosableBannerTestAccess.h"
 #include "game/support/DrawnGameFixture.h"
 #include "game/support/LayoutCheck.h"
+#include "game/support/UniversalSubscriptionViewTestAccess.h"
 
 #include "game/Components/GameLoop/TimerGameLoop.h"
 #include "game/Components/IapShop/Implementations/Coilfray/Scripts/UI/Popup/IapShopPopup.h"
@@ -98,8 +100,8 @@ protected:
         for (engine::GameObject* root : engine::World::Instance().RootObjectsOf(engine::World::Instance().PersistentScene())) {
             if (auto* found = root->GetComponent<ClosableBanner>()) banner = found;
         }
-        if (!banner || !banner->_content.Get() || !LayoutCheck::Shown(banner->_content.Get())) return;
-        const auto bannerBox = LayoutCheck::WindowBox(*static_cast<engine::RectTransform*>(banner->_content->transform()));
+        if (!banner || !ClosableBannerTestAccess::Content(*banner).Get() || !LayoutCheck::Shown(ClosableBannerTestAccess::Content(*banner).Get())) return;
+        const auto bannerBox = LayoutCheck::WindowBox(*static_cast<engine::RectTransform*>(ClosableBannerTestAccess::Content(*banner)->transform()));
         const engine::Transform* safe = screen.transform()->Find("SafeArea");
         ASSERT_NE(safe, nullptr) << name;
         for (std::size_t i = 0; i < safe->childCount(); ++i) {
@@ -213,7 +215,7 @@ TEST_F(OfferButtonRenderTest, EverySpotOfTheStartUpOffersSubscribeFaceTakesTheCl
     ASSERT_TRUE(StepUntil([&] { return (offer = dynamic_cast<UniversalSubscriptionView*>(testsupport::OfferOnScreen())) != nullptr; }, 900));
     ASSERT_TRUE(WaitForTheLoadingScreen());
     ASSERT_NE(testsupport::OfferOnScreen(), nullptr);
-    const engine::Button* subscribe = offer->_subscribe.Get();
+    const engine::Button* subscribe = UniversalSubscriptionViewTestAccess::Subscribe(*offer).Get();
     ASSERT_NE(subscribe, nullptr);
     const auto face = LayoutCheck::WindowBox(*static_cast<const engine::RectTransform*>(subscribe->transform()));
     std::vector<engine::UiRaycastHit> hits;

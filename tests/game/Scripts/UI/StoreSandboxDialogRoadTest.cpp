@@ -7,6 +7,7 @@
 #include "game/WexoToolKit/Runtime/Core/PurchaseManager.h"
 #include "game/WexoToolKit/Runtime/Core/Purchases/InputBlockView.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/UniversalSubscriptionView.h"
+#include "game/support/UniversalSubscriptionViewTestAccess.h"
 
 #include "sdk/StoreSandbox.h"
 #include "sdk/StoreSandboxDialog.h"
@@ -40,7 +41,7 @@ protected:
 
     void PressSubscribe() {
         // The offer's own button, pressed as its click does; the store's dialog is then clicked with the mouse.
-        offer->_subscribe.Get()->Clicked.Invoke();
+        game::UniversalSubscriptionViewTestAccess::Subscribe(*offer).Get()->Clicked.Invoke();
         ASSERT_TRUE(StepUntil([] { return sdk::StoreSandboxDialog::IsOpen(); }, 30)) << "the store's dialog opens";
         Step(2); // laid out on screen
     }

@@ -1,5 +1,6 @@
 #include "game/WexoToolKit/ToolkitTestFixture.h"
 #include "game/support/StartUpOfferSupport.h"
+#include "game/support/WexoToolKitContextTestAccess.h"
 
 #include "game/WexoToolKit/Runtime/Core/AdManager.h"
 #include "game/WexoToolKit/Runtime/Core/Ads/AdsLimiter.h"
@@ -46,7 +47,7 @@ TEST_F(AdsStartupTest, TheManagerEndsUpOnOneMediationObjectAndTheLimiterOfStepSi
     ASSERT_NE(ads->Limiter(), nullptr);
     EXPECT_EQ(ads->Limiter(), Toolkit().AdsLimiter());
     EXPECT_EQ(typeid(*ads->Limiter()), typeid(AdsLimiter)) << "no less-ads subscription is active";
-    EXPECT_EQ(Toolkit()._context()->_adsLimiters.size(), 3u) << "the limiters of steps 2 and 6 all stay";
+    EXPECT_EQ(WexoToolKitContextTestAccess::AdsLimiters(*Toolkit()._context()).size(), 3u) << "the limiters of steps 2 and 6 all stay";
 }
 
 TEST_F(AdsStartupTest, ARewardedAdAtAPlacementPaysThroughTheSandboxAfterItIsWatched) {

@@ -4,6 +4,7 @@
 #include "game/WexoToolKit/SDKImplementations/Mocks/MockSubscription.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionViewsSetup.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/UniversalSubscriptionView.h"
+#include "game/support/UniversalSubscriptionViewTestAccess.h"
 
 #include "engine/ui/Button.h"
 
@@ -29,7 +30,7 @@ TYPED_TEST(EditionSubscriptionsTest, TheOfferRunsTheRealOfferScreenFromContinueT
                            {SubscriptionViewPrefabs::UNIVERSAL_VIEW});
     auto* view = dynamic_cast<UniversalSubscriptionView*>(offer.View());
     ASSERT_NE(view, nullptr);
-    view->_subscribe.Get()->Clicked.Invoke();
+    UniversalSubscriptionViewTestAccess::Subscribe(*view).Get()->Clicked.Invoke();
     offer.OnFailure(std::nullopt);
     this->Step(10, 0.1f);
     EXPECT_EQ(outcomes, std::vector<std::string>{"continue"}) << "a failed purchase keeps the screen";

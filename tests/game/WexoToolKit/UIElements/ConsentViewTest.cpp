@@ -5,6 +5,7 @@
 #include "game/WexoToolKit/UIElements/Consent/LearnMoreAboutWebIndexingButton.h"
 #include "game/WexoToolKit/UIElements/Consent/TextLinkHandler.h"
 #include "game/support/ConsentViewTestAccess.h"
+#include "game/support/LearnMoreAboutWebIndexingButtonTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -76,8 +77,8 @@ TEST_F(ConsentViewTest, EachAnswerRaisesItsEventAndClosesTheDialogGivingTheSelec
         ConsentView* view = MakeDialog();
         const engine::Ref<ConsentView> alive(view);
         EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), view->agreeButton->gameObject()) << "ready for the remote";
-        EXPECT_TRUE(view->_consentView->activeSelf());
-        EXPECT_FALSE(view->_publicWebDataView->activeSelf());
+        EXPECT_TRUE(ConsentViewTestAccess::ConsentViewObject(*view)->activeSelf());
+        EXPECT_FALSE(ConsentViewTestAccess::PublicWebDataView(*view)->activeSelf());
         engine::Button* button = std::string(c.button) == "agree" ? view->agreeButton.Get()
                                  : std::string(c.button) == "disagree" ? view->disagreeButton.Get()
                                                                        : view->closeButton.Get();
@@ -92,16 +93,16 @@ TEST_F(ConsentViewTest, EachAnswerRaisesItsEventAndClosesTheDialogGivingTheSelec
 
 TEST_F(ConsentViewTest, ThePublicWebDataLinkSwapsThePanelsAndADialogWithoutOptionalPartsStillAnswers) {
     ConsentView* view = MakeDialog();
-    view->_publicWebDataLink->OnClicked.Invoke();
-    EXPECT_FALSE(view->_consentView->activeSelf());
-    EXPECT_TRUE(view->_publicWebDataView->activeSelf());
-    view->_closePublicWebDataButton->Clicked.Invoke();
-    EXPECT_TRUE(view->_consentView->activeSelf());
-    EXPECT_FALSE(view->_publicWebDataView->activeSelf());
+    ConsentViewTestAccess::PublicWebDataLink(*view)->OnClicked.Invoke();
+    EXPECT_FALSE(ConsentViewTestAccess::ConsentViewObject(*view)->activeSelf());
+    EXPECT_TRUE(ConsentViewTestAccess::PublicWebDataView(*view)->activeSelf());
+    ConsentViewTestAccess::ClosePublicWebDataButton(*view)->Clicked.Invoke();
+    EXPECT_TRUE(ConsentViewTestAccess::ConsentViewObject(*view)->activeSelf());
+    EXPECT_FALSE(ConsentViewTestAccess::PublicWebDataView(*view)->activeSelf());
 
     ConsentView* bare = MakeDialog(false, false);
     bare->PublicWebDataClicked();
-    EXPECT_TRUE(bare->_consentView->activeSelf());
+    EXPECT_TRUE(ConsentViewTestAccess::ConsentViewObject(*bare)->activeSelf());
     bare->agreeButton->Clicked.Invoke();
     EXPECT_EQ(heard, (std::vector<std::string>{"agree"}));
 }
@@ -142,7 +143,7 @@ TEST_F(ConsentViewTest, LearnMoreOpensThePartnersPage) {
     auto* button = engine::GameObject::Create("LearnMore")->AddComponent<LearnMoreAboutWebIndexingButton>();
     engine::PointerEventData data;
     button->OnPointerClick(data);
-    EXPECT_EQ(opened, (std::vector<std::string>{button->_link}));
+    EXPECT_EQ(opened, (std::vector<std::string>{LearnMoreAboutWebIndexingButtonTestAccess::Link(*button)}));
 }
 
 } // namespace

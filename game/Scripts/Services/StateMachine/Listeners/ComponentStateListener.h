@@ -11,11 +11,18 @@ class ExitableState;
 // until it is destroyed.
 class ComponentStateListener : public engine::Component {
 public:
-    ExitableState* _exitableState = nullptr;
     engine::Signal<> OnEnterEvent;
     engine::Signal<> OnExitEvent;
 
 protected:
+    friend class GameScreensSetup;
+    friend class ShopScreenSetup;
+    friend class BattlePassScreensSetup;
+    friend struct ComponentStateListenerTestAccess;
+
+    // The state whose entry and exit the listener reports; screens built on it read it too.
+    ExitableState* _exitableState = nullptr;
+
     void Start() override { Subscribe(); }
     void OnDestroy() override { Unsubscribe(); }
     bool WantsUpdate() const override { return false; }

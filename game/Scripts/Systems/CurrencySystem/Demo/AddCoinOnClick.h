@@ -22,13 +22,17 @@ public:
     game::Currency* Currency = nullptr;
     FxEnum CurrencyFX = FxEnum::None;
     engine::Ref<engine::Transform> Target;
-    int _numberOfCoins = 5;
 
     // The object was clicked; nothing without a currency.
     void OnClick();
 
 protected:
     bool WantsUpdate() const override { return false; }
+
+private:
+    friend struct AddCoinOnClickTestAccess;
+
+    int _numberOfCoins = 5;
 };
 
 } // namespace game

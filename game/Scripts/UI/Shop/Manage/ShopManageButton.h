@@ -28,13 +28,17 @@ class ShopItemPurchaseItem;
 class ShopManageButton : public engine::Component {
 public:
     engine::Signal<> OnClicked;
-    engine::Ref<engine::Button> _button;
 
     // Stores the item.
     virtual void Initialize(ItemData* item) { _itemData = item; }
     ItemData* GetItemData() const { return _itemData; }
 
 protected:
+    friend class ShopScreenSetup;
+    friend struct ShopManageButtonTestAccess;
+
+    engine::Ref<engine::Button> _button;
+
     void Awake() override;
     void OnDestroy() override { OnDestroyed(); }
     // Removes the button's listener; overrides call it.

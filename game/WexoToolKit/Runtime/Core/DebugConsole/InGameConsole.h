@@ -54,10 +54,12 @@ public:
     // the persistent scene does so when the debug console is allowed on this device.
     static InGameConsole* AddToScene();
 
+private:
+    friend struct InGameConsoleTestAccess;
+
     // The label the lines are drawn into, filling the screen less a 10-pixel margin; none draws nothing.
     engine::Ref<engine::Text> _label;
 
-private:
     mutable std::mutex _mutex;
     std::vector<std::string> _logs;
     std::uint64_t _hook = 0;

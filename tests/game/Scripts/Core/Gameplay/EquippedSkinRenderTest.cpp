@@ -1,5 +1,6 @@
 #include "game/support/DrawnGameFixture.h"
 #include "game/support/LevelRoadSteps.h"
+#include "game/support/ShopManageButtonTestAccess.h"
 
 #include "game/Components/GameLoop/TimerGameLoop.h"
 #include "game/Scripts/Configs/FoodPieceConfig.h"
@@ -70,7 +71,7 @@ protected:
         ShopItem* cell = screen->itemsView->Pages().at(0).Get()->Cells().at(static_cast<std::size_t>(item)).Get();
         ClickOn(cell);
         ASSERT_EQ(screen->manageButtonsView->CurrentType(), ShopManageButtonType::Buy);
-        ClickOn(screen->manageButtonsView->CurrentButton()->_button.Get());
+        ClickOn(ShopManageButtonTestAccess::Button(*screen->manageButtonsView->CurrentButton()).Get());
         ASSERT_EQ(screen->manageButtonsView->CurrentType(), ShopManageButtonType::Equipped);
         ClickOn(FindButton(screen->gameObject(), "BackButton"));
         ASSERT_TRUE(StepUntil([&] { return CurrentStateName() == "MainMenuState" && Shown(lobby); }, 300));

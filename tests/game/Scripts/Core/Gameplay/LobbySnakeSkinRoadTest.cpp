@@ -13,6 +13,7 @@
 #include "game/Scripts/UI/Shop/Manage/ShopManageButton.h"
 #include "game/Scripts/UI/Shop/Manage/ShopManageButtonsView.h"
 #include "game/Scripts/UI/Shop/ShopScreen.h"
+#include "game/support/ShopManageButtonTestAccess.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/ui/Button.h"
@@ -76,7 +77,7 @@ TEST_F(LobbySnakeSkinRoadTest, TheLobbySnakeFollowsTheShopsPreviewAndKeepsTheEqu
     ASSERT_TRUE(StepUntil([&] { return Shown(screen); }, 200));
     ClickOn(cell(1));
     ASSERT_EQ(screen->manageButtonsView->CurrentType(), ShopManageButtonType::Buy);
-    ClickOn(screen->manageButtonsView->CurrentButton()->_button.Get());
+    ClickOn(ShopManageButtonTestAccess::Button(*screen->manageButtonsView->CurrentButton()).Get());
     ClickOn(FindButton(screen->gameObject(), "BackButton"));
     ASSERT_TRUE(StepUntil([&] { return CurrentStateName() == "MainMenuState" && Shown(lobby); }, 300));
     Step(30);

@@ -1,4 +1,5 @@
 #include "game/support/EngineFixture.h"
+#include "game/support/SubscriptionsManagerTestAccess.h"
 
 #include "game/Components/BattlePass/IPassComponent.h"
 #include "game/Components/BattlePass/PassComponent.h"
@@ -37,7 +38,7 @@ protected:
         store = std::make_shared<fakestore::Provider>();
         store->products.insert(PASS_SKU);
         fakestore::Install(store);
-        WexoToolKit::Instance()._context()->subscriptionManager->SetCatalogue({SubscriptionData{.Id = "battle_pass_main", .Sku = PASS_SKU}});
+        SubscriptionsManagerTestAccess::SetCatalogue(*WexoToolKit::Instance()._context()->subscriptionManager, {SubscriptionData{.Id = "battle_pass_main", .Sku = PASS_SKU}});
         WexoToolKit::Instance()._context()->IsInitializeCompleted = true;
         tierThree = engine::AssetRegistry::Load<CoilfrayTierRewards>(TIER_THREE);
         ASSERT_NE(tierThree, nullptr);

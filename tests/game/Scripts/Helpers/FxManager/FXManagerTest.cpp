@@ -168,7 +168,7 @@ TEST_F(FXManagerTest, ACoinAttractorFliesFromAWorldObjectToAnOverlayCounter) {
     EXPECT_NEAR(system->transform()->position().y, expected.y, 1e-3f);
     EXPECT_EQ(system->settings().simulationSpace, ParticleSimulationSpace::Local);
     EXPECT_EQ(system->attractor(), counter->transform());
-    EXPECT_EQ(system->transform()->parent(), manager->_uiPooL);
+    EXPECT_EQ(system->transform()->parent(), FXManagerTestAccess::UiPooL(*manager));
     EXPECT_EQ(system->rect(), ScreenRect::FullScreen());
     // To a world object instead: simulated in world space.
     Step(static_cast<int>(2.0f / FRAME));

@@ -1,4 +1,5 @@
 #include "game/support/EngineFixture.h"
+#include "game/support/ScrollItemSelectorTestAccess.h"
 
 #include "game/Components/Utils/UtilsInstaller.h"
 #include "game/Scripts/Core/Gameplay/Evolutions/EvolutionProduct.h"
@@ -74,7 +75,7 @@ TEST_F(EvolutionSelectorTest, TheCarouselStartsOnTheSecondEvolutionAndNamesIt) {
     const float spacing = selector->ItemSpacing();
     for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Item(*selector, i)->ScrollValue(), spacing * static_cast<float>(i) - spacing);
     Step();
-    EXPECT_EQ(selector->_selectedItemTitle->text(), allEvolutions[1]->title);
+    EXPECT_EQ(ScrollItemSelectorTestAccess::SelectedItemTitle(*selector)->text(), allEvolutions[1]->title);
 
     ScrollItemSelector* single = MakeSelector(1);
     EXPECT_EQ(single->CurrentItemIndex(), 0);

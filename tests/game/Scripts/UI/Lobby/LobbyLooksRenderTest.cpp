@@ -1,4 +1,5 @@
 #include "game/support/DrawnGameFixture.h"
+#include "game/support/ScrollItemSelectorTestAccess.h"
 
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
 #include "game/Scripts/Core/Gameplay/Snake/LobbySnakeManager.h"
@@ -47,7 +48,7 @@ TEST_F(LobbyLooksRenderTest, TheCarouselNamesItsCentredEvolutionOnce) {
     Step(30);
     ScrollItemSelector* selector = lobby->scrollItemSelector.Get();
     ASSERT_NE(selector, nullptr);
-    const std::string name = selector->_selectedItemTitle->text();
+    const std::string name = ScrollItemSelectorTestAccess::SelectedItemTitle(*selector)->text();
     ASSERT_FALSE(name.empty()) << "the line under the carousel names the centred evolution";
     int shown = 0;
     for (const engine::Text* text : selector->gameObject()->GetComponentsInChildren<engine::Text>(false)) {

@@ -14,6 +14,8 @@
 #include "game/Scripts/UI/Shop/Manage/ShopManageButton.h"
 #include "game/Scripts/UI/Shop/Manage/ShopManageButtonsView.h"
 #include "game/Scripts/UI/Shop/ShopScreen.h"
+#include "game/support/ShopManageButtonTestAccess.h"
+#include "game/support/ShopSaverTestAccess.h"
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/Button.h"
@@ -111,7 +113,7 @@ protected:
         ShopItem* cell = screen->itemsView->Pages().at(0).Get()->Cells().at(1).Get();
         cell->HandleOnClicked();
         ASSERT_EQ(screen->manageButtonsView->CurrentType(), ShopManageButtonType::Buy);
-        Submit(screen->manageButtonsView->CurrentButton()->_button.Get());
+        Submit(ShopManageButtonTestAccess::Button(*screen->manageButtonsView->CurrentButton()).Get());
     }
 
     static ItemData& SecondSkin() { return ShopData::Instance()->CategoriesList().at(0).Items().at(1); }
@@ -136,7 +138,7 @@ TEST_F(PurchaseStopTest, ASkinBoughtWithCoinsIsGrantedOnceOrPaidForNothingAtEver
         Restart();
         const bool granted = SecondSkin().GetPurchased();
         EXPECT_EQ(Coins()->Value().Coins, granted ? COINS - price : COINS);
-        EXPECT_EQ(data.Read(ShopSaver::_shopDataFileName).find("_pendingGrants"), std::string::npos) << "finished at the start";
+        EXPECT_EQ(data.Read(ShopSaverTestAccess::ShopDataFileName()).find("_pendingGrants"), std::string::npos) << "finished at the start";
         // A second restart changes nothing: the grant was made once.
         Restart();
         EXPECT_EQ(SecondSkin().GetPurchased(), granted);

@@ -14,6 +14,8 @@
 #include "game/Scripts/UI/Shop/ShopController.h"
 #include "game/Scripts/UI/Shop/ShopScreen.h"
 #include "game/Components/AudioComponent/Core/PlaySoundEvent.h"
+#include "game/support/ShopManageButtonTestAccess.h"
+#include "game/support/ShopSaverTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/storage/DataFolder.h"
@@ -74,11 +76,11 @@ protected:
 
     engine::Button* ManageButton() const {
         ShopManageButton* manage = screen->manageButtonsView->CurrentButton();
-        return manage ? manage->_button.Get() : nullptr;
+        return manage ? ShopManageButtonTestAccess::Button(*manage).Get() : nullptr;
     }
 
     static nlohmann::json SavedRecord(const std::string& hash) {
-        std::ifstream file(engine::DataFolder::Path() / ShopSaver::_shopDataFileName);
+        std::ifstream file(engine::DataFolder::Path() / ShopSaverTestAccess::ShopDataFileName());
         const nlohmann::json saved = nlohmann::json::parse(file);
         for (const auto& record : saved.at("_saveModelsList")) {
             if (record.at("hash") == hash) return record;

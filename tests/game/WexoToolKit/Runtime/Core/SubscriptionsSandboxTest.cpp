@@ -6,6 +6,7 @@
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/UniversalSubscription.h"
 #include "game/WexoToolKit/Runtime/Core/SubscriptionsManager.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/UniversalSubscriptionView.h"
+#include "game/support/UniversalSubscriptionViewTestAccess.h"
 
 #include "sdk/StoreSandbox.h"
 
@@ -47,7 +48,7 @@ TEST_F(SubscriptionsSandboxTest, TheStartUpOfferSellsTheCatalogueProductAndTurns
     EXPECT_TRUE(Subs().IsAvailableToPurchase("subscription_main"));
     ASSERT_TRUE(StepUntil([&] { return Subs().ClosableBanner() != nullptr; }, 200)) << "the banner overlay comes once the remote values are in";
 
-    view->_subscribe.Get()->Clicked.Invoke();
+    UniversalSubscriptionViewTestAccess::Subscribe(*view).Get()->Clicked.Invoke();
     EXPECT_EQ(started, std::vector<std::string>{std::string(MAIN_SKU) + " Subscription"});
     ASSERT_TRUE(StepUntil([&] { return gameActions == 1; }, 200)) << "the bought offer closes";
     EXPECT_TRUE(Subs().IsSubscriptionActive("subscription_main"));

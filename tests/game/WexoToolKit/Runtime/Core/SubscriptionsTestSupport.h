@@ -5,6 +5,7 @@
 #include "game/WexoToolKit/Runtime/Core/Purchases/IPurchaseProvider.h"
 #include "game/WexoToolKit/Runtime/Core/Subscriptions/ISubscription.h"
 #include "game/WexoToolKit/Runtime/Data/SDKSettings.h"
+#include "game/support/SubscriptionsManagerTestAccess.h"
 
 #include "engine/assets/AssetReader.h"
 #include "engine/storage/StoredSettings.h"
@@ -132,7 +133,7 @@ protected:
         offers = owned.get();
         context->subscriptionManager = std::make_unique<SubscriptionsManager>(std::make_unique<NoInternetSubscription>(), context->GameStatistic.get(),
                                                                               context->PurchaseManager.get(), context->adManager.get());
-        Subs().SetCatalogue(Catalogue());
+        SubscriptionsManagerTestAccess::SetCatalogue(Subs(), Catalogue());
         auto consentOwned = std::make_unique<FakeConsent>();
         consent = consentOwned.get();
         context->MonetizationManager = std::make_unique<MonetisationManager>(nullptr, context->GameStatistic.get());

@@ -10,6 +10,7 @@
 #include "game/WexoToolKit/SDKImplementations/AppsFlyer/AppsFlyerPurchaseSuccessTracker.h"
 #include "game/WexoToolKit/SDKImplementations/AppsFlyer/AppsFlyerPurchaseTracker.h"
 #include "game/WexoToolKit/SDKImplementations/AppsFlyer/AppsFlyerSubscriptionShowTracker.h"
+#include "game/support/SDKSettingsTestAccess.h"
 
 #include "sdk/AdMediationSandbox.h"
 #include "sdk/AttributionSandbox.h"
@@ -206,7 +207,7 @@ TEST_F(AttributionTest, EveryShownAdReportsItsRevenueInDollarsFromTheUsWithItsUn
 }
 
 TEST_F(AttributionTest, WithoutADeveloperKeyTheServiceStaysOffAndNoRevenueIsHeard) {
-    SDKSettings::Instance().SetTextKeys(nullptr);
+    SDKSettingsTestAccess::SetTextKeys(SDKSettings::Instance(), nullptr);
     AppsFlyerInit start;
     EXPECT_TRUE(start.InitializeAsync().IsCompleted());
     EXPECT_NE(PersistentObject(AppsFlyerInit::OBJECT_NAME), nullptr) << "the receiver object is made first";

@@ -1,6 +1,7 @@
 #include "game/WexoToolKit/ToolkitTestFixture.h"
 
 #include "game/support/StoreSandboxSupport.h"
+#include "game/support/WexoToolKitContextTestAccess.h"
 
 #include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
 #include "game/WexoToolKit/Runtime/Core/PurchaseManager.h"
@@ -136,7 +137,7 @@ TEST_P(FailedPurchaseTest, AnswersTheFailureActionAndReleasesTheBlock) {
     EXPECT_EQ(Flag("vip"), "0") << "the start wrote the flag without a receipt; the failure leaves it";
     const auto description = std::any_cast<sdk::PurchaseFailureDescription>(payloads["PurchaseFailed"].at("purchase_failure_description"));
     EXPECT_EQ(EnumName(description.reason), GetParam().reason);
-    EXPECT_FALSE(Toolkit()._context()->_storeHandler->GetPurchaseProvider()->PurchaseProcessStarted());
+    EXPECT_FALSE(WexoToolKitContextTestAccess::StoreHandler(*Toolkit()._context())->GetPurchaseProvider()->PurchaseProcessStarted());
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, FailedPurchaseTest,
@@ -205,7 +206,7 @@ TEST_F(StoreLayerTest, AStoreThatNeverAnswersTimesOutAndStillCompletesWhenItStar
     std::vector<bool> answers;
     Toolkit().Initilize(nullptr).Forget();
     Step(2);
-    Toolkit().PurchaseManager()->Initilize(Toolkit()._context()->_storeHandler, [&](bool started) { answers.push_back(started); });
+    Toolkit().PurchaseManager()->Initilize(WexoToolKitContextTestAccess::StoreHandler(*Toolkit()._context()), [&](bool started) { answers.push_back(started); });
     ASSERT_TRUE(StepUntil([&] { return Toolkit().wasInitialized(); }, 80, 0.5f));
     EXPECT_EQ(answers, std::vector<bool>{false});
     std::vector<std::string> refused;
@@ -226,7 +227,7 @@ TEST_F(StoreLayerTest, AStartFailureAfterTheTimeOutReportsTheFailureAgain) {
     std::vector<bool> answers;
     Toolkit().Initilize(nullptr).Forget();
     Step(2);
-    Toolkit().PurchaseManager()->Initilize(Toolkit()._context()->_storeHandler, [&](bool started) { answers.push_back(started); });
+    Toolkit().PurchaseManager()->Initilize(WexoToolKitContextTestAccess::StoreHandler(*Toolkit()._context()), [&](bool started) { answers.push_back(started); });
     Step(66, 0.5f);
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
     EXPECT_TRUE(Purchases().IsInitFinished());

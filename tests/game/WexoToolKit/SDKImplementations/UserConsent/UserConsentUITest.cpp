@@ -36,7 +36,7 @@ protected:
 TEST_F(UserConsentUITest, ThePrivacyLinkOpensAndThePopupStays) {
     int continued = 0;
     popup->SetUp("https://example.org/privacy", [&] { ++continued; });
-    popup->_privacyPolicy->Clicked.Invoke();
+    UserConsentUITestAccess::PrivacyPolicy(*popup.Get())->Clicked.Invoke();
     Step();
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy"});
     EXPECT_TRUE(popup.IsAlive());
@@ -47,7 +47,7 @@ TEST_F(UserConsentUITest, ThePrivacyLinkOpensAndThePopupStays) {
 TEST_F(UserConsentUITest, ContinueRunsTheCallbackThenClosesThePopup) {
     bool aliveInCallback = false;
     popup->SetUp("https://example.org/privacy", [&] { aliveInCallback = popup.IsAlive(); });
-    popup->_continue->Clicked.Invoke();
+    UserConsentUITestAccess::Continue(*popup.Get())->Clicked.Invoke();
     Step();
     EXPECT_TRUE(aliveInCallback);
     EXPECT_FALSE(popup.IsAlive());
@@ -57,9 +57,9 @@ TEST_F(UserConsentUITest, SettingUpTwiceConnectsEachButtonOnce) {
     int continued = 0;
     popup->SetUp("https://example.org/a", [&] { ++continued; });
     popup->SetUp("https://example.org/b", [&] { ++continued; });
-    popup->_privacyPolicy->Clicked.Invoke();
+    UserConsentUITestAccess::PrivacyPolicy(*popup.Get())->Clicked.Invoke();
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/b"});
-    popup->_continue->Clicked.Invoke();
+    UserConsentUITestAccess::Continue(*popup.Get())->Clicked.Invoke();
     EXPECT_EQ(continued, 1);
 }
 

@@ -1,6 +1,7 @@
 #include "game/WexoToolKit/SDKImplementations/Zelkin/ZelkinViewsFixture.h"
 
 #include "game/WexoToolKit/SDKImplementations/Zelkin/ClosableBannerZelkin.h"
+#include "game/support/ClosableBannerTestAccess.h"
 
 #include "engine/scene/Prefab.h"
 
@@ -15,7 +16,7 @@ protected:
         engine::GameObject* made = engine::Prefab::Instantiate(ZelkinPrefabs::CLOSABLE_BANNER);
         return made ? made->GetComponent<ClosableBannerZelkin>() : nullptr;
     }
-    static bool Shown(ClosableBannerZelkin* banner) { return banner->_content.Get()->activeSelf(); }
+    static bool Shown(ClosableBannerZelkin* banner) { return ClosableBannerTestAccess::Content(*banner).Get()->activeSelf(); }
 };
 
 TEST_F(ClosableBannerZelkinTest, BannerEventsAreIgnoredUntilTheFirstLevelPromptWasShown) {
@@ -68,7 +69,7 @@ TEST_F(ClosableBannerZelkinTest, ABannerHiddenBeforeThePromptIsIgnored) {
     SetFirstLevelPromptShown(false);
     ClosableBannerZelkin* banner = Make();
     ASSERT_NE(banner, nullptr);
-    banner->_content.Get()->SetActive(true);
+    ClosableBannerTestAccess::Content(*banner).Get()->SetActive(true);
     Raise("BannerHidden");
     EXPECT_TRUE(Shown(banner));
 }
@@ -77,7 +78,7 @@ TEST_F(ClosableBannerZelkinTest, DestroyedWhileWaitingNoReactionRunsAfterwards) 
     SetFirstLevelPromptShown(false);
     ClosableBannerZelkin* banner = Make();
     ASSERT_NE(banner, nullptr);
-    engine::Ref<engine::GameObject> content(banner->_content.Get());
+    engine::Ref<engine::GameObject> content(ClosableBannerTestAccess::Content(*banner).Get());
     engine::GameObject::Destroy(banner->gameObject());
     Step();
     SetFirstLevelPromptShown(true);

@@ -42,25 +42,25 @@ protected:
 TEST_F(WebIndexingSettingsViewTest, SwitchShowsTheStateAndAsksToChangeIt) {
     WebIndexingSettingsView* view = MakeView();
     EXPECT_FALSE(view->ConsentEnabled());
-    EXPECT_EQ(view->_toggleView->sprite(), disabledSprite);
-    EXPECT_EQ(view->_info->text(), "Enable to see fewer ads.");
+    EXPECT_EQ(WebIndexingSettingsViewTestAccess::ToggleView(*view)->sprite(), disabledSprite);
+    EXPECT_EQ(WebIndexingSettingsViewTestAccess::Info(*view)->text(), "Enable to see fewer ads.");
 
-    view->_buttonReference->Clicked.Invoke();
+    WebIndexingSettingsViewTestAccess::ButtonReference(*view)->Clicked.Invoke();
     EXPECT_EQ(consent->calls, std::vector<std::string>{"ShowDefaultView settings"});
     consent->applied = true;
     consent->OnAgree.Invoke("settings"); // the dialog's outcome reaches the view through the bus
     EXPECT_TRUE(view->ConsentEnabled());
-    EXPECT_EQ(view->_toggleView->sprite(), enabledSprite);
-    EXPECT_EQ(view->_info->text(), "When enabled, you will see fewer ads.");
+    EXPECT_EQ(WebIndexingSettingsViewTestAccess::ToggleView(*view)->sprite(), enabledSprite);
+    EXPECT_EQ(WebIndexingSettingsViewTestAccess::Info(*view)->text(), "When enabled, you will see fewer ads.");
 
-    view->_buttonReference->Clicked.Invoke();
+    WebIndexingSettingsViewTestAccess::ButtonReference(*view)->Clicked.Invoke();
     EXPECT_EQ(consent->calls.back(), "ShowWarningPopUp") << "switching off asks for confirmation";
 
     view->gameObject()->SetActive(false);
     consent->applied = false;
     Raise("ConsentDeclined");
     EXPECT_TRUE(view->ConsentEnabled()) << "a disabled view no longer listens";
-    view->_buttonReference->Clicked.Invoke();
+    WebIndexingSettingsViewTestAccess::ButtonReference(*view)->Clicked.Invoke();
     EXPECT_EQ(consent->calls.size(), 2u);
 }
 

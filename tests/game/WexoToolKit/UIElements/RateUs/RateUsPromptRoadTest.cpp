@@ -5,6 +5,7 @@
 #include "game/WexoToolKit/Runtime/Core/Events/EventsObserver.h"
 #include "game/WexoToolKit/UIElements/RateUs/StarView.h"
 #include "game/support/RateUsManagerTestAccess.h"
+#include "game/support/RateUsViewTestAccess.h"
 
 #include "engine/ui/Button.h"
 
@@ -32,7 +33,7 @@ TEST_F(RateUsPromptRoadTest, AfterTheFirstLevelThePlayerRatesFiveStarsWithTheMou
     Step(40);
     EXPECT_TRUE(open.IsAlive()) << "OK does nothing before a star is chosen";
 
-    ClickOn(view->_starViews[4].Get());
+    ClickOn(RateUsViewTestAccess::StarViews(*view)[4].Get());
     EXPECT_TRUE(view->OkButton()->interactable());
     Step(120);
     EXPECT_EQ(view->CurrentStarIndex(), 4);

@@ -5,6 +5,8 @@
 #include "game/WexoToolKit/UIElements/RateUs/RateUsViewTemplate.h"
 #include "game/WexoToolKit/UIElements/RateUs/StarView.h"
 #include "game/support/RateUsScaleAnimationTestAccess.h"
+#include "game/support/RateUsViewTestAccess.h"
+#include "game/support/StarViewTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -29,7 +31,7 @@ protected:
 
     static int FilledCount(const RateUsView* view) {
         int filled = 0;
-        for (const auto& star : view->_starViews) filled += star->IsFilled() ? 1 : 0;
+        for (const auto& star : RateUsViewTestAccess::StarViews(*view)) filled += star->IsFilled() ? 1 : 0;
         return filled;
     }
 
@@ -44,6 +46,10 @@ protected:
     }
 
     static void Click(const engine::Ref<RateUsScaleAnimation>& animation) { animation->gameObject()->GetComponent<engine::Button>()->Clicked.Invoke(); }
+    // A click on the button of the star at `index` (from 0).
+    static void ClickStar(const RateUsView* view, std::size_t index) {
+        StarViewTestAccess::Button(*RateUsViewTestAccess::StarViews(*view)[index].Get())->Clicked.Invoke();
+    }
 
     std::vector<int> submitted;
     int closed = 0;
@@ -53,21 +59,21 @@ TEST_F(RateUsViewTest, StarsFillOneAfterAnotherAndEmptyBackDownToTheNewChoice) {
     RateUsView* view = Open();
     ASSERT_NE(view, nullptr);
     const engine::Ref<RateUsView> alive(view);
-    ASSERT_EQ(view->_starViews.size(), 5u);
+    ASSERT_EQ(RateUsViewTestAccess::StarViews(*view).size(), 5u);
     EXPECT_FALSE(view->OkButton()->interactable()) << "OK waits for the first star";
     EXPECT_EQ(FilledCount(view), 0);
 
-    view->_starViews[4]->_button->Clicked.Invoke();
+    ClickStar(view, 4);
     EXPECT_TRUE(view->OkButton()->interactable());
     EXPECT_EQ(FillSteps(view), (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(view->CurrentStarIndex(), 4);
 
-    view->_starViews[1]->_button->Clicked.Invoke();
+    ClickStar(view, 1);
     EXPECT_EQ(FillSteps(view), (std::vector<int>{5, 4, 3, 2})) << "stars 5, 4 and 3 empty in turn";
     EXPECT_EQ(view->CurrentStarIndex(), 1);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(view->_starViews[static_cast<std::size_t>(i)]->IsFilled(), i < 2) << "star " << i + 1;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(RateUsViewTestAccess::StarViews(*view)[static_cast<std::size_t>(i)]->IsFilled(), i < 2) << "star " << i + 1;
 
-    Click(view->_okButtonAnimation);
+    Click(RateUsViewTestAccess::OkButtonAnimation(*view));
     EXPECT_TRUE(submitted.empty()) << "the press animation plays first";
     Step(90);
     EXPECT_EQ(submitted, std::vector<int>{2});
@@ -78,14 +84,14 @@ TEST_F(RateUsViewTest, StarsFillOneAfterAnotherAndEmptyBackDownToTheNewChoice) {
 TEST_F(RateUsViewTest, AClickWhileStarsAnimateOnlyEnablesOkAndTheCloseButtonSubmitsNothing) {
     RateUsView* view = Open();
     ASSERT_NE(view, nullptr);
-    view->_starViews[2]->_button->Clicked.Invoke();
+    ClickStar(view, 2);
     Step(2);
-    view->_starViews[0]->_button->Clicked.Invoke();
+    ClickStar(view, 0);
     FillSteps(view);
     EXPECT_EQ(view->CurrentStarIndex(), 2) << "the second click came while the first filled";
     EXPECT_EQ(FilledCount(view), 3);
 
-    Click(view->_closeButtonAnimation);
+    Click(RateUsViewTestAccess::CloseButtonAnimation(*view));
     Step(90);
     EXPECT_TRUE(submitted.empty());
     EXPECT_EQ(closed, 1);
@@ -95,9 +101,9 @@ TEST_F(RateUsViewTest, TheFirstStarAloneSubmitsOneAndThePromptRunsWhileTheGameIs
     engine::Time::SetTimeScale(0.0f);
     RateUsView* view = Open();
     ASSERT_NE(view, nullptr);
-    view->_starViews[0]->_button->Clicked.Invoke();
+    ClickStar(view, 0);
     EXPECT_EQ(FillSteps(view), (std::vector<int>{0, 1}));
-    Click(view->_okButtonAnimation);
+    Click(RateUsViewTestAccess::OkButtonAnimation(*view));
     Step(90);
     EXPECT_EQ(submitted, std::vector<int>{1});
     EXPECT_EQ(closed, 1);
@@ -129,11 +135,11 @@ TEST_F(RateUsViewTest, APressDuringThePressAnimationIsIgnored) {
 TEST_F(RateUsViewTest, ASecondOkDuringTheClosingAnimationSubmitsNothingMore) {
     RateUsView* view = Open();
     ASSERT_NE(view, nullptr);
-    view->_starViews[4]->_button->Clicked.Invoke();
+    ClickStar(view, 4);
     FillSteps(view);
-    Click(view->_okButtonAnimation);
+    Click(RateUsViewTestAccess::OkButtonAnimation(*view));
     ASSERT_TRUE(StepUntil([this] { return !submitted.empty(); }, 60));
-    Click(view->_okButtonAnimation);
+    Click(RateUsViewTestAccess::OkButtonAnimation(*view));
     Step(90);
     EXPECT_EQ(submitted, std::vector<int>{5});
     EXPECT_EQ(closed, 1);

@@ -5,6 +5,7 @@
 #include "game/WexoToolKit/UIElements/Subscriptions/OfferPageAnimator.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionItemController.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/UniversalSubscriptionView.h"
+#include "game/support/UniversalSubscriptionViewTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -76,8 +77,8 @@ TEST_F(RemoteOfferScreenBuilderTest, TheBuiltScreenIsAnOfferScreenWithItsTextsAn
     ASSERT_NE(built, nullptr);
     auto* view = built->GetComponent<UniversalSubscriptionView>();
     ASSERT_NE(view, nullptr);
-    ASSERT_NE(view->_subscribe.Get(), nullptr);
-    ASSERT_NE(view->_close.Get(), nullptr);
+    ASSERT_NE(UniversalSubscriptionViewTestAccess::Subscribe(*view).Get(), nullptr);
+    ASSERT_NE(UniversalSubscriptionViewTestAccess::Close(*view).Get(), nullptr);
     std::vector<std::string> texts;
     for (engine::Text* text : built->GetComponentsInChildren<engine::Text>(true)) texts.push_back(text->text());
     for (const char* expected : {"Spring Premium", "Join", "Speedy", "Tank", "Ghost"}) {
@@ -94,7 +95,7 @@ TEST_F(RemoteOfferScreenBuilderTest, TheBuiltScreenIsAnOfferScreenWithItsTextsAn
     Step(30);
     EXPECT_EQ(carousel->snakes[0].Get()->LastTrigger(), "Show") << "the carousel runs once the screen is up";
     EXPECT_FALSE(carousel->previousButton.Get()->gameObject()->activeSelf());
-    EXPECT_NEAR(view->_holderTransform.Get()->localScale().x, 1.0f, 1e-3) << "the panel grows in";
+    EXPECT_NEAR(UniversalSubscriptionViewTestAccess::HolderTransform(*view).Get()->localScale().x, 1.0f, 1e-3) << "the panel grows in";
 }
 
 TEST_F(RemoteOfferScreenBuilderTest, AScreenWithoutPagesHasNoCarouselAndABadOneIsNotRegistered) {

@@ -7,7 +7,9 @@
 #include "game/WexoToolKit/UIElements/Subscriptions/SubscriptionViewsSetup.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/UniversalScaleAnimation.h"
 #include "game/WexoToolKit/UIElements/Subscriptions/UniversalSubscriptionView.h"
+#include "game/support/ClosableBannerTestAccess.h"
 #include "game/support/UniversalScaleAnimationTestAccess.h"
+#include "game/support/UniversalSubscriptionViewTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -39,7 +41,7 @@ TEST_F(SubscriptionViewsTest, NoThanksClosesTheUniversalOfferOnlyAfterItsDelay) 
     auto* view = dynamic_cast<UniversalSubscriptionView*>(Show(SubscriptionViewPrefabs::UNIVERSAL_VIEW));
     ASSERT_NE(view, nullptr);
     engine::Ref<engine::GameObject> object(view->gameObject());
-    EXPECT_EQ(view->_holderTransform.Get()->localScale().x, 0.0f) << "the panel appears from nothing";
+    EXPECT_EQ(UniversalSubscriptionViewTestAccess::HolderTransform(*view).Get()->localScale().x, 0.0f) << "the panel appears from nothing";
     view->OnNoThanksClicked();
     view->OnCloseClicked(); // a second request while closing changes nothing
     StepSeconds(0.45f);
@@ -53,11 +55,11 @@ TEST_F(SubscriptionViewsTest, NoThanksClosesTheUniversalOfferOnlyAfterItsDelay) 
 TEST_F(SubscriptionViewsTest, SubscribeContinuesAndAFailedPurchaseLeavesTheScreenUsable) {
     auto* view = dynamic_cast<UniversalSubscriptionView*>(Show(SubscriptionViewPrefabs::UNIVERSAL_VIEW));
     ASSERT_NE(view, nullptr);
-    view->_subscribe.Get()->Clicked.Invoke();
+    UniversalSubscriptionViewTestAccess::Subscribe(*view).Get()->Clicked.Invoke();
     EXPECT_EQ(outcomes, std::vector<std::string>{"continue"});
-    view->_canvasGroup.Get()->SetInteractable(false);
+    UniversalSubscriptionViewTestAccess::CanvasGroup(*view).Get()->SetInteractable(false);
     offer.OnFailure(std::nullopt);
-    EXPECT_TRUE(view->_canvasGroup.Get()->interactable());
+    EXPECT_TRUE(UniversalSubscriptionViewTestAccess::CanvasGroup(*view).Get()->interactable());
     StepSeconds(1.0f);
     EXPECT_EQ(outcomes, std::vector<std::string>{"continue"}) << "still open";
     offer.OnSuccess(ProductData("sku", ProductType::Subscription));
@@ -107,7 +109,7 @@ TEST_F(SubscriptionViewsTest, ThePrivacyLinksOpenOnlyWebAddresses) {
 TEST_F(SubscriptionViewsTest, TheClosableBannerFollowsTheBannerUnlessBannersAreBoughtOff) {
     engine::GameObject* made = engine::Prefab::Instantiate(SubscriptionViewPrefabs::CLOSABLE_BANNER);
     auto* banner = made->GetComponent<ClosableBanner>();
-    engine::GameObject* content = banner->_content.Get();
+    engine::GameObject* content = ClosableBannerTestAccess::Content(*banner).Get();
     EXPECT_FALSE(content->activeSelf()) << "hidden until the banner shows";
     Raise("BannerShown");
     EXPECT_TRUE(content->activeSelf());
@@ -121,7 +123,7 @@ TEST_F(SubscriptionViewsTest, TheClosableBannerFollowsTheBannerUnlessBannersAreB
 TEST_F(SubscriptionViewsTest, TheClosableBannerButtonBuysTheBannerSubscriptionAndGoesWithIt) {
     engine::Ref<engine::GameObject> made(engine::Prefab::Instantiate(SubscriptionViewPrefabs::CLOSABLE_BANNER));
     auto* banner = made.Get()->GetComponent<ClosableBanner>();
-    banner->_closeButton.Get()->Clicked.Invoke();
+    ClosableBannerTestAccess::CloseButton(*banner).Get()->Clicked.Invoke();
     ASSERT_EQ(store->purchases.size(), 1u);
     EXPECT_EQ(store->purchases[0].sku, BANNER_SKU);
     EXPECT_EQ(Subs().CurrentSubData()->Placement, "banner_close_button");

@@ -70,6 +70,7 @@ TEST_F(UiItemsTest, StarsFillOneAfterAnotherUpToTheProgress) {
 }
 
 TEST_F(UiItemsTest, SettingsButtonExpandsToTenAndItsSubButtonsChangeOnlyTheirOwnIcons) {
+    using Access = game::SettingsButtonTestAccess;
     auto off = engine::Sprite::Create(engine::Texture2D::White());
     auto on = engine::Sprite::Create(engine::Texture2D::White());
     game::SettingsButton* settings = nullptr;
@@ -83,7 +84,7 @@ TEST_F(UiItemsTest, SettingsButtonExpandsToTenAndItsSubButtonsChangeOnlyTheirOwn
         container->SetSizeDelta({100.0f, 240.0f});
         settings = object->AddComponent<game::SettingsButton>();
         game::SettingsButtonTestAccess::SetElementsContainer(*settings, container);
-        for (game::SettingsButton::Data* d : {&game::SettingsButtonTestAccess::SoundBtn(*settings), &game::SettingsButtonTestAccess::MusicBtn(*settings), &game::SettingsButtonTestAccess::VibroBtn(*settings)}) {
+        for (game::SettingsButton::Data* d : {&Access::SoundBtn(*settings), &Access::MusicBtn(*settings), &Access::VibroBtn(*settings)}) {
             engine::GameObject* sub = MakeUiObject("Sub", container->transform());
             buttons.push_back(sub->AddComponent<engine::Button>());
             d->button = buttons.back();
@@ -95,8 +96,8 @@ TEST_F(UiItemsTest, SettingsButtonExpandsToTenAndItsSubButtonsChangeOnlyTheirOwn
     settings->OnAnimateButtons.Subscribe([&] { ++animated; });
     Step();
     EXPECT_NEAR(container->localPosition().y, 240.0f, 1e-4f) << "parked at its full height";
-    EXPECT_TRUE(game::SettingsButtonTestAccess::SoundBtn(*settings).State && game::SettingsButtonTestAccess::MusicBtn(*settings).State && game::SettingsButtonTestAccess::VibroBtn(*settings).State);
-    EXPECT_EQ(game::SettingsButtonTestAccess::MusicBtn(*settings).Logo->sprite(), on);
+    EXPECT_TRUE(Access::SoundBtn(*settings).State && Access::MusicBtn(*settings).State && Access::VibroBtn(*settings).State);
+    EXPECT_EQ(Access::MusicBtn(*settings).Logo->sprite(), on);
 
     settings->gameObject()->GetComponent<engine::Button>()->Press();
     EXPECT_TRUE(settings->isShown());
@@ -105,10 +106,10 @@ TEST_F(UiItemsTest, SettingsButtonExpandsToTenAndItsSubButtonsChangeOnlyTheirOwn
     EXPECT_EQ(animated, 1);
 
     buttons[1]->Press(); // music
-    EXPECT_FALSE(game::SettingsButtonTestAccess::MusicBtn(*settings).State);
-    EXPECT_EQ(game::SettingsButtonTestAccess::MusicBtn(*settings).Logo->sprite(), off);
-    EXPECT_TRUE(game::SettingsButtonTestAccess::SoundBtn(*settings).State && game::SettingsButtonTestAccess::VibroBtn(*settings).State) << "the others keep their state";
-    EXPECT_EQ(game::SettingsButtonTestAccess::SoundBtn(*settings).Logo->sprite(), on);
+    EXPECT_FALSE(Access::MusicBtn(*settings).State);
+    EXPECT_EQ(Access::MusicBtn(*settings).Logo->sprite(), off);
+    EXPECT_TRUE(Access::SoundBtn(*settings).State && Access::VibroBtn(*settings).State) << "the others keep their state";
+    EXPECT_EQ(Access::SoundBtn(*settings).Logo->sprite(), on);
     EXPECT_TRUE(settings->isShown()) << "a sub-button does not collapse the menu";
 
     settings->gameObject()->GetComponent<engine::Button>()->Press();

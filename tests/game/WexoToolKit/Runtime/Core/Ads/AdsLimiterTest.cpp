@@ -3,6 +3,7 @@
 #include "game/WexoToolKit/Runtime/Core/AdManager.h"
 #include "game/WexoToolKit/Runtime/Core/Ads/AdsLimiter.h"
 #include "game/WexoToolKit/Runtime/Core/Ads/AdsLimiterProvider.h"
+#include "game/support/SubscriptionsManagerTestAccess.h"
 
 #include "engine/storage/StoredSettings.h"
 
@@ -133,7 +134,8 @@ class LessAdsTest : public AdsLimiterTest {
 protected:
     void SetUp() override {
         AdsLimiterTest::SetUp();
-        context->subscriptionManager->SetCatalogue(
+        SubscriptionsManagerTestAccess::SetCatalogue(
+            *context->subscriptionManager,
             {{.Id = "subscription_main", .Sku = "sku_main", .DisableInter = true, .DisableBanner = true},
              {.Id = "less_ads", .Sku = "sku_less", .ParentSku = "parent_less", .LessAds = true}});
         Ads().SetImplementation(ads, ads, ads); // makes the limiter changer
@@ -192,7 +194,7 @@ TEST_F(LessAdsTest, BuyingALessAdsSubscriptionStopsInterstitialsForTheRun) {
 }
 
 TEST_F(LessAdsTest, AnEntryWithoutParentIsNotMatchedByAnEmptySku) {
-    context->subscriptionManager->SetCatalogue({{.Id = "less_ads", .Sku = "sku_less", .LessAds = true}});
+    SubscriptionsManagerTestAccess::SetCatalogue(*context->subscriptionManager, {{.Id = "less_ads", .Sku = "sku_less", .LessAds = true}});
     SetActive("sku_less");
     context->subscriptionManager->OnSubscriptionBought.Invoke(Bought("other_subscription", ""));
     EXPECT_EQ(Ads().Limiter(), limiter) << "a purchase of another subscription changes nothing";

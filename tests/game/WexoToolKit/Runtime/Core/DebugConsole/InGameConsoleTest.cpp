@@ -48,9 +48,9 @@ TEST_F(InGameConsoleTest, FollowsTheEngineLogWhileEnabledAndDrawsTheLinesIntoIts
     Step();
     const std::string expected = "<color=yellow>[Warning] [Shop] low on gems</color>\n<color=black>[Log] [Lobby] shown</color>\n"
                                  "<color=red>[Error] [Store] failed</color>\n";
-    EXPECT_EQ(console->_label->text(), expected);
-    EXPECT_FLOAT_EQ(console->_label->fontSize(), 14.0f);
-    EXPECT_TRUE(console->_label->supportRichText());
+    EXPECT_EQ(InGameConsoleTestAccess::Label(*console)->text(), expected);
+    EXPECT_FLOAT_EQ(InGameConsoleTestAccess::Label(*console)->fontSize(), 14.0f);
+    EXPECT_TRUE(InGameConsoleTestAccess::Label(*console)->supportRichText());
     console->gameObject()->SetActive(false);
     engine::Log::Info("[Lobby] hidden");
     EXPECT_EQ(console->logs().size(), 3u) << "a disabled console hears nothing";
@@ -76,7 +76,7 @@ TEST_F(InGameConsoleTest, LinesLoggedFromOtherThreadsAllArriveWhole) {
     const std::vector<std::string> lines = console->logs();
     ASSERT_EQ(lines.size(), InGameConsole::MAX_LOGS);
     for (const std::string& line : lines) EXPECT_EQ(line.rfind("<color=black>[Log] [Worker] ", 0), 0u) << line;
-    EXPECT_EQ(console->_label->text(), console->JoinedText());
+    EXPECT_EQ(InGameConsoleTestAccess::Label(*console)->text(), console->JoinedText());
 }
 
 TEST_F(InGameConsoleTest, PlacedInASceneItDrawsTheLogOverTheScreenWithoutTakingClicks) {
@@ -84,9 +84,9 @@ TEST_F(InGameConsoleTest, PlacedInASceneItDrawsTheLogOverTheScreenWithoutTakingC
     ASSERT_NE(console, nullptr);
     engine::Log::Warning("[Shop] low on gems");
     Step();
-    ASSERT_TRUE(console->_label.IsAlive());
-    EXPECT_EQ(console->_label->text(), "<color=yellow>[Warning] [Shop] low on gems</color>\n");
-    EXPECT_FALSE(console->_label->raycastTarget());
+    ASSERT_TRUE(InGameConsoleTestAccess::Label(*console).IsAlive());
+    EXPECT_EQ(InGameConsoleTestAccess::Label(*console)->text(), "<color=yellow>[Warning] [Shop] low on gems</color>\n");
+    EXPECT_FALSE(InGameConsoleTestAccess::Label(*console)->raycastTarget());
 }
 
 TEST_F(InGameConsoleTest, TheFiftyFirstLineDropsTheFirst) {

@@ -26,7 +26,7 @@ protected:
         _savedHosts = SDKSettings::Instance().subscriptionSettings().remoteSubAllowedHosts;
         SDKSettings::Instance().subscriptionSettings().remoteSubAllowedHosts = {"cdn.example.com"};
         http = std::make_unique<testsupport::FakeHttpScope>();
-        Subs().SetCatalogue(OfferCatalogue());
+        SubscriptionsManagerTestAccess::SetCatalogue(Subs(), OfferCatalogue());
         Raise("RemoteConfigUpdated");
     }
     void TearDown() override {
@@ -136,7 +136,7 @@ TEST_F(RemoteSubInitTest, TheMainOfferDownloadsItsCurrentVariant) {
 }
 
 TEST_F(RemoteSubInitTest, ACatalogueWithoutTheMainOfferStillDownloadsTheOthers) {
-    Subs().SetCatalogue({OfferCatalogue()[1]});
+    SubscriptionsManagerTestAccess::SetCatalogue(Subs(), {OfferCatalogue()[1]});
     Serve("bannerbundle");
     ASSERT_TRUE(Start().IsCompleted());
     Step(2);
