@@ -138,9 +138,7 @@ void SnakeBodyMovement::MoveBodyPart(SnakeBodyPart* part, float length, const Sn
         PushFront(result);
         searchFrom = 1; // the next part starts at the pair (made-up sample, next one)
     }
-    engine::Transform* target = part->transform();
-    target->SetPosition({result.position.x, 0.0f, result.position.y});
-    target->SetRotation(engine::Quaternion::AngleAxis(result.yaw, engine::Vector3::up()));
+    part->PlaceOnPath({result.position.x, 0.0f, result.position.y}, engine::Quaternion::AngleAxis(result.yaw, engine::Vector3::up()));
 }
 
 } // namespace game
