@@ -38,6 +38,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 WorldShape Collider::BuildWorldShape() const {
     if (_driven) {
+        if (_center == Vector3::zero()) return MakeWorldShape(_drivenPosition, _drivenRotation, _drivenScale);
         const Vector3 offset = _drivenRotation * Vector3::Scale(_drivenScale, _center);
         return MakeWorldShape(_drivenPosition + offset, _drivenRotation, _drivenScale);
     }
