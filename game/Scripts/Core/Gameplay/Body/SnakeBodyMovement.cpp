@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,30 +24,6 @@ float NormalizeYaw(float yaw) {
     return wrapped;
 }
 
-// A rotation about the vertical axis as the y and w of its quaternion.
-struct Turn {
-    float y = 0.0f;
-    float w = 1.0f;
-};
-
-Turn TurnOf(float yaw) {
-    const engine::Quaternion rotation = engine::Quaternion::AngleAxis(yaw, engine::Vector3::up());
-    return {rotation.y, rotation.w};
-}
-
-float YawOfTurn(const Turn& turn) { return NormalizeYaw(2.0f * std::atan2(turn.y, turn.w) * engine::Mathf::RAD_TO_DEG); }
-
-// The normalised linear blend of two turns, the shorter way round, signed as a turn made from an
-// angle in [0, 360) is (y not below zero).
-Turn BlendTurns(const Turn& a, Turn b, float t) {
-    if (a.y * b.y + a.w * b.w < 0.0f) b = {-b.y, -b.w};
-    Turn blend{a.y + (b.y - a.y) * t, a.w + (b.w - a.w) * t};
-    const float length = std::sqrt(blend.y * blend.y + blend.w * blend.w);
-    if (length > 0.0f) blend = {blend.y / length, blend.w / length};
-    if (blend.y < 0.0f || (blend.y == 0.0f && blend.w < 0.0f)) blend = {-blend.y, -blend.w};
-    return blend;
-}
-
 } // namespace
 
 void SnakeBodyMovement::Initialize(engine::Transform* head, PlayerType playerType, float spacing) {
@@ -58,18 +35,22 @@ void SnakeBodyMovement::Initialize(engine::Transform* head, PlayerType playerTyp
     // Room for the path of a long body, so that a pooled snake's first frames grow no list.
     _samples.reserve(SAMPLE_RESERVE);
     _lengths.reserve(PART_RESERVE);
-    _placements.reserve(PART_RESERVE);
     _start = 0;
     _movedDistance = 0.0f;
 }
 
 float SnakeBodyMovement::YawOf(const engine::Transform& transform) { return NormalizeYaw(transform.eulerAngles().y); }
 
-float SnakeBodyMovement::BlendYaw(float yawA, float yawB, float t) { return YawOfTurn(BlendTurns(TurnOf(yawA), TurnOf(yawB), t)); }
-
-SnakeBodyMovement::PathSample SnakeBodyMovement::MakeSample(float x, float z, float yaw, float movedDistance) {
-    const Turn turn = TurnOf(yaw);
-    return {{{x, z}, yaw, movedDistance}, turn.y, turn.w};
+float SnakeBodyMovement::BlendYaw(float yawA, float yawB, float t) {
+    // The normalised blend of two turns about one axis, worked out on the angles: from a, the
+    // blend of the half-angle turns (the shorter way round) points at atan2(t sin h, 1 - t + t cos h)
+    // for the half difference h, and the whole turn is twice that.
+    float difference = std::fmod(yawB - yawA, 360.0f);
+    if (difference > 180.0f) difference -= 360.0f;
+    else if (difference < -180.0f) difference += 360.0f;
+    const float half = difference * 0.5f * engine::Mathf::DEG_TO_RAD;
+    const float turn = 2.0f * std::atan2(t * std::sin(half), 1.0f - t + t * std::cos(half));
+    return NormalizeYaw(yawA + turn * engine::Mathf::RAD_TO_DEG);
 }
 
 void SnakeBodyMovement::Move(const std::vector<SnakeBodyPart*>& parts, float) {
@@ -78,18 +59,14 @@ void SnakeBodyMovement::Move(const std::vector<SnakeBodyPart*>& parts, float) {
     const std::size_t count = parts.size();
     if (count < 2) return;
     _lengths.resize(count);
-    _placements.resize(count);
     for (std::size_t i = 0; i < count; ++i) _lengths[i] = parts[i]->Length();
     CleanHeadMovementData(count);
     float offset = FIRST_PART_OFFSET;
     std::size_t pair = SampleCount() >= 2 ? SampleCount() - 2 : 0;
     for (std::size_t i = 1; i < count; ++i) {
-        PlacePart(i, _movedDistance + offset, pair);
+        const Placement place = PlacePart(i, i >= 2 ? parts[i - 1] : nullptr, _movedDistance + offset, pair);
+        parts[i]->PlaceOnPath({place.x, 0.0f, place.z}, engine::Quaternion::AngleAxis(place.yaw, engine::Vector3::up()));
         offset -= _lengths[i] * _spacingPercentage;
-    }
-    for (std::size_t i = 1; i < count; ++i) {
-        const Placement& place = _placements[i];
-        parts[i]->PlaceOnPath({place.x, 0.0f, place.z}, {0.0f, place.turnY, 0.0f, place.turnW});
     }
 }
 
@@ -100,14 +77,14 @@ void SnakeBodyMovement::StoreHeadMovementData() {
     if (step <= MOVE_EPSILON && SampleCount() > 0) return;
     _movedDistance += step;
     _prevHeadPosition = position;
-    _samples.push_back(MakeSample(position.x, position.z, YawOf(*_head), _movedDistance));
+    _samples.push_back({{position.x, position.z}, YawOf(*_head), _movedDistance});
 }
 
 void SnakeBodyMovement::CleanHeadMovementData(std::size_t partCount) {
     float total = 0.0f;
     for (std::size_t i = 0; i < partCount; ++i) total += _lengths[i];
     const float keep = _movedDistance - total - _lengths[1] * static_cast<float>(_headDataCleanSparePartsAmount);
-    while (_start < _samples.size() && _samples[_start].data.movedDistance < keep) ++_start;
+    while (_start < _samples.size() && _samples[_start].movedDistance < keep) ++_start;
     // Samples are in distance order, so the removed ones are a prefix; compact it now and then.
     if (_start > 64 && _start * 2 > _samples.size()) {
         _samples.erase(_samples.begin(), _samples.begin() + static_cast<std::ptrdiff_t>(_start));
@@ -115,7 +92,7 @@ void SnakeBodyMovement::CleanHeadMovementData(std::size_t partCount) {
     }
 }
 
-void SnakeBodyMovement::PushFront(const PathSample& sample) {
+void SnakeBodyMovement::PushFront(const SnakeBodyPartWorldData& sample) {
     if (_start > 0) {
         _samples[--_start] = sample;
         return;
@@ -130,19 +107,19 @@ void SnakeBodyMovement::PushFront(const PathSample& sample) {
 bool SnakeBodyMovement::FindPair(float targetDistance, std::size_t newest, std::size_t& pair) const {
     const std::size_t count = SampleCount();
     if (count < 2) return false;
-    const PathSample* samples = _samples.data() + _start;
-    const float oldest = samples[0].data.movedDistance;
+    const SnakeBodyPartWorldData* samples = _samples.data() + _start;
+    const float oldest = samples[0].movedDistance;
     if (oldest > targetDistance) return false;
     std::size_t a = std::min(newest, count - 2);
-    const float newestDistance = samples[a].data.movedDistance;
+    const float newestDistance = samples[a].movedDistance;
     if (newestDistance > targetDistance) {
         // oldest <= target < newest, so the span is above zero and the answer lies below a.
         const float guess = (targetDistance - oldest) / (newestDistance - oldest) * static_cast<float>(a);
         std::size_t g = guess > 0.0f ? std::min(static_cast<std::size_t>(guess), a - 1) : 0;
-        if (samples[g].data.movedDistance <= targetDistance) {
-            while (g + 1 < a && samples[g + 1].data.movedDistance <= targetDistance) ++g;
+        if (samples[g].movedDistance <= targetDistance) {
+            while (g + 1 < a && samples[g + 1].movedDistance <= targetDistance) ++g;
         } else {
-            while (samples[g].data.movedDistance > targetDistance) --g;
+            while (samples[g].movedDistance > targetDistance) --g;
         }
         a = g;
     }
@@ -150,52 +127,34 @@ bool SnakeBodyMovement::FindPair(float targetDistance, std::size_t newest, std::
     return true;
 }
 
-void SnakeBodyMovement::PlacePart(std::size_t index, float targetDistance, std::size_t& pair) {
+SnakeBodyMovement::Placement SnakeBodyMovement::PlacePart(std::size_t index, const SnakeBodyPart* ahead, float targetDistance, std::size_t& pair) {
     std::size_t a = 0;
     if (!FindPair(targetDistance, pair, a)) {
-        _placements[index] = MakeUpSample(index, targetDistance);
         pair = 0; // the next part starts at the pair (made-up sample, next one)
-        return;
+        return MakeUpSample(index, ahead, targetDistance);
     }
     pair = a;
-    const PathSample& sa = _samples[_start + a];
-    const PathSample& sb = _samples[_start + a + 1];
-    Placement place{sa.data.position.x, sa.data.position.y, sa.turnY, sa.turnW};
-    if (sb.data.movedDistance != sa.data.movedDistance) {
-        float t = (targetDistance - sa.data.movedDistance) / (sb.data.movedDistance - sa.data.movedDistance);
+    const SnakeBodyPartWorldData& sa = _samples[_start + a];
+    const SnakeBodyPartWorldData& sb = _samples[_start + a + 1];
+    Placement place{sa.position.x, sa.position.y, sa.yaw};
+    if (sb.movedDistance != sa.movedDistance) {
+        float t = (targetDistance - sa.movedDistance) / (sb.movedDistance - sa.movedDistance);
         if (t > 1.0f) t = 1.0f;
         if (t >= SNAP_SHARE) {
-            const engine::Vector2 position = sa.data.position + (sb.data.position - sa.data.position) * t;
-            const Turn turn = BlendTurns({sa.turnY, sa.turnW}, {sb.turnY, sb.turnW}, t);
-            place = {position.x, position.y, turn.y, turn.w};
+            const engine::Vector2 position = sa.position + (sb.position - sa.position) * t;
+            place = {position.x, position.y, BlendYaw(sa.yaw, sb.yaw, t)};
         }
     }
-    _placements[index] = place;
+    return place;
 }
 
-SnakeBodyMovement::Placement SnakeBodyMovement::MakeUpSample(std::size_t index, float targetDistance) {
+SnakeBodyMovement::Placement SnakeBodyMovement::MakeUpSample(std::size_t index, const SnakeBodyPart* ahead, float targetDistance) {
+    const engine::Transform* reference = ahead ? ahead->transform() : _head;
     const float back = _lengths[index] * _spacingPercentage;
-    engine::Vector3 position;
-    engine::Vector3 forward;
-    float yaw = 0.0f;
-    Turn turn;
-    if (index >= 2) {
-        // The part ahead was placed just now: its place is its pose.
-        const Placement& ahead = _placements[index - 1];
-        turn = {ahead.turnY, ahead.turnW};
-        position = {ahead.x, 0.0f, ahead.z};
-        forward = engine::Quaternion{0.0f, turn.y, 0.0f, turn.w} * engine::Vector3::forward();
-        yaw = YawOfTurn(turn);
-    } else {
-        position = _head->position();
-        forward = _head->forward();
-        yaw = YawOf(*_head);
-        turn = TurnOf(yaw);
-    }
-    const engine::Vector3 behind = position - forward * back;
-    PathSample sample{{{behind.x, behind.z}, yaw, targetDistance - back}, turn.y, turn.w};
+    const engine::Vector3 position = reference->position() - reference->forward() * back;
+    const SnakeBodyPartWorldData sample{{position.x, position.z}, YawOf(*reference), targetDistance - back};
     PushFront(sample);
-    return {behind.x, behind.z, turn.y, turn.w};
+    return {sample.position.x, sample.position.y, sample.yaw};
 }
 
 } // namespace game

@@ -2,7 +2,6 @@
 
 #include "game/Scripts/Core/Gameplay/Snake/PlayerType.h"
 
-#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 #include <vector>
@@ -26,8 +25,8 @@ struct SnakeBodyPartWorldData {
 // exactly where the parts ahead of it have been. A sample is recorded in a frame in which the
 // head moved (and in the first frame), never while it stands still.
 //
-// The path and the parts' placements are kept in contiguous arrays of the snake: a move works
-// out every part's place from them and then writes each part's transform once.
+// The path and the parts' lengths are kept in contiguous arrays of the snake: a move works out
+// each part's place from them and writes the part's transform once.
 class SnakeBodyMovement {
 public:
     static constexpr int DEFAULT_SPARE_PARTS = 5;
@@ -42,7 +41,7 @@ public:
 
     // The samples, oldest first.
     std::size_t SampleCount() const { return _samples.size() - _start; }
-    const SnakeBodyPartWorldData& Sample(std::size_t index) const { return _samples[_start + index].data; }
+    const SnakeBodyPartWorldData& Sample(std::size_t index) const { return _samples[_start + index]; }
     float MovedDistance() const { return _movedDistance; }
 
     // The yaw, in [0, 360), of the normalised linear blend at t of two rotations about the
@@ -52,38 +51,29 @@ public:
     static float YawOf(const engine::Transform& transform);
 
 private:
-    // A sample and its rotation about the vertical axis (y and w of the quaternion), made once
-    // when the sample is taken so that placing a part needs no angle functions.
-    struct PathSample {
-        SnakeBodyPartWorldData data;
-        float turnY = 0.0f;
-        float turnW = 1.0f;
-    };
     // Where a part goes this frame.
     struct Placement {
         float x = 0.0f;
         float z = 0.0f;
-        float turnY = 0.0f;
-        float turnW = 1.0f;
+        float yaw = 0.0f;
     };
 
     void StoreHeadMovementData();
     void CleanHeadMovementData(std::size_t partCount);
-    // Works out the place of part `index` at path distance `targetDistance`.
-    void PlacePart(std::size_t index, float targetDistance, std::size_t& pair);
+    // Works out the place of part `index` at path distance `targetDistance`; `ahead` is the part
+    // ahead of it (already placed this frame), or null behind the head.
+    Placement PlacePart(std::size_t index, const SnakeBodyPart* ahead, float targetDistance, std::size_t& pair);
     // The newest pair (a, a + 1) at or below `newest` whose older sample lies at or behind
     // `targetDistance`; false when every sample lies ahead of it.
     bool FindPair(float targetDistance, std::size_t newest, std::size_t& pair) const;
     // Every sample lies ahead: a sample made up straight behind the part ahead (or the head).
-    Placement MakeUpSample(std::size_t index, float targetDistance);
-    void PushFront(const PathSample& sample);
-    static PathSample MakeSample(float x, float z, float yaw, float movedDistance);
+    Placement MakeUpSample(std::size_t index, const SnakeBodyPart* ahead, float targetDistance);
+    void PushFront(const SnakeBodyPartWorldData& sample);
 
     // Samples live in [_start, size): pruning moves _start, and the front is compacted now and then.
-    std::vector<PathSample> _samples;
-    // Per part of the body, by index: its length, read once per move, and its place.
+    std::vector<SnakeBodyPartWorldData> _samples;
+    // Per part of the body, by index: its length, read once per move.
     std::vector<float> _lengths;
-    std::vector<Placement> _placements;
     std::size_t _start = 0;
     float _movedDistance = 0.0f;
     engine::Vector3 _prevHeadPosition;

@@ -334,9 +334,11 @@ void SnakeBodyPart::PlaceOnPath(const engine::Vector3& position, const engine::Q
     engine::Transform* own = transform();
     own->SetPosition(position);
     own->SetRotation(rotation);
-    _pathPosition = position;
-    _pathRotation = rotation;
-    if (_onPath) DriveCollider();
+    if (!_onPath) return;
+    // The pose the transform now holds, to the last bit, so the collider is where it always was.
+    _pathPosition = own->position();
+    _pathRotation = own->rotation();
+    DriveCollider();
 }
 
 void SnakeBodyPart::DriveCollider() {
