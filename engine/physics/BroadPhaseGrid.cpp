@@ -14,10 +14,15 @@ void BroadPhaseGrid::SetCellSize(float size) {
     _cellSize = size;
 }
 
+// The floor by truncation, without a library call: every moved shape asks for four of them. The
+// bounds of the clamp are whole numbers, so clamping before the floor gives what clamping after it
+// would, and the clamped quotient fits an int exactly.
 int BroadPhaseGrid::CellCoordinate(float value) const {
-    const float cell = std::floor(value / _cellSize);
-    if (std::isnan(cell)) return 0;
-    return static_cast<int>(std::clamp(cell, -MAX_CELL_COORDINATE, MAX_CELL_COORDINATE));
+    const float quotient = value / _cellSize;
+    if (std::isnan(quotient)) return 0;
+    const float clamped = std::clamp(quotient, -MAX_CELL_COORDINATE, MAX_CELL_COORDINATE);
+    const int truncated = static_cast<int>(clamped);
+    return static_cast<float>(truncated) > clamped ? truncated - 1 : truncated;
 }
 
 BroadPhaseGrid::CellRange BroadPhaseGrid::RangeOf(const Bounds& box) const {
@@ -82,7 +87,6 @@ void BroadPhaseGrid::Update(std::uint32_t index, const Bounds& bounds) {
         Unplace(index);
         Place(index, range, oversized);
     }
-    if (!oversized) GrowExtent(bounds);
 }
 
 void BroadPhaseGrid::Remove(std::uint32_t index) {
@@ -121,7 +125,15 @@ void BroadPhaseGrid::Place(std::uint32_t index, const CellRange& range, bool ove
             ++_liveEntries;
         }
     }
+    // The cells hold the shape, so a shape that moves within them leaves the extent as it is.
+    GrowExtent(CellBox(range));
     FitTable();
+}
+
+Bounds BroadPhaseGrid::CellBox(const CellRange& range) const {
+    const Vector3 low{static_cast<float>(range.x0) * _cellSize, 0.0f, static_cast<float>(range.z0) * _cellSize};
+    const Vector3 high{static_cast<float>(range.x1 + 1) * _cellSize, 0.0f, static_cast<float>(range.z1 + 1) * _cellSize};
+    return Bounds{(low + high) * 0.5f, (high - low) * 0.5f};
 }
 
 void BroadPhaseGrid::Unplace(std::uint32_t index) {
@@ -215,9 +227,7 @@ void BroadPhaseGrid::Rehash(std::uint32_t buckets) {
     for (const Slot& slot : _slots) {
         if (!slot.placed || slot.oversizedAt != NONE) continue;
         for (std::uint32_t e = slot.firstEntry; e != NONE; e = _entries[e].nextOfShape) Link(e);
-        const Vector3 low{static_cast<float>(slot.range.x0) * _cellSize, 0.0f, static_cast<float>(slot.range.z0) * _cellSize};
-        const Vector3 high{static_cast<float>(slot.range.x1 + 1) * _cellSize, 0.0f, static_cast<float>(slot.range.z1 + 1) * _cellSize};
-        GrowExtent(Bounds{(low + high) * 0.5f, (high - low) * 0.5f});
+        GrowExtent(CellBox(slot.range));
     }
 }
 

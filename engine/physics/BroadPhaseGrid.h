@@ -155,6 +155,8 @@ private:
     void Unlink(std::uint32_t e);
     std::uint32_t NewEntry();
     void GrowExtent(const Bounds& box);
+    // The ground box of a range of cells.
+    Bounds CellBox(const CellRange& range) const;
     // Keeps the table between two and eight buckets per placed cell (and at least MIN_BUCKETS).
     void FitTable();
     void Rehash(std::uint32_t buckets);
@@ -192,8 +194,8 @@ private:
     std::vector<std::uint32_t> _heads = std::vector<std::uint32_t>(MIN_BUCKETS, NONE);
     std::uint32_t _bucketMask = MIN_BUCKETS - 1;
     std::uint32_t _stamp = 0;
-    // The bounds of every shape placed in cells since the last Build or empty grid: it may be
-    // larger than what is placed now, which only makes a ray walk a few more empty cells.
+    // The cells of every shape placed since the last Build or empty grid: it may be larger than
+    // what is placed now, which only makes a ray walk a few more empty cells.
     bool _hasExtent = false;
     float _extentMinX = 0.0f, _extentMaxX = 0.0f, _extentMinZ = 0.0f, _extentMaxZ = 0.0f;
 };

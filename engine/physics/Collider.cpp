@@ -37,12 +37,42 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 WorldShape Collider::BuildWorldShape() const {
+    if (_driven) {
+        if (_center == Vector3::zero()) return MakeWorldShape(_drivenPosition, _drivenRotation, _drivenScale);
+        const Vector3 offset = _drivenRotation * Vector3::Scale(_drivenScale, _center);
+        return MakeWorldShape(_drivenPosition + offset, _drivenRotation, _drivenScale);
+    }
     // The transform keeps its world pose, so this costs the same at any depth.
     const Transform* t = transform();
     return MakeWorldShape(t->TransformPoint(_center), t->rotation(), t->lossyScale());
 }
 
 void Collider::OnWorldStale() { PhysicsWorld::Instance().ColliderMoved(this); }
+
+void Collider::FollowTransform(bool follow) {
+    if (follow == _listening) return;
+    _listening = follow;
+    if (follow) transform()->AddListener(this);
+    else transform()->RemoveListener(this);
+}
+
+void Collider::DrivePose(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+    _drivenPosition = position;
+    _drivenRotation = rotation;
+    _drivenScale = scale;
+    if (!_driven) {
+        _driven = true;
+        if (_registered) FollowTransform(false);
+    }
+    ShapeChanged();
+}
+
+void Collider::StopDriving() {
+    if (!_driven) return;
+    _driven = false;
+    if (_registered) FollowTransform(true);
+    ShapeChanged();
+}
 
 void Collider::OnEnable() { PhysicsWorld::Instance().Register(this); }
 

@@ -38,14 +38,24 @@ public:
 
     // The nearest enabled Rigidbody on this object or a parent, or null.
     Rigidbody* attachedRigidbody() const;
-    // The volume in world space, from the object's current transform.
+    // The volume in world space, from the object's current transform (or its driven pose).
     WorldShape BuildWorldShape() const;
-    // The world-space box around the volume, from the object's current transform.
+    // The world-space box around the volume, from the object's current transform (or driven pose).
     Bounds bounds() const { return BuildWorldShape().bounds; }
     // The point of the volume nearest to `point` (the point itself when it is inside).
     Vector3 ClosestPoint(const Vector3& point) const { return BuildWorldShape().ClosestPoint(point); }
     // Rank of this collider among all colliders ever made; contacts are delivered in this order.
     std::uint64_t creationOrder() const { return _creationOrder; }
+
+    // Drives the volume from its owner instead of from the transform: the object's world position,
+    // rotation and scale are the ones given here until the next call, and the transform's moves
+    // are no longer followed (neither are its parent changes: a driven collider looks for its body
+    // when it registers or when a body above it comes or goes). For an object whose owner places
+    // it every frame and knows its pose, so the world reads no transform for it.
+    void DrivePose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+    // Follows the transform again.
+    void StopDriving();
+    bool isDriven() const { return _driven; }
 
 protected:
     explicit Collider(ColliderShape shape);
@@ -66,6 +76,8 @@ private:
 
     // Its transform moved: the physics world measures it again at its next step or query.
     void OnWorldStale() override;
+    // Hears its transform's moves while registered and not driven.
+    void FollowTransform(bool follow);
 
     ColliderShape _shape = ColliderShape::Sphere;
     bool _isTrigger = false;
@@ -76,6 +88,11 @@ private:
     std::uint32_t _registration = 0;
     std::size_t _registryIndex = 0;
     Ref<Rigidbody> _body;
+    bool _listening = false;
+    bool _driven = false;
+    Vector3 _drivenPosition;
+    Quaternion _drivenRotation;
+    Vector3 _drivenScale = Vector3::one();
 };
 
 } // namespace engine

@@ -29,9 +29,9 @@ void PhysicsWorld::Register(Collider* collider) {
     _colliders.push_back(collider);
     _proxies.push_back({collider, nullptr, collider->_creationOrder, collider->gameObject()->layer(), collider->_isTrigger});
     _shapes.emplace_back();
-    _tracked.push_back({collider->transform(), 0, 0, true, true, false});
+    _tracked.push_back({collider->transform(), 0, 0, true, true, false, collider->_driven});
     Queue(collider->_registryIndex);
-    collider->transform()->AddListener(collider);
+    if (!collider->_driven) collider->FollowTransform(true);
     _grid.Add();
     _dirty = true;
 }
@@ -45,7 +45,9 @@ void PhysicsWorld::Queue(std::size_t index) {
 
 void PhysicsWorld::ShapeChanged(const Collider* collider) {
     if (!collider->_registered) return;
-    _tracked[collider->_registryIndex].shapeStale = true;
+    Tracked& tracked = _tracked[collider->_registryIndex];
+    tracked.shapeStale = true;
+    tracked.driven = collider->_driven;
     Queue(collider->_registryIndex);
     _dirty = true;
 }
@@ -68,7 +70,8 @@ void PhysicsWorld::Forget(Collider* collider) {
 }
 
 void PhysicsWorld::RemoveFromRegistry(Collider* collider, bool transformAlive) {
-    if (transformAlive) collider->transform()->RemoveListener(collider);
+    if (transformAlive) collider->FollowTransform(false);
+    collider->_listening = false;
     const std::size_t index = collider->_registryIndex;
     Collider* last = _colliders.back();
     _colliders[index] = last;
@@ -224,23 +227,38 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::Measure(std::size_t i) {
     Tracked& tracked = _tracked[i];
+    if (tracked.driven) {
+        // The owner gave the pose: no transform is read.
+        if (tracked.bodyStale) LookForBody(i, tracked);
+        if (!tracked.shapeStale) return;
+        Reshape(i, tracked);
+        return;
+    }
     // A collider moved to another parent may now sit under another body.
     const std::uint64_t hierarchy = tracked.transform->hierarchyVersion();
     if (tracked.bodyStale || hierarchy != tracked.hierarchy) {
-        Collider* collider = _colliders[i];
-        collider->_body = collider->attachedRigidbody();
-        if (_proxies[i].body != collider->_body.Get()) _bodiedStale = true;
-        _proxies[i].body = collider->_body.Get();
-        tracked.bodyStale = false;
+        LookForBody(i, tracked);
         tracked.hierarchy = hierarchy;
     }
     const std::uint64_t version = tracked.transform->worldVersion();
     if (version == tracked.version && !tracked.shapeStale) return;
+    Reshape(i, tracked);
+    tracked.version = version;
+}
+
+void PhysicsWorld::LookForBody(std::size_t i, Tracked& tracked) {
+    Collider* collider = _colliders[i];
+    collider->_body = collider->attachedRigidbody();
+    if (_proxies[i].body != collider->_body.Get()) _bodiedStale = true;
+    _proxies[i].body = collider->_body.Get();
+    tracked.bodyStale = false;
+}
+
+void PhysicsWorld::Reshape(std::size_t i, Tracked& tracked) {
     const Collider* collider = _colliders[i];
     _proxies[i].trigger = collider->_isTrigger;
     _shapes[i] = collider->BuildWorldShape();
     _grid.Update(static_cast<std::uint32_t>(i), _shapes[i].bounds);
-    tracked.version = version;
     tracked.shapeStale = false;
 }
 

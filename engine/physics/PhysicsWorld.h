@@ -107,6 +107,8 @@ private:
         bool bodyStale = true;
         // In _moved, waiting to be measured.
         bool queued = false;
+        // Its owner gives its pose (Collider::DrivePose): the transform is not read.
+        bool driven = false;
     };
 
     struct Contact {
@@ -134,6 +136,8 @@ private:
     void Queue(std::size_t index);
     // Measures collider `index` again when its transform or volume changed since last time.
     void Measure(std::size_t index);
+    void LookForBody(std::size_t index, Tracked& tracked);
+    void Reshape(std::size_t index, Tracked& tracked);
     void MarkBodiesStaleUnder(const Transform* node);
     void MoveBodies(float step);
     void EnsureSynced();

@@ -165,3 +165,54 @@ TEST_F(MovedColliderTest, ALayerChangedOnAStillColliderIsSeen) {
 }
 
 } // namespace
+
+namespace {
+
+// A box whose owner drives its pose: queries and contacts find it where the owner puts it, with
+// the owner's rotation and scale, wherever its transform is; after StopDriving it is where its
+// transform says again.
+TEST_F(MovedColliderTest, ADrivenColliderIsWhereItsOwnerPutsIt) {
+    GameObject* holder = Place("Holder", {0, 0, 0});
+    GameObject* part = GameObject::Create("Part", holder->transform());
+    auto* box = part->AddComponent<BoxCollider>();
+    box->SetSize({1, 1, 4});
+    box->SetCenter({0, 0, 1});
+    GameObject* mouth = Place("Mouth", {30, 0, 30});
+    mouth->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* trigger = mouth->AddComponent<SphereCollider>();
+    trigger->SetRadius(0.2f);
+    trigger->SetIsTrigger(true);
+    mouth->AddComponent<ContactRecorder>(&journal);
+    Frame();
+    EXPECT_EQ(Near({0, 0, 2.5f}), Names{"Part"});
+
+    // Turned a quarter about y and doubled: the 4-long side (8 now) lies along x from 28 to 36,
+    // its centre 2 along x from the driven position.
+    box->DrivePose({30, 0, 20}, Quaternion::AngleAxis(90.0f, Vector3::up()), {2, 2, 2});
+    EXPECT_EQ(Near({0, 0, 2.5f}), Names{});
+    EXPECT_EQ(Near({35.5f, 0, 20}), Names{"Part"});
+    EXPECT_EQ(Near({30, 0, 21.5f}), Names{});
+    EXPECT_EQ(Near({36.5f, 0, 20}), Names{});
+    // Its transform moving changes nothing while it is driven.
+    holder->transform()->SetPosition({37.5f, 0, 20});
+    EXPECT_EQ(Near({35.5f, 0, 20}), Names{"Part"});
+    EXPECT_EQ(Near({37.5f, 0, 22.5f}), Names{});
+    // Driven onto the trigger: the contact is heard at the next step and ends when driven off.
+    box->DrivePose({30, 0, 29}, Quaternion::identity(), {1, 1, 1});
+    EXPECT_EQ(Frame(), Names{"Mouth.Enter(Part)"});
+    box->DrivePose({30, 0, 10}, Quaternion::identity(), {1, 1, 1});
+    EXPECT_EQ(Frame(), Names{"Mouth.Exit(Part)"});
+    // Following its transform again, and its later moves.
+    box->StopDriving();
+    EXPECT_EQ(Near({37.5f, 0, 22.5f}), Names{"Part"});
+    holder->transform()->SetPosition({30, 0, 29});
+    EXPECT_EQ(Frame(), Names{"Mouth.Enter(Part)"});
+    // Switched off and on while driven, it comes back at its driven pose.
+    box->DrivePose({0, 0, 0}, Quaternion::identity(), {1, 1, 1});
+    box->SetEnabled(false);
+    box->SetEnabled(true);
+    EXPECT_EQ(Near({0, 0, 2.5f}), Names{"Part"});
+    EXPECT_EQ(Near({30, 0, 31.5f}), Names{});
+}
+
+} // namespace

@@ -84,6 +84,8 @@ void SnakeBodyController::InitializePersistentBodyParts() {
 void SnakeBodyController::InitializeBodyPart(SnakeBodyPart* part, bool randomPart, float delay) {
     part->gameObject()->SetActive(true);
     part->Initialize(_ownerSnake, _bodyEvolution ? _bodyEvolution->CurrentEvolutionIndex() : 0, randomPart);
+    // Every part but the head is laid along the path, which places its collider with it.
+    if (persistentBodyParts.empty() || part != persistentBodyParts.front()) part->StartPathPose();
     part->OnBeingEaten.Subscribe([this](const SnakeHitEventData& hit) { HandleOnBodyPartEaten(hit); });
     part->SetPhysics(true);
     _maxPartsCount = std::max(_maxPartsCount, static_cast<int>(_currentBodyParts.size()));

@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -55,14 +56,16 @@ float SnakeBodyMovement::BlendYaw(float yawA, float yawB, float t) {
 void SnakeBodyMovement::Move(const std::vector<SnakeBodyPart*>& parts, float) {
     if (!_head) return;
     StoreHeadMovementData();
-    if (parts.size() < 2) return;
-    _lengths.resize(parts.size());
-    for (std::size_t i = 0; i < parts.size(); ++i) _lengths[i] = parts[i]->Length();
-    CleanHeadMovementData(parts.size());
+    const std::size_t count = parts.size();
+    if (count < 2) return;
+    _lengths.resize(count);
+    for (std::size_t i = 0; i < count; ++i) _lengths[i] = parts[i]->Length();
+    CleanHeadMovementData(count);
     float offset = FIRST_PART_OFFSET;
-    std::size_t searchFrom = SampleCount();
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        MoveBodyPart(parts[i], _lengths[i], i >= 2 ? parts[i - 1] : nullptr, _movedDistance + offset, searchFrom);
+    std::size_t pair = SampleCount() >= 2 ? SampleCount() - 2 : 0;
+    for (std::size_t i = 1; i < count; ++i) {
+        const Placement place = PlacePart(i, i >= 2 ? parts[i - 1] : nullptr, _movedDistance + offset, pair);
+        parts[i]->PlaceOnPath({place.x, 0.0f, place.z}, engine::Quaternion::AngleAxis(place.yaw, engine::Vector3::up()));
         offset -= _lengths[i] * _spacingPercentage;
     }
 }
@@ -97,50 +100,61 @@ void SnakeBodyMovement::PushFront(const SnakeBodyPartWorldData& sample) {
     _samples.insert(_samples.begin(), sample);
 }
 
-void SnakeBodyMovement::MoveBodyPart(SnakeBodyPart* part, float length, const SnakeBodyPart* ahead, float targetDistance, std::size_t& searchFrom) {
-    SnakeBodyPartWorldData result;
-    bool found = false;
+// Distances never fall along the path, so the newest qualifying pair is the last sample at or
+// behind the target. Targets shrink along the body, so each part looks at or below the pair of
+// the part ahead; the samples are about evenly spaced, so a guess from the distances lands next
+// to the answer and a short walk ends the search.
+bool SnakeBodyMovement::FindPair(float targetDistance, std::size_t newest, std::size_t& pair) const {
     const std::size_t count = SampleCount();
-    if (count >= 2) {
-        // Distances grow along the path and targets shrink along the body, so the search goes on
-        // from where the part ahead found its pair (the newest qualifying pair, as from the top).
-        std::size_t j = std::min(searchFrom, count - 1);
-        while (j > 0) {
-            const std::size_t a = j - 1;
-            const SnakeBodyPartWorldData& sa = Sample(a);
-            if (sa.movedDistance <= targetDistance) {
-                const SnakeBodyPartWorldData& sb = Sample(a + 1);
-                result = sa;
-                if (sb.movedDistance != sa.movedDistance) {
-                    float t = (targetDistance - sa.movedDistance) / (sb.movedDistance - sa.movedDistance);
-                    if (t > 1.0f) t = 1.0f;
-                    if (t >= SNAP_SHARE) {
-                        result.position = sa.position + (sb.position - sa.position) * t;
-                        result.yaw = BlendYaw(sa.yaw, sb.yaw, t);
-                    }
-                }
-                found = true;
-                searchFrom = j;
-                break;
-            }
-            --j;
+    if (count < 2) return false;
+    const SnakeBodyPartWorldData* samples = _samples.data() + _start;
+    const float oldest = samples[0].movedDistance;
+    if (oldest > targetDistance) return false;
+    std::size_t a = std::min(newest, count - 2);
+    const float newestDistance = samples[a].movedDistance;
+    if (newestDistance > targetDistance) {
+        // oldest <= target < newest, so the span is above zero and the answer lies below a.
+        const float guess = (targetDistance - oldest) / (newestDistance - oldest) * static_cast<float>(a);
+        std::size_t g = guess > 0.0f ? std::min(static_cast<std::size_t>(guess), a - 1) : 0;
+        if (samples[g].movedDistance <= targetDistance) {
+            while (g + 1 < a && samples[g + 1].movedDistance <= targetDistance) ++g;
+        } else {
+            while (samples[g].movedDistance > targetDistance) --g;
         }
-        if (!found) searchFrom = 0;
+        a = g;
     }
-    if (!found) {
-        // Every sample lies ahead: make one up straight behind the part ahead (or the head).
-        const engine::Transform* reference = ahead ? ahead->transform() : _head;
-        const float back = length * _spacingPercentage;
-        const engine::Vector3 position = reference->position() - reference->forward() * back;
-        result.position = {position.x, position.z};
-        result.yaw = YawOf(*reference);
-        result.movedDistance = targetDistance - back;
-        PushFront(result);
-        searchFrom = 1; // the next part starts at the pair (made-up sample, next one)
+    pair = a;
+    return true;
+}
+
+SnakeBodyMovement::Placement SnakeBodyMovement::PlacePart(std::size_t index, const SnakeBodyPart* ahead, float targetDistance, std::size_t& pair) {
+    std::size_t a = 0;
+    if (!FindPair(targetDistance, pair, a)) {
+        pair = 0; // the next part starts at the pair (made-up sample, next one)
+        return MakeUpSample(index, ahead, targetDistance);
     }
-    engine::Transform* target = part->transform();
-    target->SetPosition({result.position.x, 0.0f, result.position.y});
-    target->SetRotation(engine::Quaternion::AngleAxis(result.yaw, engine::Vector3::up()));
+    pair = a;
+    const SnakeBodyPartWorldData& sa = _samples[_start + a];
+    const SnakeBodyPartWorldData& sb = _samples[_start + a + 1];
+    Placement place{sa.position.x, sa.position.y, sa.yaw};
+    if (sb.movedDistance != sa.movedDistance) {
+        float t = (targetDistance - sa.movedDistance) / (sb.movedDistance - sa.movedDistance);
+        if (t > 1.0f) t = 1.0f;
+        if (t >= SNAP_SHARE) {
+            const engine::Vector2 position = sa.position + (sb.position - sa.position) * t;
+            place = {position.x, position.y, BlendYaw(sa.yaw, sb.yaw, t)};
+        }
+    }
+    return place;
+}
+
+SnakeBodyMovement::Placement SnakeBodyMovement::MakeUpSample(std::size_t index, const SnakeBodyPart* ahead, float targetDistance) {
+    const engine::Transform* reference = ahead ? ahead->transform() : _head;
+    const float back = _lengths[index] * _spacingPercentage;
+    const engine::Vector3 position = reference->position() - reference->forward() * back;
+    const SnakeBodyPartWorldData sample{{position.x, position.z}, YawOf(*reference), targetDistance - back};
+    PushFront(sample);
+    return {sample.position.x, sample.position.y, sample.yaw};
 }
 
 } // namespace game

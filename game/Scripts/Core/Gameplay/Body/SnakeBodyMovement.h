@@ -24,6 +24,9 @@ struct SnakeBodyPartWorldData {
 // Records the path of a snake's head and lays the body parts along it, so that each part passes
 // exactly where the parts ahead of it have been. A sample is recorded in a frame in which the
 // head moved (and in the first frame), never while it stands still.
+//
+// The path and the parts' lengths are kept in contiguous arrays of the snake: a move works out
+// each part's place from them and writes the part's transform once.
 class SnakeBodyMovement {
 public:
     static constexpr int DEFAULT_SPARE_PARTS = 5;
@@ -48,14 +51,28 @@ public:
     static float YawOf(const engine::Transform& transform);
 
 private:
+    // Where a part goes this frame.
+    struct Placement {
+        float x = 0.0f;
+        float z = 0.0f;
+        float yaw = 0.0f;
+    };
+
     void StoreHeadMovementData();
     void CleanHeadMovementData(std::size_t partCount);
-    void MoveBodyPart(SnakeBodyPart* part, float length, const SnakeBodyPart* ahead, float targetDistance, std::size_t& searchFrom);
+    // Works out the place of part `index` at path distance `targetDistance`; `ahead` is the part
+    // ahead of it (already placed this frame), or null behind the head.
+    Placement PlacePart(std::size_t index, const SnakeBodyPart* ahead, float targetDistance, std::size_t& pair);
+    // The newest pair (a, a + 1) at or below `newest` whose older sample lies at or behind
+    // `targetDistance`; false when every sample lies ahead of it.
+    bool FindPair(float targetDistance, std::size_t newest, std::size_t& pair) const;
+    // Every sample lies ahead: a sample made up straight behind the part ahead (or the head).
+    Placement MakeUpSample(std::size_t index, const SnakeBodyPart* ahead, float targetDistance);
     void PushFront(const SnakeBodyPartWorldData& sample);
 
     // Samples live in [_start, size): pruning moves _start, and the front is compacted now and then.
     std::vector<SnakeBodyPartWorldData> _samples;
-    // Each part's length, read once per move.
+    // Per part of the body, by index: its length, read once per move.
     std::vector<float> _lengths;
     std::size_t _start = 0;
     float _movedDistance = 0.0f;

@@ -318,6 +318,33 @@ void SnakeBodyPart::SetScale(float scale) {
     const engine::Vector3& now = scaleTransform->localScale();
     if (now.x == scale && now.y == scale && now.z == scale) return;
     scaleTransform->SetLocalScale({scale, scale, scale});
+    if (_onPath) DriveCollider();
+}
+
+void SnakeBodyPart::StartPathPose() {
+    const engine::Transform* own = transform();
+    _pathPosition = own->position();
+    _pathRotation = own->rotation();
+    _pathScale = own->lossyScale();
+    _onPath = true;
+    DriveCollider();
+}
+
+void SnakeBodyPart::PlaceOnPath(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    engine::Transform* own = transform();
+    own->SetPosition(position);
+    own->SetRotation(rotation);
+    if (!_onPath) return;
+    // The pose the transform now holds, to the last bit, so the collider is where it always was.
+    _pathPosition = own->position();
+    _pathRotation = own->rotation();
+    DriveCollider();
+}
+
+void SnakeBodyPart::DriveCollider() {
+    if (!_collider) return;
+    const float s = Scale();
+    _collider->DrivePose(_pathPosition, _pathRotation, {_pathScale.x * s, _pathScale.y * s, _pathScale.z * s});
 }
 
 void SnakeBodyPart::SetPhysics(bool enabled) {

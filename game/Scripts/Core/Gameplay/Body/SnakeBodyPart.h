@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
@@ -91,6 +92,13 @@ public:
     void SetModelScale(float scale);
     // The thickness: the scale object to (s, s, s).
     void SetScale(float scale);
+    // From now on the part is placed along its snake's path (PlaceOnPath): its collider takes the
+    // part's pose and thickness from the part itself, starting from where the part is now, and
+    // the physics world reads no transform for it. The scale object sits at the part's origin,
+    // unturned, as the templates make it.
+    void StartPathPose();
+    // Puts the part at this world position and rotation and its collider with it.
+    void PlaceOnPath(const engine::Vector3& position, const engine::Quaternion& rotation);
     void SetPhysics(bool enabled);
     // The projectile flash: each renderer of the shown stage tweens "_BaseColor" to hitColor in
     // 0.1 s and back. Nothing without a model.
@@ -150,6 +158,8 @@ private:
 
     // Empties the stage lists; their storage waits in _spareStageLists for the next models.
     void ForgetStages();
+    // The collider at the path pose with the current thickness.
+    void DriveCollider();
 
     std::vector<std::vector<EvolutionRenderer>> _evolutionRenderers;
     std::vector<std::vector<EvolutionRenderer>> _spareStageLists;
@@ -165,6 +175,11 @@ private:
     float _growElapsed = 0.0f;
     float _growDuration = 0.0f;
     bool _listsPrepared = false;
+    // The pose PlaceOnPath gave, and the world scale of the part's own object.
+    bool _onPath = false;
+    engine::Vector3 _pathPosition;
+    engine::Quaternion _pathRotation;
+    engine::Vector3 _pathScale = engine::Vector3::one();
 };
 
 } // namespace game

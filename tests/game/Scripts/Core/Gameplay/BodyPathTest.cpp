@@ -5,6 +5,7 @@
 
 #include "engine/math/Quaternion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -79,6 +80,35 @@ TEST_F(BodyPathTest, APartNearASampleSnapsToIt) {
     ExpectAt(body[1], {0, 0, 1.0f});
     MoveHead({0, 0, 2.0f}, 0.0f); // target 1.7: more than a fifth of the way from 1.33 to 2
     ExpectAt(body[1], {0, 0, 1.7f});
+}
+
+// A head that slows down and speeds up leaves samples unevenly spaced: every part of a long body
+// still lies where the straight path puts it, at the older sample when it is within a fifth of
+// the way to the next one, and turned along the path.
+TEST_F(BodyPathTest, EveryPartOfALongBodyFindsItsPlaceOnAnUnevenPath) {
+    Build(12);
+    std::vector<float> sampled;
+    float z = 0.0f;
+    const struct {
+        int frames;
+        float step;
+    } legs[] = {{40, 0.05f}, {15, 0.45f}, {30, 0.02f}, {20, 0.3f}, {25, 0.11f}};
+    for (const auto& leg : legs) {
+        for (int frame = 0; frame < leg.frames; ++frame) {
+            z += leg.step;
+            sampled.push_back(z);
+            MoveHead({0, 0, z}, 0.0f);
+        }
+    }
+    float target = z - 0.3f;
+    for (std::size_t i = 1; i < body.size(); ++i, target -= 1.0f) {
+        const auto next = std::upper_bound(sampled.begin(), sampled.end(), target);
+        ASSERT_TRUE(next != sampled.begin() && next != sampled.end()) << i;
+        const float older = *(next - 1);
+        const float share = (target - older) / (*next - older);
+        ExpectAt(body[i], {0, 0, share < SnakeBodyMovement::SNAP_SHARE ? older : target});
+        EXPECT_NEAR(body[i]->transform()->eulerAngles().y, 0.0f, 0.01f) << i;
+    }
 }
 
 TEST_F(BodyPathTest, ThePathIsPrunedToTheBodyLengthPlusTheSpare) {
