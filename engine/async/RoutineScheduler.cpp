@@ -26,9 +26,103 @@ public:
     bool running = false;
     bool stopped = false;
     bool dead = false;
+    // The owner's routines in start order (see OwnerIndex); linked from the start until the end.
+    RoutineState* previousOfOwner = nullptr;
+    RoutineState* nextOfOwner = nullptr;
 };
 
 namespace {
+
+// Every owner's routines as a list through their records, found by the owner in an open-addressed
+// table, so that stopping an owner's routines costs what that owner has, not what every owner has.
+// The table grows with the number of owners and is never shrunk: once warm, starting and ending
+// routines allocates nothing.
+class OwnerIndex {
+public:
+    void Link(RoutineState* state) {
+        if (2 * (_used + 1) > _slots.size()) Grow();
+        Entry& entry = _slots[SlotOf(state->owner)];
+        if (!entry.first) {
+            entry = Entry{state->owner, state, state};
+            ++_used;
+            return;
+        }
+        state->previousOfOwner = entry.last;
+        entry.last->nextOfOwner = state;
+        entry.last = state;
+    }
+
+    void Unlink(RoutineState* state) {
+        if (_slots.empty()) return;
+        const std::size_t slot = SlotOf(state->owner);
+        Entry& entry = _slots[slot];
+        if (entry.first != state && !state->previousOfOwner) return; // never linked
+        if (state->previousOfOwner) state->previousOfOwner->nextOfOwner = state->nextOfOwner;
+        else entry.first = state->nextOfOwner;
+        if (state->nextOfOwner) state->nextOfOwner->previousOfOwner = state->previousOfOwner;
+        else entry.last = state->previousOfOwner;
+        state->previousOfOwner = state->nextOfOwner = nullptr;
+        if (!entry.first) Vacate(slot);
+    }
+
+    // The owner's first routine in start order, or null.
+    RoutineState* First(const void* owner) const {
+        if (_slots.empty()) return nullptr;
+        return _slots[SlotOf(owner)].first;
+    }
+
+    void Clear() {
+        for (Entry& entry : _slots) entry = Entry{};
+        _used = 0;
+    }
+
+private:
+    struct Entry {
+        const void* owner = nullptr;
+        // Null marks a free slot (a null owner is a key like any other).
+        RoutineState* first = nullptr;
+        RoutineState* last = nullptr;
+    };
+
+    std::size_t Home(const void* owner) const {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(owner));
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & (_slots.size() - 1);
+    }
+
+    // The owner's slot, or the free slot where it would go.
+    std::size_t SlotOf(const void* owner) const {
+        std::size_t slot = Home(owner);
+        while (_slots[slot].first && _slots[slot].owner != owner) slot = (slot + 1) & (_slots.size() - 1);
+        return slot;
+    }
+
+    // Frees a slot and moves back the entries after it that would no longer be found past the gap.
+    void Vacate(std::size_t slot) {
+        const std::size_t mask = _slots.size() - 1;
+        _slots[slot] = Entry{};
+        --_used;
+        for (std::size_t next = (slot + 1) & mask; _slots[next].first; next = (next + 1) & mask) {
+            const std::size_t home = Home(_slots[next].owner);
+            // Movable when its home is not in the (cyclic) stretch after the gap up to it.
+            const bool homeAfterGap = slot <= next ? (home > slot && home <= next) : (home > slot || home <= next);
+            if (homeAfterGap) continue;
+            _slots[slot] = _slots[next];
+            _slots[next] = Entry{};
+            slot = next;
+        }
+    }
+
+    void Grow() {
+        std::vector<Entry> old = std::move(_slots);
+        _slots.assign(old.empty() ? 64 : old.size() * 2, Entry{});
+        for (const Entry& entry : old) {
+            if (entry.first) _slots[SlotOf(entry.owner)] = entry;
+        }
+    }
+
+    std::vector<Entry> _slots;
+    std::size_t _used = 0;
+};
 
 struct SchedulerData {
     // In start order (ids grow), so handles are found by binary search. Dead records stay until
@@ -36,6 +130,7 @@ struct SchedulerData {
     std::vector<std::unique_ptr<RoutineState>> routines;
     // Records of ended routines, taken again by the next starts.
     std::vector<std::unique_ptr<RoutineState>> spare;
+    OwnerIndex owners;
     std::uint64_t nextId = 1;
     std::size_t deadCount = 0;
     int busy = 0;
@@ -67,6 +162,7 @@ void Finish(RoutineState* state) {
     state->waiting = false;
     state->leaf = {};
     ++Data().deadCount;
+    Data().owners.Unlink(state);
     Routine doomed = std::move(state->root);
 }
 
@@ -184,6 +280,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
     RoutineState* state = owned.get();
     state->id = data.nextId++;
     state->owner = owner;
+    data.owners.Link(state);
     state->leaf = routine._handle;
     routine._handle.promise()._state = state;
     state->root = std::move(routine);
@@ -203,9 +300,12 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 void RoutineScheduler::StopAllOwnedBy(const void* owner) {
     SchedulerData& data = Data();
     ++data.busy;
-    for (std::size_t i = 0; i < data.routines.size(); ++i) {
-        RoutineState* state = data.routines[i].get();
-        if (state->owner != owner || state->stopped) continue;
+    // From the owner's first routine again after each end: a routine's frame may start or stop
+    // others when destroyed. Only stopped routines still running (on the stack) stay in the list.
+    for (;;) {
+        RoutineState* state = data.owners.First(owner);
+        while (state && state->stopped) state = state->nextOfOwner;
+        if (!state) break;
         state->stopped = true;
         if (!state->running) Finish(state);
     }
@@ -247,6 +347,7 @@ void RoutineScheduler::Reset() {
     --data.busy;
     data.routines.clear();
     data.spare.clear();
+    data.owners.Clear();
     data.deadCount = 0;
     // Whatever ran before starts from an empty pool, as a fresh run would.
     RoutineFramePool::Release();

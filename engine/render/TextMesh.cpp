@@ -15,15 +15,15 @@ std::vector<TextMesh*>& Registry() {
 
 } // namespace
 
-TextMesh::TextMesh() : _font(Font::Default()) {}
+TextMesh::TextMesh() : _font(Font::Default()) { _text.reserve(RESERVED_TEXT); }
 
 TextMesh::~TextMesh() {
     if (_registered) std::erase(Registry(), this);
 }
 
-void TextMesh::SetText(std::string text) {
+void TextMesh::SetText(std::string_view text) {
     if (text == _text) return;
-    _text = std::move(text);
+    _text.assign(text);
     _dirty = true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -20,11 +21,15 @@ enum class TextAlignment { Left, Center, Right };
 // break at '\n'. The glyph quads are remade only when the text or its layout changes.
 class TextMesh : public Component {
 public:
+    static constexpr std::size_t RESERVED_TEXT = 31;
+
     TextMesh();
     ~TextMesh() override;
 
     const std::string& text() const { return _text; }
-    void SetText(std::string text);
+    // Copies into the text kept, whose room (at least RESERVED_TEXT characters) stays: relabelling
+    // a pooled object with a label of that length allocates nothing.
+    void SetText(std::string_view text);
     float characterSize() const { return _characterSize; }
     void SetCharacterSize(float size);
     const Color& color() const { return _color; }

@@ -3,8 +3,48 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
+
+std::vector<std::vector<Sequence::Item>>& Sequence::SpareItemLists() {
+    // Never freed: sequences may still end while the process exits.
+    static auto* lists = new std::vector<std::vector<Item>>();
+    return *lists;
+}
+
+Sequence::~Sequence() {
+    if (_items.capacity() == 0) return;
+    _items.clear();
+    SpareItemLists().push_back(std::move(_items));
+}
+
+void Sequence::AddItem(Item item) {
+    if (_items.size() == _items.capacity()) {
+        // The smallest list an ended sequence left that has room for one more; a full list of
+        // this sequence goes back in its place.
+        std::vector<std::vector<Item>>& spare = SpareItemLists();
+        std::size_t best = spare.size();
+        for (std::size_t i = 0; i < spare.size(); ++i) {
+            if (spare[i].capacity() > _items.size() && (best == spare.size() || spare[i].capacity() < spare[best].capacity())) best = i;
+        }
+        if (best < spare.size()) {
+            std::vector<Item> roomier = std::move(spare[best]);
+            roomier.insert(roomier.end(), std::make_move_iterator(_items.begin()), std::make_move_iterator(_items.end()));
+            _items.clear();
+            if (_items.capacity() > 0) {
+                spare[best] = std::move(_items);
+            } else {
+                if (best + 1 != spare.size()) spare[best] = std::move(spare.back());
+                spare.pop_back();
+            }
+            _items = std::move(roomier);
+        } else if (_items.capacity() == 0) {
+            _items.reserve(MIN_ITEMS);
+        }
+    }
+    _items.push_back(std::move(item));
+}
 
 bool Sequence::CanAdd(const std::shared_ptr<Tween>* tween) const {
     if (HasStarted()) {
@@ -31,7 +71,7 @@ void Sequence::Place(float start, const std::shared_ptr<Tween>& tween) {
         Log::Warning("[Sequence] An endless tween inside a sequence plays one loop");
         tween->_loops = 1;
     }
-    _items.push_back(Item{start, tween, {}});
+    AddItem(Item{start, tween, {}});
     _lastStart = start;
     _duration = std::max(_duration, start + tween->Span());
 }
@@ -72,7 +112,7 @@ Sequence& Sequence::AppendCallback(Callback callback) { return InsertCallback(_d
 Sequence& Sequence::InsertCallback(float time, Callback callback) {
     if (!CanAdd(nullptr)) return *this;
     time = std::max(time, 0.0f);
-    _items.push_back(Item{time, nullptr, Share(std::move(callback))});
+    AddItem(Item{time, nullptr, Share(std::move(callback))});
     _lastStart = time;
     _duration = std::max(_duration, time);
     return *this;

@@ -16,6 +16,10 @@ namespace engine {
 class Sequence : public Tween {
 public:
     Sequence() = default;
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+    // Hands its (emptied) item list on to the next sequence.
+    ~Sequence() override;
 
     // Adds the tween after everything added so far.
     Sequence& Append(const std::shared_ptr<Tween>& tween);
@@ -49,8 +53,15 @@ private:
         std::shared_ptr<Tween> tween;
         SharedCallback callback;
     };
+    // Most sequences (delayed calls, short effects) never need a larger list.
+    static constexpr std::size_t MIN_ITEMS = 4;
+
     bool CanAdd(const std::shared_ptr<Tween>* tween) const;
     void Place(float start, const std::shared_ptr<Tween>& tween);
+    // Adds an item, moving to a list an ended sequence left when this one's is full.
+    void AddItem(Item item);
+    // The item lists of ended sequences, empty with their capacity kept.
+    static std::vector<std::vector<Item>>& SpareItemLists();
 
     std::vector<Item> _items;
     float _duration = 0.0f;

@@ -43,6 +43,7 @@ protected:
     static constexpr int WARM_UP_FRAMES = 900;
     static constexpr int MEASURED_FRAMES = 300;
     static constexpr float CLEARED_RADIUS = 12.0f;
+    static constexpr int CULL_INTERVAL = 45;
 
     void PlayLevel() {
         ASSERT_TRUE(engine::SceneManager::LoadScene("Bootstrap"));
@@ -86,14 +87,35 @@ protected:
     float angle = 0.0f;
 };
 
-// A frame in which a bot enters the arena, or in which models are still being made for one, is a
-// spawn and not a steady frame; every other frame (bites, deaths, eating, respawning food, effects,
-// pickups, the stick) allocates nothing.
+// A frame in which a pooled bot enters the arena for its first life, or in which models are still
+// being made for one, warms the level and is not a steady frame; every other frame (bites, deaths,
+// eating, bots coming back for another life, respawning food, effects, pickups, the stick)
+// allocates nothing.
 TEST_F(LevelFrameAllocationTest, NoSteadyFrameOfThePlayedLevelAllocates) {
     PlayLevel();
+    // Every bot that has lived in the arena.
+    std::vector<SnakeController*> lived;
+    lived.reserve(256);
+    const auto noteLives = [this, &lived] {
+        for (SnakeController* bot : arena->GetBotSnakes()) {
+            if (std::find(lived.begin(), lived.end(), bot) == lived.end()) lived.push_back(bot);
+        }
+    };
+    // Early in the warm-up the light bots die now and then, so that every pooled bot has had a
+    // life before the frames measured and the bots that come then come back.
+    std::vector<SnakeController*> light;
+    light.reserve(64);
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
         SteerAndClear();
+        if (frame < WARM_UP_FRAMES / 2 && frame % CULL_INTERVAL == 0) {
+            light.clear();
+            for (SnakeController* bot : arena->GetBotSnakes()) {
+                if (bot->GetBotType() == BotType::Light && bot->IsAlive()) light.push_back(bot);
+            }
+            for (SnakeController* bot : light) bot->ForceDie();
+        }
         Step();
+        noteLives();
     }
     ASSERT_TRUE(arena->GetLocalSnake()->IsAlive());
     ASSERT_FALSE(arena->GetBotSnakes().empty());
@@ -102,6 +124,7 @@ TEST_F(LevelFrameAllocationTest, NoSteadyFrameOfThePlayedLevelAllocates) {
     std::vector<SnakeController*> botsBefore;
     botsBefore.reserve(64);
     int steadyFrames = 0;
+    int comeBack = 0;
     for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
         SteerAndClear();
         botsBefore.assign(arena->GetBotSnakes().begin(), arena->GetBotSnakes().end());
@@ -114,14 +137,19 @@ TEST_F(LevelFrameAllocationTest, NoSteadyFrameOfThePlayedLevelAllocates) {
         }
         bool spawned = loadingBefore || engine::AssetCatalogue::PendingCount() > 0;
         for (SnakeController* bot : arena->GetBotSnakes()) {
-            spawned = spawned || std::find(botsBefore.begin(), botsBefore.end(), bot) == botsBefore.end();
+            const bool entered = std::find(botsBefore.begin(), botsBefore.end(), bot) == botsBefore.end();
+            const bool firstLife = std::find(lived.begin(), lived.end(), bot) == lived.end();
+            spawned = spawned || (entered && firstLife);
+            comeBack += entered && !firstLife ? 1 : 0;
         }
+        noteLives();
         if (spawned) continue;
         ++steadyFrames;
         if (count > 0) allocating.push_back("frame " + std::to_string(frame) + ": " + std::to_string(count));
     }
     ASSERT_EQ(CurrentStateName(), "LevelState");
     EXPECT_GT(steadyFrames, MEASURED_FRAMES / 2) << "too few steady frames to tell";
+    EXPECT_GT(comeBack, 0) << "no bot came back for another life in the frames measured";
     std::string list;
     for (const std::string& line : allocating) list += line + "\n";
     EXPECT_TRUE(allocating.empty()) << allocating.size() << " of " << steadyFrames << " steady frames allocated:\n" << list;

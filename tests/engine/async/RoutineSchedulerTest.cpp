@@ -4,6 +4,7 @@
 #include "engine/async/RoutineScheduler.h"
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -199,6 +200,106 @@ TEST_F(RoutineTest, StopAllOwnedByStopsOnlyThatOwnersRoutines) {
     journal.clear();
     StepFrame();
     EXPECT_EQ(journal, (Lines{"1.routines:b"}));
+}
+
+// Owners with their routines; the listed owners are stopped, from outside or, when `fromInside`,
+// by the first routine of the first listed owner while it runs. Only the others tick on.
+struct OwnersCase {
+    const char* what;
+    int owners;
+    int routinesPerOwner;
+    std::vector<int> stopped;
+    bool fromInside;
+};
+
+class StopOwnersTest : public RoutineTest {
+public:
+    Routine StopsOwners(std::vector<const void*> owners, std::string name) {
+        co_await NextFrame{};
+        for (const void* owner : owners) RoutineScheduler::StopAllOwnedBy(owner);
+        Note(name + " went on to its wait");
+        co_await NextFrame{};
+        Note(name + " resumed");
+    }
+};
+
+TEST_F(StopOwnersTest, StopAllOwnedByStopsExactlyTheListedOwnersRoutines) {
+    std::vector<int> everyThird;
+    for (int owner = 0; owner < 300; owner += 3) everyThird.push_back(owner);
+    const OwnersCase cases[] = {
+        {"an owner with no routines", 3, 2, {3}, false},
+        {"one of three owners", 3, 2, {1}, false},
+        {"every third of 300 owners", 300, 3, everyThird, false},
+        {"a routine stopping its own owner and another while it runs", 4, 3, {2, 0}, true},
+    };
+    for (const OwnersCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoutineScheduler::Reset();
+        std::vector<int> keys(static_cast<std::size_t>(c.owners) + 1, 0);
+        std::vector<const void*> stoppedOwners;
+        for (int index : c.stopped) stoppedOwners.push_back(&keys[static_cast<std::size_t>(index)]);
+        std::vector<std::vector<RoutineHandle>> handles(keys.size());
+        for (int j = 0; j < c.routinesPerOwner; ++j) {
+            for (int owner = 0; owner < c.owners; ++owner) {
+                const std::string name = fmt::format("o{}.{}", owner, j);
+                const bool stopper = c.fromInside && j == 1 && owner == c.stopped.front();
+                handles[static_cast<std::size_t>(owner)].push_back(
+                    RoutineScheduler::Start(stopper ? StopsOwners(stoppedOwners, name) : Ticker(name), &keys[static_cast<std::size_t>(owner)]));
+            }
+        }
+        journal.clear();
+        if (!c.fromInside) {
+            for (const void* owner : stoppedOwners) RoutineScheduler::StopAllOwnedBy(owner);
+        } else {
+            StepFrame();
+        }
+        const auto isStopped = [&c](int owner) { return std::ranges::find(c.stopped, owner) != c.stopped.end(); };
+        Lines expected;
+        if (c.fromInside) {
+            // The first frame: every routine before the stopper ticks, the stopper goes on to its
+            // wait, and of those after it only the other owners' tick.
+            expected.clear();
+            const std::int64_t frame = Time::frameCount();
+            bool passedStopper = false;
+            for (int j = 0; j < c.routinesPerOwner; ++j) {
+                for (int owner = 0; owner < c.owners; ++owner) {
+                    const bool stopper = j == 1 && owner == c.stopped.front();
+                    if (stopper) {
+                        passedStopper = true;
+                        expected.push_back(fmt::format("{}.routines:o{}.{} went on to its wait", frame, owner, j));
+                    } else if (!passedStopper || !isStopped(owner)) {
+                        expected.push_back(fmt::format("{}.routines:o{}.{}", frame, owner, j));
+                    }
+                }
+            }
+            EXPECT_EQ(journal, expected);
+        }
+        std::size_t running = 0;
+        for (int owner = 0; owner < c.owners; ++owner) {
+            for (RoutineHandle handle : handles[static_cast<std::size_t>(owner)]) {
+                EXPECT_EQ(RoutineScheduler::IsRunning(handle), !isStopped(owner)) << "owner " << owner;
+                running += isStopped(owner) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(RoutineScheduler::RunningCount(), running);
+        journal.clear();
+        StepFrame();
+        expected.clear();
+        const std::int64_t frame = Time::frameCount();
+        for (int j = 0; j < c.routinesPerOwner; ++j) {
+            for (int owner = 0; owner < c.owners; ++owner) {
+                if (!isStopped(owner)) expected.push_back(fmt::format("{}.routines:o{}.{}", frame, owner, j));
+            }
+        }
+        EXPECT_EQ(journal, expected);
+        // What is left still stops by owner, and new routines of a stopped owner run.
+        for (int owner = 0; owner < c.owners; ++owner) RoutineScheduler::StopAllOwnedBy(&keys[static_cast<std::size_t>(owner)]);
+        EXPECT_EQ(RoutineScheduler::RunningCount(), 0u);
+        const RoutineHandle again = RoutineScheduler::Start(Ticker("again"), stoppedOwners.front());
+        EXPECT_TRUE(RoutineScheduler::IsRunning(again));
+        RoutineScheduler::StopAllOwnedBy(stoppedOwners.front());
+        EXPECT_FALSE(RoutineScheduler::IsRunning(again));
+    }
 }
 
 TEST_F(RoutineTest, RoutineThatStopsItselfRunsToItsNextWaitAndEndsThere) {

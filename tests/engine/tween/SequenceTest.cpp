@@ -214,3 +214,25 @@ TEST_F(SequenceTest, RunningTweensSequencesAndSoundsAllocateNothingPerFrame) {
 }
 
 } // namespace
+
+namespace {
+
+// Delayed calls and short sequences come and go all game long (sounds, flashes, returns to a
+// pool): once as many have run as run at once, making and playing more allocates nothing.
+TEST_F(SequenceTest, DelayedCallsAndSequencesMadeAfterTheFirstOnesAllocateNothing) {
+    int calls = 0;
+    const auto playRound = [this, &calls] {
+        for (int i = 1; i <= 6; ++i) Tweens::DelayedCall(0.1f * static_cast<float>(i), [&calls] { ++calls; });
+        Tweens::MakeSequence()->Append(Linear(a, 1.0f, 0.2f)).AppendInterval(0.1f).AppendCallback([&calls] { ++calls; });
+        Step(0.1f, 8);
+    };
+    playRound();
+    ASSERT_EQ(calls, 7);
+    testsupport::AllocationCounter counter;
+    playRound();
+    playRound();
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(calls, 21);
+}
+
+} // namespace

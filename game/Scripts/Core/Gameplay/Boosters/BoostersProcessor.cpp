@@ -46,10 +46,11 @@ void BoostersProcessor::Initialize(SnakeController* snake) {
 
 void BoostersProcessor::SetState(bool state) {
     if (state || !_snakeController || _snakeController->IsAlive()) return;
-    for (const auto& [type, booster] : _activeBoosters) {
-        if (!booster->IsActive()) continue;
+    for (std::size_t index = 0; index < BOOSTER_SLOTS; ++index) {
+        BaseBooster* booster = _activeBoosters[index].booster;
+        if (!booster || !booster->IsActive()) continue;
         booster->ChangeState(false);
-        OnBoosterDeactivated.Invoke(type);
+        OnBoosterDeactivated.Invoke(BoosterTypeOf(index));
     }
 }
 
@@ -79,27 +80,28 @@ bool BoostersProcessor::IsSpeedBoosterActive() const {
 }
 
 BaseBooster* BoostersProcessor::FindBooster(BoosterType type) const {
-    const auto found = _activeBoosters.find(type);
-    return found == _activeBoosters.end() ? nullptr : found->second;
+    static_assert(BoosterSlotOf(BoosterType::Level) < BOOSTER_SLOTS, "a slot for every booster type");
+    const std::size_t index = BoosterSlotOf(type);
+    return index < BOOSTER_SLOTS ? _activeBoosters[index].booster : nullptr;
 }
 
 BaseBooster* BoostersProcessor::GetBooster(BoosterType type) {
     if (BaseBooster* made = FindBooster(type)) return made;
-    if (!_boosterFactory) return nullptr;
+    if (!_boosterFactory || BoosterSlotOf(type) >= BOOSTER_SLOTS) return nullptr;
     BaseBooster* booster = _boosterFactory->Create(type);
     if (!booster) return nullptr;
     booster->Initialize(_snakeController);
-    _deactivationTokens[type] = booster->OnBoosterDeactivated.Subscribe([this](BoosterType ended) { OnBoosterDeactivated.Invoke(ended); });
+    BoosterSlot& slot = _activeBoosters[BoosterSlotOf(type)];
+    slot.deactivationToken = booster->OnBoosterDeactivated.Subscribe([this](BoosterType ended) { OnBoosterDeactivated.Invoke(ended); });
     booster->SetOwnerRelease([this](BaseBooster* freed) { Forget(freed); });
-    _activeBoosters[type] = booster;
+    slot.booster = booster;
     return booster;
 }
 
 void BoostersProcessor::Forget(BaseBooster* booster) {
-    for (auto it = _activeBoosters.begin(); it != _activeBoosters.end(); ++it) {
-        if (it->second != booster) continue;
-        _deactivationTokens.erase(it->first);
-        _activeBoosters.erase(it);
+    for (BoosterSlot& slot : _activeBoosters) {
+        if (slot.booster != booster) continue;
+        slot = BoosterSlot{};
         return;
     }
 }
@@ -114,13 +116,13 @@ void BoostersProcessor::PlaySound(BoosterType type) {
 }
 
 void BoostersProcessor::OnDestroy() {
-    for (const auto& [type, booster] : _activeBoosters) {
-        booster->SetOwnerRelease(nullptr);
-        if (const auto token = _deactivationTokens.find(type); token != _deactivationTokens.end()) booster->OnBoosterDeactivated.Unsubscribe(token->second);
-        booster->Dispose();
+    for (BoosterSlot& slot : _activeBoosters) {
+        if (!slot.booster) continue;
+        slot.booster->SetOwnerRelease(nullptr);
+        slot.booster->OnBoosterDeactivated.Unsubscribe(slot.deactivationToken);
+        slot.booster->Dispose();
+        slot = BoosterSlot{};
     }
-    _activeBoosters.clear();
-    _deactivationTokens.clear();
     if (boosterRequestEvent && _requestToken != 0) boosterRequestEvent->Unsubscribe(_requestToken);
     _requestToken = 0;
 }

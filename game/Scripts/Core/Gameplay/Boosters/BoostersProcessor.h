@@ -12,7 +12,9 @@
 #include "engine/di/DiContainer.h"
 #include "engine/signals/Signal.h"
 
-#include <map>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace game {
@@ -87,9 +89,19 @@ private:
     void Forget(BaseBooster* booster);
     void PlaySound(BoosterType type);
 
+    // The booster made for a type and the token of its deactivation handler.
+    struct BoosterSlot {
+        BaseBooster* booster = nullptr;
+        std::uint64_t deactivationToken = 0;
+    };
+    // One slot per booster type in the order of the types (Unknown first), read by every snake
+    // every frame (the speed booster): in place, not in a tree of nodes.
+    static constexpr std::size_t BOOSTER_SLOTS = 4;
+    static constexpr std::size_t BoosterSlotOf(BoosterType type) { return static_cast<std::size_t>(static_cast<int>(type) + 1); }
+    static BoosterType BoosterTypeOf(std::size_t index) { return static_cast<BoosterType>(static_cast<int>(index) - 1); }
+
     SnakeController* _snakeController = nullptr;
-    std::map<BoosterType, BaseBooster*> _activeBoosters;
-    std::map<BoosterType, std::uint64_t> _deactivationTokens;
+    std::array<BoosterSlot, BOOSTER_SLOTS> _activeBoosters{};
     Factory* _boosterFactory = nullptr;
     IAudioPlayer* _audioPlayer = nullptr;
     BoostersCollection* _collection = nullptr;

@@ -5,6 +5,7 @@
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
 #include "game/Scripts/Core/Gameplay/Snake/SnakeController.h"
 #include "game/Scripts/Core/Shop/CategoryInstance.h"
+#include "game/Scripts/Core/Shop/ItemData.h"
 #include "game/Scripts/Core/Shop/ShopData.h"
 #include "game/Scripts/Core/Shop/SubCategory.h"
 
@@ -14,6 +15,8 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -33,6 +36,7 @@ void SnakeSpawnerConfig::Deserialize(const engine::AssetReader& reader) {
     reader.Read("fallbackBotSkins", fallbackBotSkins);
     reader.Read("middleBodyPartPoolSize", middleBodyPartPoolSize);
     reader.Read("reservedBodyModelsPerBotSkin", reservedBodyModelsPerBotSkin);
+    reader.Read("reservedHeadAndTailModelsPerBotSkin", reservedHeadAndTailModelsPerBotSkin);
     reader.Read("localSnakePoolSize", localSnakePoolSize);
     reader.Read("botSnakePoolSize", botSnakePoolSize);
     std::erase(fallbackBotSkins, nullptr);
@@ -50,11 +54,22 @@ void SnakeSpawner::Construct(engine::DiContainer* container) {
     _middleBodyPartPool.Initialize(config->middleBodyPartTemplate, config->middleBodyPartPoolSize);
     for (SnakeBodyPart* part : _middleBodyPartPool.GetAvailableObjects()) part->PrepareLists();
     WarmUpPool(_middleBodyPartPool);
-    if (config->reservedBodyModelsPerBotSkin > 0) {
-        for (SnakeSkinConfig* skin : BotSkins()) skin->ReserveSpares(SnakeSkinType::Body, config->reservedBodyModelsPerBotSkin);
+    const std::vector<SnakeSkinConfig*> botSkins = BotSkins();
+    for (SnakeSkinConfig* skin : botSkins) {
+        if (config->reservedBodyModelsPerBotSkin > 0) skin->ReserveSpares(SnakeSkinType::Body, config->reservedBodyModelsPerBotSkin);
+        if (config->reservedHeadAndTailModelsPerBotSkin > 0) {
+            skin->ReserveSpares(SnakeSkinType::Head, config->reservedHeadAndTailModelsPerBotSkin);
+            skin->ReserveSpares(SnakeSkinType::Tail, config->reservedHeadAndTailModelsPerBotSkin);
+        }
     }
     _localSnakePool.Initialize(config->localSnakeTemplate, config->localSnakePoolSize, snakeContainer, container);
     _botSnakePool.Initialize(config->botSnakeTemplate, config->botSnakePoolSize, snakeContainer, container);
+    // A pooled snake's own parts (head, tail) wake at its first spawn: their lists are made now.
+    for (PoolComponent<SnakeController>* pool : {&_localSnakePool, &_botSnakePool}) {
+        for (SnakeController* snake : pool->GetAvailableObjects()) {
+            for (SnakeBodyPart* part : snake->gameObject()->GetComponentsInChildren<SnakeBodyPart>(true)) part->PrepareLists();
+        }
+    }
     _built = true;
 }
 
@@ -73,8 +88,20 @@ std::vector<SnakeSkinConfig*> SnakeSpawner::BotSkins() const {
 SnakeSkinConfig* SnakeSpawner::RandomBotSkin() const {
     if (!config) return nullptr;
     if (config->shopData && config->skinCategory && !config->botSkinSubCategories.empty()) {
-        const std::vector<Skin*> skins = config->shopData->GetSkinsWithSubCategories(config->skinCategory, config->botSkinSubCategories);
-        if (!skins.empty()) return dynamic_cast<SnakeSkinConfig*>(skins[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(skins.size())))]);
+        // The shop's bot items are counted and the drawn one found in place: no list per spawn.
+        if (ShopData::CategoryData* category = config->shopData->GetCategoryData(config->skinCategory)) {
+            const auto isBotItem = [this](const ItemData& item) {
+                SubCategory* sub = item.GetSubCategory();
+                return sub && std::ranges::find(config->botSkinSubCategories, sub) != config->botSkinSubCategories.end();
+            };
+            const auto count = std::ranges::count_if(category->Items(), isBotItem);
+            if (count > 0) {
+                auto drawn = engine::Random::Range(0, static_cast<int>(count));
+                for (const ItemData& item : category->Items()) {
+                    if (isBotItem(item) && drawn-- == 0) return dynamic_cast<SnakeSkinConfig*>(item.ItemSkin());
+                }
+            }
+        }
     }
     if (config->fallbackBotSkins.empty()) return nullptr;
     return config->fallbackBotSkins[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(config->fallbackBotSkins.size())))];

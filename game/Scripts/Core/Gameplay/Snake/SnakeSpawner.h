@@ -44,6 +44,10 @@ public:
     // Body models each skin a bot may wear makes at load (of its template and of each variant), for
     // pooled parts that never showed a model: growing into them then makes no model.
     int reservedBodyModelsPerBotSkin = 0;
+    // Head and tail models each skin a bot may wear makes at load: a bot entering the arena in a
+    // skin whose models other bots wear then makes none. As many as there are snakes in the pools
+    // leaves no spawn making one.
+    int reservedHeadAndTailModelsPerBotSkin = 0;
     int localSnakePoolSize = 1;
     int botSnakePoolSize = 20;
 

@@ -31,10 +31,6 @@ public:
 
     // The level loop's losses in a row (none counts as 0).
     engine::IntVariable* loseCounter = nullptr;
-    // The round timer whose progress drives the fed score.
-    TimerVariable* _timerVariable = nullptr;
-    LevelStartedEvent* _levelStartedEvent = nullptr;
-
     void Inject(engine::DiContainer& container) override;
     // Stores the arena, its own grid, the round updater, the player's snake source and the
     // locations; the first feeding is due now; feeds on the round updater and spawns on the
@@ -68,6 +64,10 @@ public:
 
 private:
     void Unsubscribe();
+
+    // The round timer whose progress drives the fed score.
+    TimerVariable* _timerVariable = nullptr;
+    LevelStartedEvent* _levelStartedEvent = nullptr;
 
     AlphaSnakesProcessorConfig* _config = nullptr;
     LocationController* _locationController = nullptr;

@@ -50,8 +50,8 @@ void SnakesManager::Construct(SnakeSpawner* spawner, engine::Optional<IGetLocati
     _foodSpawner = foodSpawner.Get();
     _roundUpdater = roundUpdater.Get();
     _locationConfig = locationConfigGetter.Get() ? locationConfigGetter.Get()->GetCurrentLocation() : nullptr;
-    if (config && config->_levelEndedEvent) {
-        _endedToken = config->_levelEndedEvent->Subscribe([this](const LevelEndedEventData&) { OnLevelEnded(); });
+    if (config && config->levelEndedEvent()) {
+        _endedToken = config->levelEndedEvent()->Subscribe([this](const LevelEndedEventData&) { OnLevelEnded(); });
     }
     if (config && config->levelStartedEvent) _startedToken = config->levelStartedEvent->Subscribe([this] { _roundRunning = true; });
     if (!_locationConfig || !factory || !container) return;
@@ -137,7 +137,7 @@ void SnakesManager::ReviveSnake(SnakeController* snake) {
 void SnakesManager::Dispose() {
     for (SnakesManagerProcessor* processor : snakesManagerProcessors) processor->Dispose();
     snakesManagerProcessors.clear();
-    if (config && config->_levelEndedEvent && _endedToken != 0) config->_levelEndedEvent->Unsubscribe(_endedToken);
+    if (config && config->levelEndedEvent() && _endedToken != 0) config->levelEndedEvent()->Unsubscribe(_endedToken);
     if (config && config->levelStartedEvent && _startedToken != 0) config->levelStartedEvent->Unsubscribe(_startedToken);
     _endedToken = _startedToken = 0;
 }

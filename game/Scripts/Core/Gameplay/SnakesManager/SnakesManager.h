@@ -41,8 +41,6 @@ using SnakesManagerProcessorFactory = IAbstractFactory<SnakesManagerProcessor, S
 //    "playerInitialScore": 1, "startParts": 4}
 class SnakesManagerConfig : public engine::Asset {
 public:
-    // At the level's end every snake is switched off.
-    LevelEndedEvent* _levelEndedEvent = nullptr;
     // Marks the round as running (IsRoundRunning).
     LevelStartedEvent* levelStartedEvent = nullptr;
     // Its current value is the player's initial score (rounded half to even); playerInitialScore without it.
@@ -54,7 +52,15 @@ public:
     // Middle parts the player's snake starts with beyond head and tail.
     int startParts = 0;
 
+    LevelEndedEvent* levelEndedEvent() const { return _levelEndedEvent; }
+
     void Deserialize(const engine::AssetReader& reader) override;
+
+private:
+    friend struct SnakesManagerConfigTestAccess;
+
+    // At the level's end every snake is switched off.
+    LevelEndedEvent* _levelEndedEvent = nullptr;
 };
 
 // The snakes of a level: spawns the player's snake, answers which snake is the player's and

@@ -16,12 +16,15 @@ void SnakeSpeedAggregator::Initialize(const std::vector<SpeedCalculatorConfig*>&
     _snakeController = snakeController;
     for (SpeedCalculatorConfig* config : configs) {
         if (!config) continue;
-        SnakeSpeedCalculator* calculator = _speedCalculatorFactory ? _speedCalculatorFactory->Create(config->type) : nullptr;
+        SnakeSpeedCalculator* calculator = TakeSpare(config->type);
+        if (!calculator && _speedCalculatorFactory) calculator = _speedCalculatorFactory->Create(config->type);
         if (!calculator) continue;
         calculator->Initialize(snakeController, config);
         _speedCalculators.push_back(calculator);
     }
     _maxSpeedModifier = maxSpeedModifier;
+    // Room for the whole chain among the spares, so that the snake's death allocates nothing.
+    _spareCalculators.reserve(_spareCalculators.size() + _speedCalculators.size());
 }
 
 float SnakeSpeedAggregator::CalculateSpeedModifier(float baseSpeed) {
@@ -42,7 +45,18 @@ SnakeSpeedCalculator* SnakeSpeedAggregator::GetSpeedCalculator(SpeedCalculatorTy
 
 void SnakeSpeedAggregator::Dispose() {
     for (SnakeSpeedCalculator* calculator : _speedCalculators) calculator->Dispose();
+    _spareCalculators.insert(_spareCalculators.end(), _speedCalculators.begin(), _speedCalculators.end());
     _speedCalculators.clear();
+}
+
+SnakeSpeedCalculator* SnakeSpeedAggregator::TakeSpare(SpeedCalculatorType type) {
+    for (std::size_t i = 0; i < _spareCalculators.size(); ++i) {
+        SnakeSpeedCalculator* calculator = _spareCalculators[i];
+        if (calculator->Type() != type) continue;
+        _spareCalculators.erase(_spareCalculators.begin() + static_cast<std::ptrdiff_t>(i));
+        return calculator;
+    }
+    return nullptr;
 }
 
 } // namespace game

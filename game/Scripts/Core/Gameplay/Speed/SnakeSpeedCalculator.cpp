@@ -3,6 +3,7 @@
 namespace game {
 
 void SnakeSpeedCalculator::Initialize(SnakeController* snakeController, SpeedCalculatorConfig* config) {
+    ResetState();
     _snakeController = snakeController;
     _config = config;
     OnInitialized();

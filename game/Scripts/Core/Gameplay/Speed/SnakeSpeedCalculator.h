@@ -16,7 +16,8 @@ class SnakeSpeedCalculator {
 public:
     virtual ~SnakeSpeedCalculator() = default;
 
-    // Stores the snake and the config, then OnInitialized.
+    // Starts a life: the state of an earlier one goes (ResetState), the snake and the config are
+    // stored, then OnInitialized.
     void Initialize(SnakeController* snakeController, SpeedCalculatorConfig* config);
     // This frame's value (evaluated once per frame by the aggregator).
     virtual float CalculateSpeedModifier() = 0;
@@ -28,6 +29,9 @@ public:
     SpeedCalculatorConfig* Config() const { return _config; }
 
 protected:
+    // Back to the state a new calculator has: the aggregator gives a calculator a new life
+    // instead of making one at every spawn.
+    virtual void ResetState() {}
     virtual void OnInitialized() {}
     // The config as its own type, or null (logged once per calculator) when it is another kind.
     template <typename T>

@@ -19,6 +19,13 @@ float ScaleToSpeedCalculator::CalculateSpeedModifier() {
     return 1.0f + config->scaleToSpeedModifier * (_snakeController->GetSize() - 1.0f);
 }
 
+void NutritionToSpeedCalculator::ResetState() {
+    Dispose();
+    _lastEatenPieceTime = 0.0f;
+    _targetSpeedModifier = 1.0f;
+    _currentSpeedModifier = 1.0f;
+}
+
 void NutritionToSpeedCalculator::OnInitialized() {
     if (_snakeController) _token = _snakeController->OnCollectableProcessed.Subscribe([this](BaseCollectable*) { OnCollectableProcessed(); });
 }
@@ -45,6 +52,13 @@ float NutritionToSpeedCalculator::CalculateSpeedModifier() {
     }
     _currentSpeedModifier = _targetSpeedModifier;
     return _currentSpeedModifier;
+}
+
+void NearbyEnemySpeedCalculator::ResetState() {
+    _targetSpeedModifier = 1.0f;
+    _currentSpeedModifier = 1.0f;
+    _isEnemyInFront = false;
+    _lastRaycastTime = -1000.0f;
 }
 
 void NearbyEnemySpeedCalculator::CastRays() {

@@ -39,6 +39,7 @@ public:
     bool IsSubscribed() const { return _token != 0; }
 
 protected:
+    void ResetState() override;
     void OnInitialized() override;
 
 private:
@@ -55,6 +56,9 @@ class NearbyEnemySpeedCalculator : public SnakeSpeedCalculator {
 public:
     float CalculateSpeedModifier() override;
     bool IsEnemyInFront() const { return _isEnemyInFront; }
+
+protected:
+    void ResetState() override;
 
 private:
     void CastRays();
@@ -100,6 +104,7 @@ public:
     void SetSnakeEvolutionsController(AssistantSnakeEvolution* evolution) { _assistantSnakeEvolution = evolution; }
 
 protected:
+    void ResetState() override { _assistantSnakeEvolution = nullptr; }
     void OnInitialized() override;
 
 private:

@@ -96,6 +96,9 @@ TEST_F(SnakeControllerTest, RebuildingTheSpeedChainDisposesTheOldCalculators) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->IsSubscribed());
     const std::size_t handlers = player->OnCollectableProcessed.HandlerCount();
+    // What the first life ate speeds it up; the next life starts from nothing eaten.
+    player->OnCollectableProcessed.Invoke(nullptr);
+    ASSERT_GT(first->TargetSpeedModifier(), 1.0f);
     player->ForceDie();
     spawner->ReturnSnakeToPool(player);
     EXPECT_FALSE(first->IsSubscribed());
@@ -103,7 +106,7 @@ TEST_F(SnakeControllerTest, RebuildingTheSpeedChainDisposesTheOldCalculators) {
     ASSERT_EQ(again, player);
     auto* second = dynamic_cast<game::NutritionToSpeedCalculator*>(aggregator->GetSpeedCalculator(game::SpeedCalculatorType::NutritionToSpeed));
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    EXPECT_EQ(second->TargetSpeedModifier(), 1.0f);
     EXPECT_TRUE(second->IsSubscribed());
     EXPECT_EQ(again->OnCollectableProcessed.HandlerCount(), handlers);
 }
