@@ -1,4 +1,5 @@
 #include "game/Scripts/UI/ScreensFixture.h"
+#include "game/support/SnakeHeadTestAccess.h"
 #include "game/support/OneShotRecorder.h"
 
 #include "game/Components/AudioComponent/Core/AudioClipConfig.h"
@@ -178,7 +179,7 @@ TEST_F(LobbyWidgetsRoadTest, BoughtSpeedAndMagnetUpgradesMakeTheNextLevelsSnakeF
     ASSERT_NE(player, nullptr);
     const auto* config = engine::AssetRegistry::Load<SnakeTemplateConfig>("Gameplay/Snake/PlayerSnake");
     EXPECT_FLOAT_EQ(player->HeadMovement()->BaseSpeed(), config->headMovement.baseSpeed * speed->GetCurrentValue());
-    const float mouth = player->Head()->_headParams[0].eatingTrigger->gameObject()->GetComponent<engine::SphereCollider>()->radius();
+    const float mouth = game::SnakeHeadTestAccess::HeadParams(*player->Head())[0].eatingTrigger->gameObject()->GetComponent<engine::SphereCollider>()->radius();
     EXPECT_NEAR(mouth, config->head.eatingTriggerRadius * magnet->GetCurrentValue(), 1e-4f);
 }
 

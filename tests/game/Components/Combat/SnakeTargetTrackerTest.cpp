@@ -1,4 +1,5 @@
 #include "game/Scripts/Core/Gameplay/SnakeFixture.h"
+#include "game/support/SnakeBodyPartTestAccess.h"
 
 #include "game/Components/Combat/TrackerSupport.h"
 
@@ -23,7 +24,7 @@ class SnakeTargetTrackerTest : public snaketest::SnakeFixture {
 protected:
     // The head's hit box carries the head's damageable, as the drone's projectiles see it.
     static game::Combat::IDamageable* MakeHeadDamageable(game::SnakeController* snake) {
-        auto* damageable = snake->Head()->_collider->gameObject()->GetComponent<game::Combat::IDamageable>();
+        auto* damageable = game::SnakeBodyPartTestAccess::Collider(*snake->Head())->gameObject()->GetComponent<game::Combat::IDamageable>();
         EXPECT_NE(damageable, nullptr);
         return damageable;
     }

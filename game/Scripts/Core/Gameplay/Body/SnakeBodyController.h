@@ -63,7 +63,6 @@ public:
     engine::IntVariable* piecesCountVariable = nullptr;
     // The parts of the snake object itself, the head first and the tail last; never pooled.
     std::vector<SnakeBodyPart*> persistentBodyParts;
-    engine::Transform* _head = nullptr;
 
     void Construct(engine::Optional<ILocationGrowthSource> locationSource);
 
@@ -105,6 +104,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class SnakeTemplates;
+    engine::Transform* _head = nullptr;
     void InitializePersistentBodyParts();
     void InitializeBodyPart(SnakeBodyPart* part, bool randomPart, float delay);
     void RemoveBodyParts(int count);

@@ -52,15 +52,11 @@ public:
 
     engine::Transform* model = nullptr;
     engine::Transform* scaleTransform = nullptr;
-    engine::BoxCollider* _collider = nullptr;
     FxEnum eatenEffect = FxEnum::SnakePartEaten;
     FxEnum grownEffect = FxEnum::SnakeUpgradeVFX;
     // One per model slot of the part (head, body, tail, two heads).
     std::vector<SnakeSkinListener*> skinListeners;
     engine::Color hitColor = engine::Color(1.0f, 0.25f, 0.2f, 1.0f);
-    // Legs evolution (absent on parts without legs).
-    engine::GameObject* _legsEvolution = nullptr;
-    SnakeModelAnimator* _legsAnimator = nullptr;
 
     // Starts a life with `owner`: listeners of OnBeingEaten cleared, own handlers subscribed, the
     // stage noted, scales reset, every listener asked for the owner's skin (a model the skin kept
@@ -144,6 +140,12 @@ protected:
     int _currentEvolutionIndex = 0;
 
 private:
+    friend class SnakeTemplates;
+    friend struct SnakeBodyPartTestAccess;
+    engine::BoxCollider* _collider = nullptr;
+    // Legs evolution (absent on parts without legs).
+    engine::GameObject* _legsEvolution = nullptr;
+    SnakeModelAnimator* _legsAnimator = nullptr;
     void LoadSkin();
     // The skin a slot's listener is given: the shop's selected snake skin for the player's own
     // snakes, else the owner's skin.

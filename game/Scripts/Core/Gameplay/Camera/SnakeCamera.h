@@ -55,9 +55,6 @@ public:
     // Injection: the base's, then Construct with its dependencies resolved.
     void InjectDependencies(engine::DiContainer& container) override;
 
-    FollowCamera* _camera = nullptr;
-    std::vector<SnakeCameraSettings> _settings;
-    SnakeHeadMovement* _snakeHeadMovement = nullptr;
     float smoothTime = 10.0f;
     float defaultCameraDistance = 18.0f;
     CurvedValue* speedToDistanceCurveValue = nullptr;
@@ -93,6 +90,11 @@ protected:
     virtual bool ReadSpeedFactor(float& factor) const;
 
 private:
+    friend class SnakeTemplates;
+    friend struct SnakeCameraTestAccess;
+    FollowCamera* _camera = nullptr;
+    std::vector<SnakeCameraSettings> _settings;
+    SnakeHeadMovement* _snakeHeadMovement = nullptr;
     FollowCameraFraming* _framing = nullptr;
     int _currentSettingsIndex = -1;
     ILocationGrowthSource* _locationConfigGetter = nullptr;

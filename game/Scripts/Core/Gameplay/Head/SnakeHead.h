@@ -63,7 +63,6 @@ public:
     SnakeEvent<> OnHitWithProjectileEvent;
     SnakeEvent<BaseCollectable*> OnEatFood;
 
-    std::vector<SnakeHeadParams> _headParams;
     SnakeHeadCrownController* crownController = nullptr;
     engine::Transform* headModelContainer = nullptr;
     std::vector<engine::Transform*> raycastOrigins;
@@ -108,6 +107,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class SnakeTemplates;
+    friend struct SnakeHeadTestAccess;
+    std::vector<SnakeHeadParams> _headParams;
     struct Flight {
         engine::Ref<BaseCollectable> item;
         engine::Vector3 start;

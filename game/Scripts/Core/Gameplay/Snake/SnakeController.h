@@ -93,8 +93,6 @@ public:
     SnakeEvent<int> OnSnakeBodyPartAdded;
 
     Settings settings;
-    SnakeHead* _snakeHead = nullptr;
-    engine::Transform* _head = nullptr;
     engine::IntVariable* killCountVariable = nullptr;
     // Linked only in the player's template.
     AssetDeathEvent* playerDeathEvent = nullptr;
@@ -135,6 +133,8 @@ public:
     bool Supports(CollectableType type) const;
 
     SnakeHead* Head() const { return _snakeHead; }
+    // The moving head object the body follows.
+    engine::Transform* HeadTransform() const { return _head; }
     SnakeSkinConfig* SkinConfig() const { return _snakeSkinConfig; }
     PlayerType GetPlayerType() const { return _playerType; }
     BotType GetBotType() const { return _botType; }
@@ -182,6 +182,9 @@ protected:
 
 private:
     friend struct SnakeControllerTestAccess;
+    friend class SnakeTemplates;
+    SnakeHead* _snakeHead = nullptr;
+    engine::Transform* _head = nullptr;
 
     // Food shed for a bitten-off part, and the row used for it.
     void OnBodyPartEaten(SnakeBodyPart* part);

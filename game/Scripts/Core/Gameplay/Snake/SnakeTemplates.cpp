@@ -83,8 +83,10 @@ const T* LoadOptional(const char* path) {
     return engine::AssetRegistry::Exists(path) ? engine::AssetRegistry::Load<T>(path) : nullptr;
 }
 
+} // namespace
+
 // The label: a root above the head whose world rotation the label fixes, and the two texts on it.
-void BuildLabel(engine::GameObject* root, engine::GameObject* headObject) {
+void SnakeTemplates::BuildLabel(engine::GameObject* root, engine::GameObject* headObject) {
     const SnakeLabelConfig* config = LoadOptional<SnakeLabelConfig>(SnakeTemplates::LabelConfigPath);
     auto* label = root->AddComponent<SnakeUI>();
     const float height = config ? config->height : 2.2f;
@@ -123,7 +125,7 @@ void BuildLabel(engine::GameObject* root, engine::GameObject* headObject) {
 
 // A follow camera on the snake, looking at its head; with the snake camera, the distance steps.
 // The plain follow camera shows the lobby's snake, framed closer than a round's.
-void BuildCameraRig(engine::GameObject* root, engine::GameObject* headObject, SnakeHeadMovement* movement, SnakeTemplates::CameraRig rig) {
+void SnakeTemplates::BuildCameraRig(engine::GameObject* root, engine::GameObject* headObject, SnakeHeadMovement* movement, CameraRig rig) {
     if (rig == SnakeTemplates::CameraRig::None) return;
     const SnakeCameraConfig* config = rig == SnakeTemplates::CameraRig::Follow ? LoadOptional<SnakeCameraConfig>(SnakeTemplates::LobbyCameraConfigPath) : nullptr;
     if (!config) config = LoadOptional<SnakeCameraConfig>(SnakeTemplates::CameraConfigPath);
@@ -145,7 +147,7 @@ void BuildCameraRig(engine::GameObject* root, engine::GameObject* headObject, Sn
 
 // A model holder under `parent` whose skin listener loads the model of `slot`; the generated
 // models are one unit long and wide, so the holder's "Fit" child scales them to `size`.
-SnakeSkinListener* AddSkinSlot(engine::GameObject* parent, const char* name, SnakeSkinType slot, const engine::Vector3& size) {
+SnakeSkinListener* SnakeTemplates::AddSkinSlot(engine::GameObject* parent, const char* name, SnakeSkinType slot, const engine::Vector3& size) {
     engine::GameObject* model = MakeChild(name, parent, {}, SnakeLayers::SNAKE_BODY);
     engine::GameObject* fit = MakeChild("Fit", model, {}, SnakeLayers::SNAKE_BODY);
     fit->transform()->SetLocalScale(size);
@@ -162,7 +164,7 @@ SnakeSkinListener* AddSkinSlot(engine::GameObject* parent, const char* name, Sna
 // sides, splayed outwards so that they stand out beside the body as the camera looks down on it.
 // A part's centre lies on the ground: the legs start above it and their feet rest on it. The
 // animator swings each pivot forwards and back.
-void BuildLegs(engine::GameObject* scale, SnakeBodyPart* part, const engine::Vector3& size, const engine::Color& colour) {
+void SnakeTemplates::BuildLegs(engine::GameObject* scale, SnakeBodyPart* part, const engine::Vector3& size, const engine::Color& colour) {
     // Lying out almost flat and reaching well past the body's width, as a lizard's legs do.
     constexpr float SPLAY_DEGREES = 80.0f;
     constexpr float LEG_LENGTH = 0.85f;
@@ -191,7 +193,8 @@ void BuildLegs(engine::GameObject* scale, SnakeBodyPart* part, const engine::Vec
 
 // The double head of the two-heads evolution, head variant 1: two smaller heads side by side, each
 // a mouth with its own model slot, and triggers of its own. Hidden until the evolution enables it.
-SnakeHeadParams BuildTwoHeads(SnakeHead* head, engine::GameObject* scale, const engine::Vector3& size, const SnakeHeadTemplateSettings& settings) {
+SnakeHeadParams SnakeTemplates::BuildTwoHeads(SnakeHead* head, engine::GameObject* scale, const engine::Vector3& size,
+                                              const SnakeHeadTemplateSettings& settings) {
     SnakeHeadParams variant;
     variant.eatingTrigger = MakeTrigger("TwoHeadsEatTrigger", scale, settings.eatingTriggerRadius, SnakeLayers::SNAKE_MOUTH);
     variant.bodyTrigger = MakeTrigger("TwoHeadsBodyTrigger", scale, settings.bodyTriggerRadius, SnakeLayers::SNAKE_HEAD);
@@ -214,6 +217,8 @@ SnakeHeadParams BuildTwoHeads(SnakeHead* head, engine::GameObject* scale, const 
     variant.Disable();
     return variant;
 }
+
+namespace {
 
 engine::GameObject* BuildMiddlePart(engine::Transform* parent) {
     SnakeTemplateConfig* config = LoadConfig("Gameplay/Snake/BotSnake");

@@ -5,6 +5,8 @@
 #include <memory>
 
 namespace engine {
+struct Color;
+struct Vector3;
 class GameObject;
 class Material;
 class Mesh;
@@ -15,7 +17,12 @@ namespace game {
 
 class SnakeBodyPart;
 class SnakeController;
+class SnakeHead;
+class SnakeHeadMovement;
+class SnakeSkinListener;
 class SnakeTemplateConfig;
+struct SnakeHeadParams;
+struct SnakeHeadTemplateSettings;
 
 // The snake templates, built in code from their tuning assets:
 //   "Snake/PlayerSnake", "Snake/BotSnake", "Snake/LobbySnake" (tuned by the assets
@@ -62,6 +69,15 @@ public:
     // The follow camera's framing of the lobby's snake (the round's camera when missing).
     static constexpr const char* LobbyCameraConfigPath = "Gameplay/Snake/LobbyCamera";
     static constexpr const char* LabelConfigPath = "Gameplay/Snake/SnakeLabel";
+
+private:
+    // The parts of a snake whose components' wired fields the templates fill (those components
+    // name this class their friend).
+    static void BuildLabel(engine::GameObject* root, engine::GameObject* headObject);
+    static void BuildCameraRig(engine::GameObject* root, engine::GameObject* headObject, SnakeHeadMovement* movement, CameraRig rig);
+    static SnakeSkinListener* AddSkinSlot(engine::GameObject* parent, const char* name, SnakeSkinType slot, const engine::Vector3& size);
+    static void BuildLegs(engine::GameObject* scale, SnakeBodyPart* part, const engine::Vector3& size, const engine::Color& colour);
+    static SnakeHeadParams BuildTwoHeads(SnakeHead* head, engine::GameObject* scale, const engine::Vector3& size, const SnakeHeadTemplateSettings& settings);
 };
 
 } // namespace game

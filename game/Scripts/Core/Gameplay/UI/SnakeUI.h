@@ -45,9 +45,6 @@ public:
 
     bool enableNutritionText = true;
     engine::Color dangerColor = engine::Color(1.0f, 0.2f, 0.15f, 1.0f);
-    engine::TextMesh* _nutritionText = nullptr;
-    engine::TextMesh* _nicknameText = nullptr;
-    engine::Transform* _uiObject = nullptr;
     float scalingDuration = 0.2f;
     engine::TweenAnimationComponent* scalingAnimation = nullptr;
 
@@ -69,6 +66,11 @@ protected:
     void Update() override;
 
 private:
+    friend class SnakeTemplates;
+    friend struct SnakeUITestAccess;
+    engine::TextMesh* _nutritionText = nullptr;
+    engine::TextMesh* _nicknameText = nullptr;
+    engine::Transform* _uiObject = nullptr;
     float _lastScaleTime = 0.0f;
     engine::Ref<engine::Camera> _cachedCamera;
 };

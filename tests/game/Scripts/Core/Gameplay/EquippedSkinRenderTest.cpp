@@ -1,4 +1,5 @@
 #include "game/support/DrawnGameFixture.h"
+#include "game/support/SnakeUITestAccess.h"
 #include "game/support/LevelRoadSteps.h"
 #include "game/support/ShopManageButtonTestAccess.h"
 
@@ -90,7 +91,7 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return testsupport::LevelRoadSteps::ModelsShown(*player); }, 200)) << "the player's models never arrived";
         ASSERT_TRUE(WaitForTheLoadingScreen());
         // The label's white text lies over the body; the skin is what is looked at here.
-        player->GetSnakeUI()->_uiObject->gameObject()->SetActive(false);
+        game::SnakeUITestAccess::UiObject(*player->GetSnakeUI())->gameObject()->SetActive(false);
         Step(2);
     }
 

@@ -1,4 +1,7 @@
 #include "game/support/DrawnGameFixture.h"
+#include "game/support/SnakeUITestAccess.h"
+#include "game/support/SnakeHeadTestAccess.h"
+#include "game/support/SnakeBodyPartTestAccess.h"
 #include "game/support/LevelRoadSteps.h"
 
 #include "game/Components/GameLoop/TimerGameLoop.h"
@@ -98,7 +101,7 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return testsupport::LevelRoadSteps::ModelsShown(*player); }, 200)) << "the player's models never arrived";
         ASSERT_TRUE(WaitForTheLoadingScreen());
         // The label's white text lies over the head; the evolutions are what is looked at here.
-        player->GetSnakeUI()->_uiObject->gameObject()->SetActive(false);
+        game::SnakeUITestAccess::UiObject(*player->GetSnakeUI())->gameObject()->SetActive(false);
         evolutions = player->gameObject()->GetComponent<SnakeEvolutionsController>();
         ASSERT_NE(evolutions, nullptr);
         Step(2);
@@ -145,8 +148,8 @@ TEST_F(EvolutionLooksRenderTest, EveryEvolutionBoughtInTheCarouselIsDrawnOnThePl
         SnakeHead* head = player->Head();
         ASSERT_NE(head, nullptr);
         EXPECT_EQ(head->CurrentHeadIndex(), 1);
-        ASSERT_GE(head->_headParams.size(), 2u);
-        EXPECT_FALSE(head->_headParams[0].rootObject->activeInHierarchy()) << "the single head is hidden";
+        ASSERT_GE(game::SnakeHeadTestAccess::HeadParams(*head).size(), 2u);
+        EXPECT_FALSE(game::SnakeHeadTestAccess::HeadParams(*head)[0].rootObject->activeInHierarchy()) << "the single head is hidden";
         const std::vector<EvolutionRenderer>& shown = head->EvolutionRenderers().at(0);
         ASSERT_EQ(shown.size(), 3u) << "the head, and the two heads' models";
         float left = 0.0f;
@@ -166,9 +169,9 @@ TEST_F(EvolutionLooksRenderTest, EveryEvolutionBoughtInTheCarouselIsDrawnOnThePl
         int withLegs = 0;
         int drawnFeet = 0;
         for (const SnakeBodyPart* part : player->BodyParts()) {
-            if (!part->_legsEvolution || !part->_legsEvolution->activeInHierarchy()) continue;
+            if (!game::SnakeBodyPartTestAccess::LegsEvolution(*part) || !game::SnakeBodyPartTestAccess::LegsEvolution(*part)->activeInHierarchy()) continue;
             ++withLegs;
-            for (const engine::MeshRenderer* piece : part->_legsEvolution->GetComponentsInChildren<engine::MeshRenderer>(false)) {
+            for (const engine::MeshRenderer* piece : game::SnakeBodyPartTestAccess::LegsEvolution(*part)->GetComponentsInChildren<engine::MeshRenderer>(false)) {
                 if (piece->gameObject()->name() == "Foot") drawnFeet += Drawn(piece, 6) ? 1 : 0;
             }
         }

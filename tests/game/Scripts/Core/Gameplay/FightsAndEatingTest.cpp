@@ -1,4 +1,5 @@
 #include "SnakeFixture.h"
+#include "game/support/SnakeHeadTestAccess.h"
 
 #include "game/Components/Helpers/CameraHelper.h"
 #include "game/Components/Updater/IUpdater.h"
@@ -182,8 +183,8 @@ TEST_F(EatingTest, AFlightEndsAtTheMouthAndThenThePieceGoesBack) {
 TEST_F(EatingTest, AMouthInViewChompsAtMostOncePerEatDurationAndItsHeadSettlesBack) {
     Camera();
     SnakeController* bot = Spawn(PlayerType::Bot, {}, 0.0f, 1, false);
-    ASSERT_TRUE(StepUntil([&] { return bot->Head()->_headParams[0].headEntities[0].animator.Get() != nullptr; }, 30)) << "the head model's animator";
-    game::SingleHeadEntity& mouth = bot->Head()->_headParams[0].headEntities[0];
+    ASSERT_TRUE(StepUntil([&] { return game::SnakeHeadTestAccess::HeadParams(*bot->Head())[0].headEntities[0].animator.Get() != nullptr; }, 30)) << "the head model's animator";
+    game::SingleHeadEntity& mouth = game::SnakeHeadTestAccess::HeadParams(*bot->Head())[0].headEntities[0];
     game::SnakeModelAnimator* animator = mouth.animator.Get();
     EXPECT_FALSE(animator->enabled()) << "the animator waits for a bite in view";
     const auto bite = [&] {

@@ -1,4 +1,5 @@
 #include "SnakeFixture.h"
+#include "game/support/SnakeUITestAccess.h"
 
 #include "game/Scripts/Core/Gameplay/UI/SnakeUI.h"
 
@@ -34,7 +35,7 @@ TEST_P(LevelTextTest, ShowsTheTotalScoreRoundedWithHalvesAwayFromZero) {
     game::SnakeUI* label = snake->GetSnakeUI();
     ASSERT_NE(label, nullptr);
     label->OnNutritionChanged(Total(GetParam().total));
-    EXPECT_EQ(label->_nutritionText->text(), GetParam().text);
+    EXPECT_EQ(game::SnakeUITestAccess::NutritionText(*label)->text(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, LevelTextTest,
@@ -43,13 +44,13 @@ INSTANTIATE_TEST_SUITE_P(Scores, LevelTextTest,
 
 TEST_F(SnakeLabelTest, TheSnakesOwnGrowthWritesTheLevelAndItsNicknameIsShown) {
     SnakeController* snake = Spawn(PlayerType::Bot, {}, 0.0f, 5);
-    EXPECT_EQ(snake->GetSnakeUI()->_nicknameText->text(), "Bot");
+    EXPECT_EQ(game::SnakeUITestAccess::NicknameText(*snake->GetSnakeUI())->text(), "Bot");
     snake->Feed(7.0f, true);
-    EXPECT_EQ(snake->GetSnakeUI()->_nutritionText->text(), "Lv" + std::to_string(static_cast<int>(std::lround(snake->GetNutritionScore(true)))));
+    EXPECT_EQ(game::SnakeUITestAccess::NutritionText(*snake->GetSnakeUI())->text(), "Lv" + std::to_string(static_cast<int>(std::lround(snake->GetNutritionScore(true)))));
     game::SnakeUI* label = snake->GetSnakeUI();
     label->enableNutritionText = false;
     label->OnNutritionChanged(Total(50.0f));
-    EXPECT_NE(label->_nutritionText->text(), "Lv50");
+    EXPECT_NE(game::SnakeUITestAccess::NutritionText(*label)->text(), "Lv50");
 }
 
 TEST_F(SnakeLabelTest, TenChangesWithinATenthOfASecondPulseOnce) {
@@ -60,7 +61,7 @@ TEST_F(SnakeLabelTest, TenChangesWithinATenthOfASecondPulseOnce) {
     float last = label->LastScaleTime();
     for (int i = 0; i < 10; ++i) {
         label->OnNutritionChanged(Total(static_cast<float>(10 + i)));
-        EXPECT_EQ(label->_nutritionText->text(), "Lv" + std::to_string(10 + i)) << "the text changes every time";
+        EXPECT_EQ(game::SnakeUITestAccess::NutritionText(*label)->text(), "Lv" + std::to_string(10 + i)) << "the text changes every time";
         if (label->LastScaleTime() != last) pulses.push_back(label->LastScaleTime());
         last = label->LastScaleTime();
         engine::Engine::Step(0.01f);
@@ -76,11 +77,11 @@ TEST_F(SnakeLabelTest, TheDangerColourTintsBothTextsAndWhiteClearsIt) {
     SnakeController* snake = Spawn(PlayerType::Bot);
     game::SnakeUI* label = snake->GetSnakeUI();
     snake->SetDangerColor(true);
-    EXPECT_EQ(label->_nutritionText->color(), label->dangerColor);
-    EXPECT_EQ(label->_nicknameText->color(), label->dangerColor);
+    EXPECT_EQ(game::SnakeUITestAccess::NutritionText(*label)->color(), label->dangerColor);
+    EXPECT_EQ(game::SnakeUITestAccess::NicknameText(*label)->color(), label->dangerColor);
     snake->SetDangerColor(false);
-    EXPECT_EQ(label->_nutritionText->color(), engine::Color(1, 1, 1, 1));
-    EXPECT_EQ(label->_nicknameText->color(), engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(game::SnakeUITestAccess::NutritionText(*label)->color(), engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(game::SnakeUITestAccess::NicknameText(*label)->color(), engine::Color(1, 1, 1, 1));
 }
 
 TEST_F(SnakeLabelTest, TheLabelKeepsItsTiltWhileTheSnakeTurnsOnceThereIsACamera) {
@@ -88,12 +89,12 @@ TEST_F(SnakeLabelTest, TheLabelKeepsItsTiltWhileTheSnakeTurnsOnceThereIsACamera)
     game::SnakeUI* label = snake->GetSnakeUI();
     Step(2);
     const engine::Quaternion expected = engine::Quaternion::Euler(game::SnakeUI::LabelEuler());
-    EXPECT_FALSE(engine::Quaternion::Angle(label->_uiObject->rotation(), expected) < 0.5f) << "no camera: nothing to face";
+    EXPECT_FALSE(engine::Quaternion::Angle(game::SnakeUITestAccess::UiObject(*label)->rotation(), expected) < 0.5f) << "no camera: nothing to face";
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);
     cameraObject->AddComponent<engine::Camera>();
     Step(30);
-    EXPECT_LT(engine::Quaternion::Angle(label->_uiObject->rotation(), expected), 0.5f);
+    EXPECT_LT(engine::Quaternion::Angle(game::SnakeUITestAccess::UiObject(*label)->rotation(), expected), 0.5f);
 }
 
 } // namespace

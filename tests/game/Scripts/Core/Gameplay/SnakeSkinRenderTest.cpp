@@ -1,4 +1,5 @@
 #include "engine/render/RenderTestSupport.h"
+#include "game/support/SnakeUITestAccess.h"
 #include "game/support/LitColour.h"
 #include "engine/support/AssetRegistryTestAccess.h"
 #include "engine/support/PrefabTestAccess.h"
@@ -111,7 +112,7 @@ TEST_F(SnakeSkinSceneRenderTest, ThePlayersSkinShowsWhereItsSnakeIsAndTheBackgro
     for (const game::SnakeBodyPart* part : player->BodyParts()) ASSERT_FALSE(part->EvolutionRenderers().empty()) << "models not loaded";
     // The label's white text lies over the body behind the head; the skin is what is looked at here.
     ASSERT_NE(player->GetSnakeUI(), nullptr);
-    player->GetSnakeUI()->_uiObject->gameObject()->SetActive(false);
+    game::SnakeUITestAccess::UiObject(*player->GetSnakeUI())->gameObject()->SetActive(false);
     engine::Engine::Step(0.016f);
     const rendertest::Screenshot shot = Capture();
     ASSERT_NE(shot.data, nullptr);

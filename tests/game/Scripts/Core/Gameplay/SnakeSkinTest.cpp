@@ -1,4 +1,5 @@
 #include "SnakeFixture.h"
+#include "game/support/SnakeBodyPartTestAccess.h"
 
 #include "game/Scripts/Core/Gameplay/Body/SnakeWaveEffectController.h"
 #include "game/Scripts/Core/Gameplay/Skins/SnakeBodyPartModel.h"
@@ -271,21 +272,21 @@ TEST_F(SkinTest, LegsKeepTheGaitDrawnTheFirstTimeTheyGoOn) {
     SnakeController* snake = SpawnWith("Moss");
     snake->BodyController()->SpawnBodyParts(1);
     SnakeBodyPart* part = snake->BodyParts()[1];
-    ASSERT_NE(part->_legsEvolution, nullptr);
-    EXPECT_FALSE(part->_legsEvolution->activeSelf());
+    ASSERT_NE(game::SnakeBodyPartTestAccess::LegsEvolution(*part), nullptr);
+    EXPECT_FALSE(game::SnakeBodyPartTestAccess::LegsEvolution(*part)->activeSelf());
     part->SetLegsEvolution(true);
-    const int gait = part->_legsAnimator->GetInteger(SnakeBodyPart::LegsTypeIdParameter);
+    const int gait = game::SnakeBodyPartTestAccess::LegsAnimator(*part)->GetInteger(SnakeBodyPart::LegsTypeIdParameter);
     EXPECT_TRUE(gait == 1 || gait == 2) << gait;
-    EXPECT_TRUE(part->_legsEvolution->activeSelf());
-    EXPECT_EQ(part->_legsAnimator->speed, 1.0f);
+    EXPECT_TRUE(game::SnakeBodyPartTestAccess::LegsEvolution(*part)->activeSelf());
+    EXPECT_EQ(game::SnakeBodyPartTestAccess::LegsAnimator(*part)->speed, 1.0f);
     part->SetLegsEvolution(false);
-    EXPECT_FALSE(part->_legsEvolution->activeSelf());
-    EXPECT_EQ(part->_legsAnimator->speed, 0.0f);
+    EXPECT_FALSE(game::SnakeBodyPartTestAccess::LegsEvolution(*part)->activeSelf());
+    EXPECT_EQ(game::SnakeBodyPartTestAccess::LegsAnimator(*part)->speed, 0.0f);
     // Whatever the random numbers do now, the part keeps its gait.
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         engine::Random::InitState(seed);
         part->SetLegsEvolution(true);
-        EXPECT_EQ(part->_legsAnimator->GetInteger(SnakeBodyPart::LegsTypeIdParameter), gait);
+        EXPECT_EQ(game::SnakeBodyPartTestAccess::LegsAnimator(*part)->GetInteger(SnakeBodyPart::LegsTypeIdParameter), gait);
     }
 }
 

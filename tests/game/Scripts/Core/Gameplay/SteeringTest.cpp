@@ -1,4 +1,5 @@
 #include "SnakeFixture.h"
+#include "game/support/SnakeBodyPartTestAccess.h"
 
 #include "game/Scripts/Core/Gameplay/Movement/AIMovingDirection.h"
 #include "game/Scripts/Core/Gameplay/Movement/JoystickMovingDirection.h"
@@ -166,7 +167,7 @@ TEST_F(SteeringTest, BounceDelaysFollowTheObstacleAndAnyContactRestartsThem) {
     engine::Physics::SyncTransforms();
     int bounces = 0;
     bot->HeadMovement()->OnBounced.Subscribe([&](const Vector3&) { ++bounces; });
-    auto collider = [](SnakeController* s) { return s->BodyParts().back()->_collider; };
+    auto collider = [](SnakeController* s) { return game::SnakeBodyPartTestAccess::Collider(*s->BodyParts().back()); };
 
     At(10.0);
     bot->HeadMovement()->OnHitSomething(wall);
@@ -194,7 +195,7 @@ TEST_F(SteeringTest, ItsOwnPartsAndNonObstaclesAreIgnored) {
     int bounces = 0;
     bot->HeadMovement()->OnBounced.Subscribe([&](const Vector3&) { ++bounces; });
     const int before = bot->PiecesCount();
-    bot->HeadMovement()->OnHitSomething(bot->BodyParts().back()->_collider);
+    bot->HeadMovement()->OnHitSomething(game::SnakeBodyPartTestAccess::Collider(*bot->BodyParts().back()));
     engine::GameObject* plain = engine::GameObject::Create("Rock");
     bot->HeadMovement()->OnHitSomething(plain->AddComponent<engine::BoxCollider>());
     EXPECT_EQ(bounces, 0);
@@ -238,7 +239,7 @@ TEST_F(SteeringTest, AHeadStillInsideAnArenaWallBouncesOnceTheDelayHasPassedWhil
         bot->HeadMovement()->Tick(0.0f);
         ASSERT_NEAR(Vector3::Dot(bot->HeadMovement()->MovingDirection(), c.heading), 1.0f, 1e-4f);
         // A cut just before touching the wall restarts the delay, so the wall's own contact bounces nothing.
-        bot->HeadMovement()->OnHitSomething(small->BodyParts().back()->_collider);
+        bot->HeadMovement()->OnHitSomething(game::SnakeBodyPartTestAccess::Collider(*small->BodyParts().back()));
         bot->HeadMovement()->OnHitSomething(c.boundTouched ? bound : plainObstacle);
         ASSERT_EQ(bounces, 0);
         At(start + c.touchAt);

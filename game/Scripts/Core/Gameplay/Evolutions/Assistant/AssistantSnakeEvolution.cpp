@@ -79,7 +79,7 @@ void AssistantSnakeEvolution::Spawn() {
     assistant->Initialize(PlayerType::AssistantEvolution, _middleBodyPartPool.get(), _config->skinConfig, 0.0f, "Player", 1,
                           ownerMovement ? ownerMovement->BaseSpeed() : -1.0f, BotType::Unknown);
     assistant->Activate();
-    if (engine::Transform* head = assistant->_head) {
+    if (engine::Transform* head = assistant->HeadTransform()) {
         const engine::Vector3& offset = _config->spawnOffset;
         object->transform()->SetPosition(object->transform()->position() + head->right() * offset.x + head->up() * offset.y + head->forward() * offset.z);
     }

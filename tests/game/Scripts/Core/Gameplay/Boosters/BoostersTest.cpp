@@ -1,4 +1,5 @@
 #include "game/Scripts/Core/Gameplay/SnakeFixture.h"
+#include "game/support/SnakeHeadTestAccess.h"
 
 #include "game/Components/AudioComponent/Core/IAudioPlayer.h"
 #include "game/Components/SimpleUpgrades/UpgradeVariable.h"
@@ -47,7 +48,7 @@ protected:
     static game::BoostersProcessor* Boosters(SnakeController* snake) { return snake->gameObject()->GetComponent<game::BoostersProcessor>(); }
 
     static float EatingRadius(SnakeController* snake) {
-        return snake->Head()->_headParams[0].eatingTrigger->gameObject()->GetComponent<engine::SphereCollider>()->radius();
+        return game::SnakeHeadTestAccess::HeadParams(*snake->Head())[0].eatingTrigger->gameObject()->GetComponent<engine::SphereCollider>()->radius();
     }
 
     static float BoosterSpeed(SnakeController* snake) {

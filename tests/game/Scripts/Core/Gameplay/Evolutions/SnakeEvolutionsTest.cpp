@@ -1,4 +1,5 @@
 #include "game/Scripts/Core/Gameplay/SnakeFixture.h"
+#include "game/support/SnakeBodyPartTestAccess.h"
 #include "game/support/OwnedPurchaseRule.h"
 
 #include "game/Components/PurchaseableEntities/IPurchaseProcessor.h"
@@ -98,7 +99,7 @@ protected:
         std::vector<int> shown;
         const auto& parts = snake->BodyParts();
         for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (parts[i]->_legsEvolution && parts[i]->_legsEvolution->activeSelf()) shown.push_back(static_cast<int>(i));
+            if (game::SnakeBodyPartTestAccess::LegsEvolution(*parts[i]) && game::SnakeBodyPartTestAccess::LegsEvolution(*parts[i])->activeSelf()) shown.push_back(static_cast<int>(i));
         }
         return shown;
     }
@@ -108,7 +109,7 @@ protected:
         std::vector<int> expected;
         const auto& parts = snake->BodyParts();
         for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (parts[i]->_legsEvolution && static_cast<int>(i) % frequency == 0) expected.push_back(static_cast<int>(i));
+            if (game::SnakeBodyPartTestAccess::LegsEvolution(*parts[i]) && static_cast<int>(i) % frequency == 0) expected.push_back(static_cast<int>(i));
         }
         return expected;
     }
@@ -190,7 +191,7 @@ TEST_F(SnakeEvolutionsTest, LegsAreLaidOutAgainAfterEveryGrowthBatch) {
     GrowTo(player, 11);
     EXPECT_EQ(LegsShown(player), (std::vector<int>{3, 6, 9}));
     for (game::SnakeBodyPart* part : player->BodyParts()) {
-        if (part->_legsEvolution && part->_legsEvolution->activeSelf()) {
+        if (game::SnakeBodyPartTestAccess::LegsEvolution(*part) && game::SnakeBodyPartTestAccess::LegsEvolution(*part)->activeSelf()) {
             EXPECT_TRUE(part->LegsTypeGenerated());
         }
     }
@@ -199,14 +200,14 @@ TEST_F(SnakeEvolutionsTest, LegsAreLaidOutAgainAfterEveryGrowthBatch) {
 TEST_F(SnakeEvolutionsTest, TwoHeadsSwitchTheHeadVariantWhichStaysWhenSwitchedOff) {
     SnakeController* player = Spawn(PlayerType::LocalPlayer);
     // The player's template carries the double head, hidden until the evolution shows it.
-    ASSERT_EQ(player->Head()->_headParams.size(), 2u);
-    engine::GameObject* doubleHead = player->Head()->_headParams[1].rootObject;
+    ASSERT_EQ(game::SnakeHeadTestAccess::HeadParams(*player->Head()).size(), 2u);
+    engine::GameObject* doubleHead = game::SnakeHeadTestAccess::HeadParams(*player->Head())[1].rootObject;
     ASSERT_NE(doubleHead, nullptr);
     EXPECT_FALSE(doubleHead->activeSelf());
     twoHeads->SetEquipped(true);
     EXPECT_EQ(player->Head()->CurrentHeadIndex(), 1);
     EXPECT_TRUE(doubleHead->activeSelf());
-    EXPECT_FALSE(player->Head()->_headParams[0].rootObject->activeSelf());
+    EXPECT_FALSE(game::SnakeHeadTestAccess::HeadParams(*player->Head())[0].rootObject->activeSelf());
     twoHeads->SetEquipped(false);
     SnakeEvolution* evolution = nullptr;
     ASSERT_TRUE(Evolutions(player)->GetEvolutionByType(SnakeEvolutionType::TwoHeads, evolution));

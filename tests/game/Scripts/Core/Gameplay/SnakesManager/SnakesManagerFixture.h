@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Scripts/Core/Gameplay/SnakeFixture.h"
+#include "game/support/SnakeUITestAccess.h"
 
 #include "game/Components/AbstractFactory/Implementations/ContainerAbstractFactory.h"
 #include "game/Components/Chunks/ChunkComponent.h"
@@ -136,7 +137,7 @@ protected:
 
     static engine::Color LabelColor(game::SnakeController* snake) {
         game::SnakeUI* ui = snake->GetSnakeUI();
-        return ui && ui->_nicknameText ? ui->_nicknameText->color() : engine::Color::white();
+        return ui && game::SnakeUITestAccess::NicknameText(*ui) ? game::SnakeUITestAccess::NicknameText(*ui)->color() : engine::Color::white();
     }
 
     ManualUpdater updater;
