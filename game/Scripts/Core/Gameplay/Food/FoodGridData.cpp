@@ -21,6 +21,18 @@ namespace {
 constexpr double RELATIVE_MARGIN = 1e-4;
 constexpr double ABSOLUTE_MARGIN = 1e-5;
 
+// Takes `slot` out of `list` in constant time, moving the list's last slot into its place;
+// `indexOf` holds every slot's index in the list (NONE when it is not in it).
+void SwapRemove(std::vector<std::uint32_t>& list, std::vector<std::uint32_t>& indexOf, std::uint32_t slot) {
+    const std::uint32_t at = indexOf[slot];
+    if (at == FoodGridData::NONE) return;
+    const std::uint32_t last = list.back();
+    list[at] = last;
+    indexOf[last] = at;
+    list.pop_back();
+    indexOf[slot] = FoodGridData::NONE;
+}
+
 } // namespace
 
 FoodGridData::~FoodGridData() { Clear(); }
@@ -222,24 +234,13 @@ void FoodGridData::ListVisible(std::uint32_t slot) {
 }
 
 void FoodGridData::UnlistVisible(std::uint32_t slot) {
-    const std::uint32_t at = _visibleAt[slot];
     _flags[slot] &= static_cast<std::uint8_t>(~VISIBLE);
-    if (at == NONE) return;
-    const std::uint32_t last = _visible.back();
-    _visible[at] = last;
-    _visibleAt[last] = at;
-    _visible.pop_back();
-    _visibleAt[slot] = NONE;
+    SwapRemove(_visible, _visibleAt, slot);
 }
 
 void FoodGridData::UnlistUnchecked(std::uint32_t slot) {
-    const std::uint32_t at = _uncheckedAt[slot];
-    if (at == NONE) return;
-    const std::uint32_t last = _unchecked.back();
-    _unchecked[at] = last;
-    _uncheckedAt[last] = at;
-    _unchecked.pop_back();
-    _uncheckedAt[slot] = NONE;
+    if (_uncheckedAt[slot] == NONE) return;
+    SwapRemove(_unchecked, _uncheckedAt, slot);
     _flags[slot] &= static_cast<std::uint8_t>(~UNCHECKED);
 }
 

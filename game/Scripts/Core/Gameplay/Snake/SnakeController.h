@@ -174,6 +174,9 @@ public:
     }
 
 protected:
+    // Wired by the templates; the assistant steers from its own head.
+    SnakeHead* _snakeHead = nullptr;
+    engine::Transform* _head = nullptr;
     virtual void InitializeMovingDirectionAndHead(float yaw, float customSpeed);
     virtual void SubscribeToEvents();
     virtual void UnsubscribeFromEvents();
@@ -183,8 +186,6 @@ protected:
 private:
     friend struct SnakeControllerTestAccess;
     friend class SnakeTemplates;
-    SnakeHead* _snakeHead = nullptr;
-    engine::Transform* _head = nullptr;
 
     // Food shed for a bitten-off part, and the row used for it.
     void OnBodyPartEaten(SnakeBodyPart* part);
