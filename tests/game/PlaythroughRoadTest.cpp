@@ -156,16 +156,24 @@ protected:
         return result;
     }
 
-    // Steers the player until the round runs out; what the round earned, read when the bonus-time
-    // offer opens, after which the offer is closed with its close button.
-    Earned SurviveTheRound(SnakeController& player) {
+    // Holds the stick to one side until the round runs out and the bonus-time offer takes input;
+    // the offer, or null when it never came.
+    BonusTimePopup* SteerUntilTheBonusOffer() {
         engine::InputDevice* stick = engine::InputSystem::AddDevice("Joystick");
         engine::InputSystem::QueueDeltaStateEvent(*stick->GetControl("stick"), engine::InputValue::FromVector2({1.0f, 0.0f}));
         BonusTimePopup* bonus = nullptr;
-        EXPECT_TRUE(StepUntil([&] {
+        const bool opened = StepUntil([&] {
             bonus = FindRoot<BonusTimePopup>();
             return bonus && bonus->isOpen() && bonus->canvasGroup()->interactable();
-        }, 1500)) << "the round runs out";
+        }, 1500);
+        EXPECT_TRUE(opened) << "the round runs out";
+        return opened ? bonus : nullptr;
+    }
+
+    // Steers the player until the round runs out; what the round earned, read when the bonus-time
+    // offer opens, after which the offer is closed with its close button.
+    Earned SurviveTheRound(SnakeController& player) {
+        BonusTimePopup* bonus = SteerUntilTheBonusOffer();
         const Earned earned = EarnedBy(player);
         if (bonus) ClickOn(bonus->closeButton.Get());
         return earned;
@@ -520,13 +528,8 @@ TEST_F(PlaythroughRoadTest, EnterAndRepeatedPlayPressesUnderEveryPopUpReachNothi
     int pointsBefore = 0;
     player = PlayNotingTheWallet(coinsBefore, pointsBefore);
     ASSERT_NE(player, nullptr);
-    engine::InputDevice* stick = engine::InputSystem::AddDevice("Joystick");
-    engine::InputSystem::QueueDeltaStateEvent(*stick->GetControl("stick"), engine::InputValue::FromVector2({1.0f, 0.0f}));
-    BonusTimePopup* bonus = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        bonus = FindRoot<BonusTimePopup>();
-        return bonus && bonus->isOpen() && bonus->canvasGroup()->interactable();
-    }, 1500)) << "the round runs out";
+    BonusTimePopup* bonus = SteerUntilTheBonusOffer();
+    ASSERT_NE(bonus, nullptr);
     const Earned earned = EarnedBy(*player);
     EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), bonus->buyButton->gameObject()) << "the keyboard starts on the offer";
     int offerCloses = 0;
