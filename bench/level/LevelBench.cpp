@@ -91,6 +91,15 @@ FixedStepMirror g_physics;
     return g_physics.Advance(engine::Time::deltaTime());
 }
 
+// The measured loop's frames go through here, so that an instruction counter can be told to count
+// only them: valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*ProfiledFrame*'
+// (the barrier keeps the call from becoming a jump, which the counter would not see return).
+[[gnu::noinline]] bool ProfiledFrame() {
+    const bool stepped = MeasuredFrame();
+    asm volatile("" ::: "memory");
+    return stepped;
+}
+
 template <typename Condition>
 bool StepUntil(Condition condition, int maxFrames = 3000) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -341,7 +350,7 @@ int main(int argc, char** argv) {
         {
             benchsupport::MallocCounter counter;
             const double start = ThreadSeconds();
-            stepped = MeasuredFrame();
+            stepped = ProfiledFrame();
             elapsed = (ThreadSeconds() - start) * 1e3;
             count = counter.Count();
         }
