@@ -226,4 +226,18 @@ void Transform::SetPosition(const Vector3& value) {
     LocalChanged();
 }
 
+// The position goes through the parent's kept world-to-local matrix: one level of arithmetic,
+// whatever the depth (SetPosition's last level goes through the parent's own rotation and scale,
+// so the two may differ in the last bits).
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+    if (_parent) {
+        _localPosition = _parent->WorldToLocalMatrix().MultiplyPoint3x4(position);
+        _localRotation = Quaternion::Inverse(_parent->rotation()) * rotation;
+    } else {
+        _localPosition = position;
+        _localRotation = rotation;
+    }
+    LocalChanged();
+}
+
 } // namespace engine

@@ -93,6 +93,8 @@ public:
         return _worldRotation;
     }
     void SetRotation(const Quaternion& value);
+    // SetPosition and SetRotation at once, the subtree marked once.
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
     Vector3 lossyScale() const {

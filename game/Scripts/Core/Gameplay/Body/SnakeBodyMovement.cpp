@@ -3,7 +3,6 @@
 #include "game/Scripts/Core/Gameplay/Body/SnakeBodyPart.h"
 
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 
 #include <algorithm>
@@ -41,16 +40,15 @@ void SnakeBodyMovement::Initialize(engine::Transform* head, PlayerType playerTyp
 
 float SnakeBodyMovement::YawOf(const engine::Transform& transform) { return NormalizeYaw(transform.eulerAngles().y); }
 
-float SnakeBodyMovement::BlendYaw(float yawA, float yawB, float t) {
-    // The normalised blend of two turns about one axis, worked out on the angles: from a, the
-    // blend of the half-angle turns (the shorter way round) points at atan2(t sin h, 1 - t + t cos h)
-    // for the half difference h, and the whole turn is twice that.
-    float difference = std::fmod(yawB - yawA, 360.0f);
-    if (difference > 180.0f) difference -= 360.0f;
-    else if (difference < -180.0f) difference += 360.0f;
-    const float half = difference * 0.5f * engine::Mathf::DEG_TO_RAD;
-    const float turn = 2.0f * std::atan2(t * std::sin(half), 1.0f - t + t * std::cos(half));
-    return NormalizeYaw(yawA + turn * engine::Mathf::RAD_TO_DEG);
+engine::Quaternion SnakeBodyMovement::BlendTurns(const engine::Quaternion& a, const engine::Quaternion& b, float t) {
+    // Both turn about the vertical axis, so only y and w are not zero; b and -b are the same turn,
+    // and the one nearer a is the shorter way round.
+    const float sign = a.y * b.y + a.w * b.w < 0.0f ? -1.0f : 1.0f;
+    const float y = a.y + (b.y * sign - a.y) * t;
+    const float w = a.w + (b.w * sign - a.w) * t;
+    const float length = std::sqrt(y * y + w * w);
+    if (length < MOVE_EPSILON) return a;
+    return {0.0f, y / length, 0.0f, w / length};
 }
 
 void SnakeBodyMovement::Move(const std::vector<SnakeBodyPart*>& parts, float) {
@@ -65,7 +63,7 @@ void SnakeBodyMovement::Move(const std::vector<SnakeBodyPart*>& parts, float) {
     std::size_t pair = SampleCount() >= 2 ? SampleCount() - 2 : 0;
     for (std::size_t i = 1; i < count; ++i) {
         const Placement place = PlacePart(i, i >= 2 ? parts[i - 1] : nullptr, _movedDistance + offset, pair);
-        parts[i]->PlaceOnPath({place.x, 0.0f, place.z}, engine::Quaternion::AngleAxis(place.yaw, engine::Vector3::up()));
+        parts[i]->PlaceOnPath({place.x, 0.0f, place.z}, place.rotation);
         offset -= _lengths[i] * _spacingPercentage;
     }
 }
@@ -77,7 +75,8 @@ void SnakeBodyMovement::StoreHeadMovementData() {
     if (step <= MOVE_EPSILON && SampleCount() > 0) return;
     _movedDistance += step;
     _prevHeadPosition = position;
-    _samples.push_back({{position.x, position.z}, YawOf(*_head), _movedDistance});
+    const float yaw = YawOf(*_head);
+    _samples.push_back({{position.x, position.z}, yaw, _movedDistance, engine::Quaternion::AngleAxis(yaw, engine::Vector3::up())});
 }
 
 void SnakeBodyMovement::CleanHeadMovementData(std::size_t partCount) {
@@ -136,13 +135,13 @@ SnakeBodyMovement::Placement SnakeBodyMovement::PlacePart(std::size_t index, con
     pair = a;
     const SnakeBodyPartWorldData& sa = _samples[_start + a];
     const SnakeBodyPartWorldData& sb = _samples[_start + a + 1];
-    Placement place{sa.position.x, sa.position.y, sa.yaw};
+    Placement place{sa.position.x, sa.position.y, sa.rotation};
     if (sb.movedDistance != sa.movedDistance) {
         float t = (targetDistance - sa.movedDistance) / (sb.movedDistance - sa.movedDistance);
         if (t > 1.0f) t = 1.0f;
         if (t >= SNAP_SHARE) {
             const engine::Vector2 position = sa.position + (sb.position - sa.position) * t;
-            place = {position.x, position.y, BlendYaw(sa.yaw, sb.yaw, t)};
+            place = {position.x, position.y, BlendTurns(sa.rotation, sb.rotation, t)};
         }
     }
     return place;
@@ -152,9 +151,10 @@ SnakeBodyMovement::Placement SnakeBodyMovement::MakeUpSample(std::size_t index, 
     const engine::Transform* reference = ahead ? ahead->transform() : _head;
     const float back = _lengths[index] * _spacingPercentage;
     const engine::Vector3 position = reference->position() - reference->forward() * back;
-    const SnakeBodyPartWorldData sample{{position.x, position.z}, YawOf(*reference), targetDistance - back};
+    const float yaw = YawOf(*reference);
+    const SnakeBodyPartWorldData sample{{position.x, position.z}, yaw, targetDistance - back, engine::Quaternion::AngleAxis(yaw, engine::Vector3::up())};
     PushFront(sample);
-    return {sample.position.x, sample.position.y, sample.yaw};
+    return {sample.position.x, sample.position.y, sample.rotation};
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Core/Gameplay/Snake/PlayerType.h"
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 #include <vector>
@@ -14,11 +15,14 @@ namespace game {
 
 class SnakeBodyPart;
 
-// One sample of the head's path: its ground position, its yaw and how far it had travelled.
+// One sample of the head's path: its ground position, its yaw (also kept as the turn about the
+// vertical axis, so that the parts between samples blend turns without trigonometry) and how far
+// it had travelled.
 struct SnakeBodyPartWorldData {
     engine::Vector2 position;
     float yaw = 0.0f;
     float movedDistance = 0.0f;
+    engine::Quaternion rotation;
 };
 
 // Records the path of a snake's head and lays the body parts along it, so that each part passes
@@ -44,9 +48,8 @@ public:
     const SnakeBodyPartWorldData& Sample(std::size_t index) const { return _samples[_start + index]; }
     float MovedDistance() const { return _movedDistance; }
 
-    // The yaw, in [0, 360), of the normalised linear blend at t of two rotations about the
-    // vertical axis (the shorter way round).
-    static float BlendYaw(float yawA, float yawB, float t);
+    // The normalised linear blend at t of two turns about the vertical axis, the shorter way round.
+    static engine::Quaternion BlendTurns(const engine::Quaternion& a, const engine::Quaternion& b, float t);
     // The rotation's angle about the vertical axis in [0, 360).
     static float YawOf(const engine::Transform& transform);
 
@@ -55,7 +58,7 @@ private:
     struct Placement {
         float x = 0.0f;
         float z = 0.0f;
-        float yaw = 0.0f;
+        engine::Quaternion rotation;
     };
 
     void StoreHeadMovementData();

@@ -331,13 +331,10 @@ void SnakeBodyPart::StartPathPose() {
 }
 
 void SnakeBodyPart::PlaceOnPath(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    engine::Transform* own = transform();
-    own->SetPosition(position);
-    own->SetRotation(rotation);
+    transform()->SetPositionAndRotation(position, rotation);
     if (!_onPath) return;
-    // The pose the transform now holds, to the last bit, so the collider is where it always was.
-    _pathPosition = own->position();
-    _pathRotation = own->rotation();
+    _pathPosition = position;
+    _pathRotation = rotation;
     DriveCollider();
 }
 

@@ -134,10 +134,13 @@ class YawBlendTest : public ::testing::TestWithParam<YawCase> {};
 
 TEST_P(YawBlendTest, BlendsTheShorterWayRound) {
     const YawCase& c = GetParam();
-    const float yaw = SnakeBodyMovement::BlendYaw(c.a, c.b, c.t);
-    EXPECT_GE(yaw, 0.0f);
-    EXPECT_LT(yaw, 360.0f);
-    const float difference = std::fmod(yaw - c.expected + 540.0f, 360.0f) - 180.0f;
+    const auto turn = [](float yaw) { return engine::Quaternion::AngleAxis(yaw, Vector3::up()); };
+    const engine::Quaternion blend = SnakeBodyMovement::BlendTurns(turn(c.a), turn(c.b), c.t);
+    EXPECT_NEAR(blend.x * blend.x + blend.y * blend.y + blend.z * blend.z + blend.w * blend.w, 1.0f, 1e-5f) << "a rotation";
+    const Vector3 forward = blend * Vector3::forward();
+    EXPECT_NEAR(forward.y, 0.0f, 1e-6f) << "about the vertical axis only";
+    const float yaw = blend.EulerAngles().y;
+    const float difference = std::fmod(yaw - c.expected + 720.0f + 180.0f, 360.0f) - 180.0f;
     EXPECT_NEAR(difference, 0.0f, 0.05f) << yaw;
 }
 
