@@ -3,6 +3,7 @@
 #include "engine/async/Routine.h"
 #include "engine/async/RoutineHandle.h"
 #include "engine/core/Object.h"
+#include "engine/core/UpdateList.h"
 
 #include <string>
 
@@ -62,8 +63,10 @@ protected:
     virtual void OnEnable() {}
     // Before the first Update; every object of its scene has woken.
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A type without frame work of its own keeps these: the world stops calling one once it has
+    // run, so an override never calls them.
+    virtual void Update() { _updateIsEmpty = true; }
+    virtual void LateUpdate() { _lateUpdateIsEmpty = true; }
     // The component is still reachable from its object.
     virtual void OnDisable() {}
     // Last call, awoken or not (never assume Awake ran): the object is still reachable; freed after.
@@ -85,9 +88,12 @@ private:
     bool _started = false;
     bool _onEnableCalled = false;
     bool _destroyed = false;
-    bool _inUpdateList = false;
-    // Where the world keeps this component in its update list, while it is there.
-    std::size_t _updateIndex = 0;
+    // Where the world keeps this component in its Update and LateUpdate lists, while it is there.
+    UpdateSlot _updateSlot;
+    UpdateSlot _lateUpdateSlot;
+    // The base Update or LateUpdate ran: the type has no such work, and leaves that list.
+    bool _updateIsEmpty = false;
+    bool _lateUpdateIsEmpty = false;
     // Where the world keeps this component in its start queue, while it waits there.
     static constexpr std::size_t NOT_QUEUED = static_cast<std::size_t>(-1);
     std::size_t _startSlot = NOT_QUEUED;

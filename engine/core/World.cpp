@@ -56,9 +56,8 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> object) {
 
 void World::OnComponentAttached(Component* component) {
     if (component->WantsUpdate()) {
-        component->_updateIndex = _updatables.size();
-        _updatables.push_back(component);
-        component->_inUpdateList = true;
+        _updates.Add(component);
+        _lateUpdates.Add(component);
     }
     GameObject* object = component->_gameObject;
     if (object->_awaitingWake || !object->activeInHierarchy()) return;
@@ -181,18 +180,19 @@ void World::RunUpdate() {
         component->_started = true;
         RunHook(component, "Start", &Component::Start);
     }
-    const std::size_t count = _updatables.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _updatables[i];
-        if (component && component->_started && component->_onEnableCalled && !component->_destroyed) RunHook(component, "Update", &Component::Update);
-    }
+    RunHookOn(_updates, "Update", &Component::Update, &Component::_updateIsEmpty);
 }
 
-void World::RunLateUpdate() {
-    const std::size_t count = _updatables.size();
+void World::RunLateUpdate() { RunHookOn(_lateUpdates, "LateUpdate", &Component::LateUpdate, &Component::_lateUpdateIsEmpty); }
+
+void World::RunHookOn(UpdateList& list, const char* hook, void (Component::*method)(), bool Component::*isEmpty) {
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _updatables[i];
-        if (component && component->_started && component->_onEnableCalled && !component->_destroyed) RunHook(component, "LateUpdate", &Component::LateUpdate);
+        Component* component = list[i];
+        if (!component || !component->_started || !component->_onEnableCalled || component->_destroyed) continue;
+        RunHook(component, hook, method);
+        // A type without this hook of its own is not called again.
+        if (component->*isEmpty) list.Remove(component);
     }
 }
 
@@ -204,11 +204,8 @@ void World::DestroyComponentNow(Component* component) {
     RunHook(component, "OnDestroy", &Component::OnDestroy);
     RoutineScheduler::StopAllOwnedBy(component);
     component->_destroyed = true;
-    if (component->_inUpdateList) {
-        _updatables[component->_updateIndex] = nullptr;
-        component->_inUpdateList = false;
-        _updatablesHaveHoles = true;
-    }
+    _updates.Remove(component);
+    _lateUpdates.Remove(component);
     if (component->_startSlot != Component::NOT_QUEUED) {
         _startQueue[component->_startSlot] = nullptr;
         component->_startSlot = Component::NOT_QUEUED;
@@ -238,18 +235,6 @@ void World::CompactObjects() {
     _objectHoles = 0;
 }
 
-void World::CompactUpdatables() {
-    if (!_updatablesHaveHoles) return;
-    std::size_t next = 0;
-    for (Component* component : _updatables) {
-        if (!component) continue;
-        component->_updateIndex = next;
-        _updatables[next++] = component;
-    }
-    _updatables.resize(next);
-    _updatablesHaveHoles = false;
-}
-
 void World::FlushDestroyed() {
     while (!_componentDestroyQueue.empty() || !_destroyQueue.empty()) {
         std::vector<Ref<Component>> components;
@@ -268,7 +253,8 @@ void World::FlushDestroyed() {
         }
     }
     CompactObjects();
-    CompactUpdatables();
+    _updates.Compact();
+    _lateUpdates.Compact();
 }
 
 void World::DestroySceneObjects(const Scene* scene) {

@@ -54,6 +54,8 @@ private:
     friend class Transform;
 
     static void RunHook(Component* component, const char* hook, void (Component::*method)());
+    // Runs the hook on every started, enabled component of the list, in order.
+    static void RunHookOn(UpdateList& list, const char* hook, void (Component::*method)(), bool Component::*isEmpty);
     GameObject* Adopt(std::unique_ptr<GameObject> object);
     void OnComponentAttached(Component* component);
     void WakeTree(GameObject* object);
@@ -64,16 +66,15 @@ private:
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void WakePendingConstruction();
-    // Close the gaps that destruction leaves in the object and update lists, keeping their order.
+    // Close the gaps that destruction leaves in the object list, keeping its order.
     void CompactObjects();
-    void CompactUpdatables();
 
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Component*> _updatables;
+    UpdateList _updates{&Component::_updateSlot};
+    UpdateList _lateUpdates{&Component::_lateUpdateSlot};
     // Destroyed objects leave empty slots until the end of the flush, so that each destruction
     // costs the same however many objects there are.
     std::size_t _objectHoles = 0;
-    bool _updatablesHaveHoles = false;
     std::vector<Component*> _startQueue;
     std::vector<Component*> _starting;
     std::vector<Ref<GameObject>> _constructed;

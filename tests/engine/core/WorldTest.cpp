@@ -423,3 +423,61 @@ TEST_F(WorldTest, ResettingTheWorldEndsTheSubscriptionsOfComponentsThatNeverWoke
 }
 
 } // namespace
+
+namespace {
+
+// Components with one frame hook of their own, or both, or none.
+class UpdatesOnly : public Component {
+protected:
+    void Update() override { g_journal->push_back(name() + ".Update"); }
+};
+
+class LateUpdatesOnly : public Component {
+protected:
+    void LateUpdate() override { g_journal->push_back(name() + ".LateUpdate"); }
+};
+
+class BothHooks : public UpdatesOnly {
+protected:
+    void LateUpdate() override { g_journal->push_back(name() + ".LateUpdate"); }
+};
+
+class NoHooks : public Component {};
+
+} // namespace
+
+// A type without a hook of its own stops being called for it; those with one keep being called in
+// the order they were attached, frame after frame, through switching off and on and destruction.
+TEST_F(WorldTest, EachFrameHookRunsOnlyOnTypesThatHaveItInAttachOrder) {
+    std::vector<GameObject*> objects;
+    const auto make = [&](const char* name, auto* type) {
+        GameObject* object = GameObject::Create(name);
+        object->AddComponent<std::remove_pointer_t<decltype(type)>>();
+        objects.push_back(object);
+    };
+    make("a", static_cast<UpdatesOnly*>(nullptr));
+    make("n", static_cast<NoHooks*>(nullptr));
+    make("b", static_cast<LateUpdatesOnly*>(nullptr));
+    make("c", static_cast<BothHooks*>(nullptr));
+    make("d", static_cast<UpdatesOnly*>(nullptr));
+    make("e", static_cast<LateUpdatesOnly*>(nullptr));
+    const std::vector<std::string> everyFrame = {"a.Update", "c.Update", "d.Update", "b.LateUpdate", "c.LateUpdate", "e.LateUpdate"};
+    for (int frame = 0; frame < 3; ++frame) {
+        journal.clear();
+        Frame();
+        EXPECT_EQ(journal, everyFrame) << "frame " << frame;
+    }
+
+    objects[3]->SetActive(false); // c
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "d.Update", "b.LateUpdate", "e.LateUpdate"}));
+    objects[3]->SetActive(true);
+    GameObject::Destroy(objects[0]); // a
+    GameObject::Destroy(objects[2]); // b
+    Frame();
+    make("f", static_cast<BothHooks*>(nullptr));
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.Update", "d.Update", "f.Update", "c.LateUpdate", "e.LateUpdate", "f.LateUpdate"}));
+}
