@@ -318,6 +318,7 @@ void SnakeBodyPart::SetScale(float scale) {
     const engine::Vector3& now = scaleTransform->localScale();
     if (now.x == scale && now.y == scale && now.z == scale) return;
     scaleTransform->SetLocalScale({scale, scale, scale});
+    _scale = scale;
     if (_onPath) DriveCollider();
 }
 
@@ -385,6 +386,6 @@ engine::Vector3 SnakeBodyPart::WorldCenter() const {
 
 engine::Vector3 SnakeBodyPart::LocalCenter() const { return _collider ? _collider->center() : engine::Vector3::zero(); }
 
-float SnakeBodyPart::Scale() const { return scaleTransform ? scaleTransform->localScale().x : 1.0f; }
+float SnakeBodyPart::Scale() const { return scaleTransform ? _scale : 1.0f; }
 
 } // namespace game

@@ -182,6 +182,9 @@ private:
     engine::Vector3 _pathPosition;
     engine::Quaternion _pathRotation;
     engine::Vector3 _pathScale = engine::Vector3::one();
+    // The scale object's thickness as SetScale last gave it (the templates make it 1), read every
+    // frame without visiting the scale object.
+    float _scale = 1.0f;
 };
 
 } // namespace game
