@@ -39,7 +39,13 @@ public:
     // The nearest enabled Rigidbody on this object or a parent, or null.
     Rigidbody* attachedRigidbody() const;
     // The volume in world space, from the object's current transform (or its driven pose).
-    WorldShape BuildWorldShape() const;
+    WorldShape BuildWorldShape() const {
+        WorldShape shape;
+        MeasureInto(shape);
+        return shape;
+    }
+    // Writes that volume over `shape`.
+    void MeasureInto(WorldShape& shape) const;
     // The world-space box around the volume, from the object's current transform (or driven pose).
     Bounds bounds() const { return BuildWorldShape().bounds; }
     // The point of the volume nearest to `point` (the point itself when it is inside).
@@ -66,8 +72,9 @@ protected:
     void OnDisable() override;
     bool WantsUpdate() const override { return false; }
 
-    // Builds the volume from the object's world position, rotation and scale.
-    virtual WorldShape MakeWorldShape(const Vector3& worldCenter, const Quaternion& rotation, const Vector3& scale) const = 0;
+    // Writes the volume over `shape` from the object's world position, rotation and scale.
+    virtual void MakeWorldShape(WorldShape& shape, const Vector3& worldCenter, const Quaternion& rotation,
+                                const Vector3& scale) const = 0;
     // Tells the physics world that the volume changed.
     void ShapeChanged();
 

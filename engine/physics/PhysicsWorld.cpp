@@ -13,12 +13,6 @@
 
 namespace engine {
 
-PhysicsWorld& PhysicsWorld::Instance() {
-    // Never freed: colliders may leave the world while statics are torn down.
-    static PhysicsWorld* world = new PhysicsWorld();
-    return *world;
-}
-
 // ---- registry ----
 
 void PhysicsWorld::Register(Collider* collider) {
@@ -257,7 +251,7 @@ void PhysicsWorld::LookForBody(std::size_t i, Tracked& tracked) {
 void PhysicsWorld::Reshape(std::size_t i, Tracked& tracked) {
     const Collider* collider = _colliders[i];
     _proxies[i].trigger = collider->_isTrigger;
-    _shapes[i] = collider->BuildWorldShape();
+    collider->MeasureInto(_shapes[i]);
     _grid.Update(static_cast<std::uint32_t>(i), _shapes[i].bounds);
     tracked.shapeStale = false;
 }

@@ -31,7 +31,11 @@ class Transform;
 // objects still exist. A callback never reaches a destroyed object.
 class PhysicsWorld {
 public:
-    static PhysicsWorld& Instance();
+    static PhysicsWorld& Instance() {
+        // Never freed: colliders may leave the world while statics are torn down.
+        static PhysicsWorld* world = new PhysicsWorld();
+        return *world;
+    }
 
     // Called by colliders and bodies from OnEnable / OnDisable.
     void Register(Collider* collider);
@@ -52,6 +56,13 @@ public:
     void ShapeChanged(const Collider* collider);
     // A registered collider's transform moved: it is measured again when the world next syncs.
     void ColliderMoved(const Collider* collider);
+    // The registered, already driven collider at `registryIndex` was given a new pose.
+    void DrivenPoseChanged(std::size_t registryIndex) {
+        Tracked& tracked = _tracked[registryIndex];
+        tracked.shapeStale = true;
+        _dirty = true;
+        if (!tracked.queued) Queue(registryIndex);
+    }
 
     // Runs the fixed steps that the scaled time of this frame makes due.
     void RunFixedSteps();
