@@ -13,6 +13,7 @@
 namespace engine {
 
 class Rigidbody;
+class TriggerListener;
 
 // A volume on a GameObject that the physics world knows while the collider is enabled on an
 // active object. Triggers report contacts (TriggerListener) and solid colliders are what ray
@@ -81,6 +82,20 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    // The trigger listeners among an object's components, in component order, as they were when
+    // ComponentChanges::count() read `version`: a contact reaches them without looking at
+    // every component. More than MAX_LISTENERS, and the world looks at every component instead.
+    struct ContactListeners {
+        static constexpr std::size_t MAX_LISTENERS = 4;
+        const GameObject* object = nullptr;
+        std::uint64_t version = 0;
+        std::size_t count = 0;
+        bool overflow = false;
+        bool built = false;
+        std::uint32_t componentIndex[MAX_LISTENERS] = {};
+        TriggerListener* listener[MAX_LISTENERS] = {};
+    };
+
     // Its transform moved: the physics world measures it again at its next step or query.
     void OnWorldStale() override;
     // Hears its transform's moves while registered and not driven.
@@ -97,6 +112,9 @@ private:
     Ref<Rigidbody> _body;
     bool _listening = false;
     bool _driven = false;
+    // The listeners on its own object and on its body's object.
+    ContactListeners _ownListeners;
+    ContactListeners _bodyListeners;
     Vector3 _drivenPosition;
     Quaternion _drivenRotation;
     Vector3 _drivenScale = Vector3::one();

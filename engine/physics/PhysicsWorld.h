@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BroadPhaseGrid.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldShape.h"
@@ -14,10 +15,10 @@
 
 namespace engine {
 
-class Collider;
 class GameObject;
 class Rigidbody;
 class Transform;
+class TriggerListener;
 
 // The state behind Physics: the enabled colliders and bodies, the contacts found by the last
 // step, and the indexed shapes that queries read. Game code uses Physics; colliders and bodies
@@ -162,7 +163,12 @@ private:
     bool StillTouching(const Contact& contact) const;
     Contact* FindContact(const Contact& key);
     void Notify(Collider& self, Collider& other, Phase phase, const Contact& contact);
-    void NotifyObject(GameObject* object, Collider& other, Phase phase, const Contact& contact);
+    void NotifyObject(GameObject* object, Collider::ContactListeners& kept, Collider& other, Phase phase,
+                      const Contact& contact);
+    // Every listener among the object's components from index `first` on, found by looking at each.
+    void NotifyFrom(GameObject* object, std::size_t first, Collider& other, Phase phase, const Contact& contact);
+    static void ListContactListeners(const GameObject* object, Collider::ContactListeners& listeners);
+    static void Call(TriggerListener& listener, Collider& other, Phase phase);
     bool LayersCollide(int layerA, int layerB) const;
     bool HitsTriggers(QueryTriggerInteraction triggers) const;
     void CollectOverlaps(const Vector3& center, float radius, LayerMask layerMask, QueryTriggerInteraction triggers);
