@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -80,6 +81,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     // The first component of an object is its transform.
     raw->_transform = _transform ? _transform : dynamic_cast<Transform*>(raw);
     _components.push_back(std::move(component));
+    ++ComponentChanges::s_count;
     World::Instance().OnComponentAttached(raw);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include "engine/async/RoutineScheduler.h"
+#include "engine/core/ComponentChanges.h"
 #include "engine/di/TypeName.h"
 #include "engine/log/Log.h"
 
@@ -245,6 +246,7 @@ void World::FlushDestroyed() {
             DestroyComponentNow(component);
             auto& owned = component->_gameObject->_components;
             std::erase_if(owned, [component](const auto& entry) { return entry.get() == component; });
+            ++ComponentChanges::s_count;
         }
         std::vector<Ref<GameObject>> objects;
         objects.swap(_destroyQueue);

@@ -11,10 +11,10 @@ void BoxCollider::SetSize(const Vector3& size) {
     ShapeChanged();
 }
 
-WorldShape BoxCollider::MakeWorldShape(const Vector3& worldCenter, const Quaternion& rotation, const Vector3& scale) const {
-    const Vector3 axes[3] = {rotation * Vector3::right(), rotation * Vector3::up(), rotation * Vector3::forward()};
+void BoxCollider::MakeWorldShape(WorldShape& shape, const Vector3& worldCenter, const Quaternion& rotation,
+                                 const Vector3& scale) const {
     const Vector3 half{std::fabs(_size.x * scale.x) * 0.5f, std::fabs(_size.y * scale.y) * 0.5f, std::fabs(_size.z * scale.z) * 0.5f};
-    return WorldShape::Box(worldCenter, axes, half);
+    shape.SetBox(worldCenter, rotation, half);
 }
 
 } // namespace engine

@@ -15,7 +15,7 @@ public:
     void SetSize(const Vector3& size);
 
 protected:
-    WorldShape MakeWorldShape(const Vector3& worldCenter, const Quaternion& rotation, const Vector3& scale) const override;
+    void MakeWorldShape(WorldShape& shape, const Vector3& worldCenter, const Quaternion& rotation, const Vector3& scale) const override;
 
 private:
     Vector3 _size = Vector3::one();

@@ -12,22 +12,22 @@ void BroadPhaseGrid::SetCellSize(float size) {
         return;
     }
     _cellSize = size;
+    // A power of two (mantissa one half) whose inverse is a normal float: scaling by the inverse
+    // gives the quotient exactly.
+    int exponent = 0;
+    const bool powerOfTwo = std::frexp(size, &exponent) == 0.5f;
+    _exactInverse = powerOfTwo && exponent > -120 && exponent < 120;
+    _inverseCellSize = _exactInverse ? 1.0f / size : 0.0f;
 }
 
 // The floor by truncation, without a library call: every moved shape asks for four of them. The
 // bounds of the clamp are whole numbers, so clamping before the floor gives what clamping after it
 // would, and the clamped quotient fits an int exactly.
-int BroadPhaseGrid::CellCoordinate(float value) const {
-    const float quotient = value / _cellSize;
+int BroadPhaseGrid::FloorOf(float quotient) {
     if (std::isnan(quotient)) return 0;
     const float clamped = std::clamp(quotient, -MAX_CELL_COORDINATE, MAX_CELL_COORDINATE);
     const int truncated = static_cast<int>(clamped);
     return static_cast<float>(truncated) > clamped ? truncated - 1 : truncated;
-}
-
-BroadPhaseGrid::CellRange BroadPhaseGrid::RangeOf(const Bounds& box) const {
-    return {CellCoordinate(box.min().x - BOUNDS_PADDING), CellCoordinate(box.min().z - BOUNDS_PADDING),
-            CellCoordinate(box.max().x + BOUNDS_PADDING), CellCoordinate(box.max().z + BOUNDS_PADDING)};
 }
 
 std::uint32_t BroadPhaseGrid::Bucket(int ix, int iz) const {
@@ -77,8 +77,8 @@ void BroadPhaseGrid::Add() {
     _stamps.push_back(0u);
 }
 
-void BroadPhaseGrid::Update(std::uint32_t index, const Bounds& bounds) {
-    CellRange range = RangeOf(bounds);
+void BroadPhaseGrid::Move(std::uint32_t index, const Quotients& q) {
+    CellRange range = RangeOf(q);
     const bool oversized = range.CellCount() > MAX_CELLS_PER_SHAPE;
     if (oversized) range = CellRange{};
     const Slot& slot = _slots[index];
@@ -107,6 +107,10 @@ void BroadPhaseGrid::Place(std::uint32_t index, const CellRange& range, bool ove
     Slot& slot = _slots[index];
     slot.placed = true;
     slot.range = range;
+    slot.x0 = static_cast<float>(range.x0);
+    slot.z0 = static_cast<float>(range.z0);
+    slot.x1 = static_cast<float>(range.x1);
+    slot.z1 = static_cast<float>(range.z1);
     if (oversized) {
         slot.oversizedAt = static_cast<std::uint32_t>(_oversized.size());
         _oversized.push_back(index);

@@ -44,8 +44,14 @@ public:
     void Build(std::span<const WorldShape> shapes);
     // Adds an empty slot at the end (index size() - 1); it covers nothing until Update.
     void Add();
-    // Places the shape of slot `index` by its bounds.
-    void Update(std::uint32_t index, const Bounds& bounds);
+    // Places the shape of slot `index` by its bounds. A shape whose bounds stay within the cells it
+    // covers keeps them: four scalings and eight comparisons, no cell is worked out.
+    void Update(std::uint32_t index, const Bounds& bounds) {
+        const Quotients q = QuotientsOf(bounds);
+        const Slot& slot = _slots[index];
+        if (slot.placed && slot.oversizedAt == NONE && slot.Holds(q)) return;
+        Move(index, q);
+    }
     // Empties slot `index` and moves the last slot into it (as a swap-and-pop list does).
     void Remove(std::uint32_t index);
     std::size_t size() const { return _slots.size(); }
@@ -118,6 +124,11 @@ private:
     static constexpr float MAX_CELL_COORDINATE = 1e6f;
     static constexpr std::uint32_t NONE = 0xFFFFFFFFu;
 
+    // A box's padded edges in cell units: their floors are its cell range.
+    struct Quotients {
+        float x0, z0, x1, z1;
+    };
+
     struct CellRange {
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
         long long CellCount() const { return static_cast<long long>(x1 - x0 + 1) * (z1 - z0 + 1); }
@@ -136,14 +147,36 @@ private:
 
     struct Slot {
         CellRange range;
+        // The range's coordinates as floats (exact: they are clamped to MAX_CELL_COORDINATE).
+        float x0 = 0.0f, z0 = 0.0f, x1 = -1.0f, z1 = -1.0f;
         std::uint32_t firstEntry = NONE;
         // Position in _oversized, or NONE.
         std::uint32_t oversizedAt = NONE;
         bool placed = false;
+
+        // True when the quotients' floors are this range. A quotient in [c, c + 1) with c within
+        // the clamp has floor c whatever the clamp does, so this never keeps cells it should leave.
+        bool Holds(const Quotients& q) const {
+            return q.x0 >= x0 && q.x0 < x0 + 1.0f && q.z0 >= z0 && q.z0 < z0 + 1.0f && q.x1 >= x1 && q.x1 < x1 + 1.0f &&
+                   q.z1 >= z1 && q.z1 < z1 + 1.0f;
+        }
     };
 
-    int CellCoordinate(float value) const;
-    CellRange RangeOf(const Bounds& box) const;
+    // The value in cell units: a product when the cell size is a power of two (then it is exact,
+    // the quotient to the last bit), a division otherwise.
+    float InCells(float value) const { return _exactInverse ? value * _inverseCellSize : value / _cellSize; }
+    Quotients QuotientsOf(const Bounds& box) const {
+        const Vector3 low = box.min();
+        const Vector3 high = box.max();
+        return {InCells(low.x - BOUNDS_PADDING), InCells(low.z - BOUNDS_PADDING), InCells(high.x + BOUNDS_PADDING),
+                InCells(high.z + BOUNDS_PADDING)};
+    }
+    static int FloorOf(float quotient);
+    int CellCoordinate(float value) const { return FloorOf(InCells(value)); }
+    static CellRange RangeOf(const Quotients& q) { return {FloorOf(q.x0), FloorOf(q.z0), FloorOf(q.x1), FloorOf(q.z1)}; }
+    CellRange RangeOf(const Bounds& box) const { return RangeOf(QuotientsOf(box)); }
+    // Places slot `index` anew when its quotients left its cells.
+    void Move(std::uint32_t index, const Quotients& q);
     std::uint32_t Bucket(int ix, int iz) const;
     float BoundaryAhead(int cell, int step) const { return static_cast<float>(step > 0 ? cell + 1 : cell) * _cellSize; }
     bool ClipToExtent(const Vector3& origin, const Vector3& direction, float& tStart, float& tEnd) const;
@@ -183,6 +216,8 @@ private:
     }
 
     float _cellSize = DEFAULT_CELL_SIZE;
+    float _inverseCellSize = 1.0f / DEFAULT_CELL_SIZE;
+    bool _exactInverse = true;
     // The size the placed shapes were placed with.
     float _placedCellSize = DEFAULT_CELL_SIZE;
     std::vector<Slot> _slots;

@@ -35,7 +35,7 @@ void CapsuleCollider::SetDirection(int direction) {
     ShapeChanged();
 }
 
-WorldShape CapsuleCollider::MakeWorldShape(const Vector3& worldCenter, const Quaternion& rotation, const Vector3& scale) const {
+void CapsuleCollider::MakeWorldShape(WorldShape& shape, const Vector3& worldCenter, const Quaternion& rotation, const Vector3& scale) const {
     const float s[3] = {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
     const Vector3 localAxes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
     const float axisScale = s[_direction];
@@ -44,7 +44,7 @@ WorldShape CapsuleCollider::MakeWorldShape(const Vector3& worldCenter, const Qua
     const float halfHeight = std::max(_height * axisScale * 0.5f, worldRadius);
     const Vector3 axis = rotation * localAxes[_direction];
     const Vector3 reach = axis * (halfHeight - worldRadius);
-    return WorldShape::Capsule(worldCenter - reach, worldCenter + reach, worldRadius);
+    shape = WorldShape::Capsule(worldCenter - reach, worldCenter + reach, worldRadius);
 }
 
 } // namespace engine

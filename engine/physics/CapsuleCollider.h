@@ -26,7 +26,7 @@ public:
     void SetDirection(int direction);
 
 protected:
-    WorldShape MakeWorldShape(const Vector3& worldCenter, const Quaternion& rotation, const Vector3& scale) const override;
+    void MakeWorldShape(WorldShape& shape, const Vector3& worldCenter, const Quaternion& rotation, const Vector3& scale) const override;
 
 private:
     float _radius = 0.5f;

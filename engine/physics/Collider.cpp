@@ -36,15 +36,15 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-WorldShape Collider::BuildWorldShape() const {
+void Collider::MeasureInto(WorldShape& shape) const {
     if (_driven) {
-        if (_center == Vector3::zero()) return MakeWorldShape(_drivenPosition, _drivenRotation, _drivenScale);
+        if (_center == Vector3::zero()) return MakeWorldShape(shape, _drivenPosition, _drivenRotation, _drivenScale);
         const Vector3 offset = _drivenRotation * Vector3::Scale(_drivenScale, _center);
-        return MakeWorldShape(_drivenPosition + offset, _drivenRotation, _drivenScale);
+        return MakeWorldShape(shape, _drivenPosition + offset, _drivenRotation, _drivenScale);
     }
     // The transform keeps its world pose, so this costs the same at any depth.
     const Transform* t = transform();
-    return MakeWorldShape(t->TransformPoint(_center), t->rotation(), t->lossyScale());
+    MakeWorldShape(shape, t->TransformPoint(_center), t->rotation(), t->lossyScale());
 }
 
 void Collider::OnWorldStale() { PhysicsWorld::Instance().ColliderMoved(this); }
@@ -60,10 +60,13 @@ void Collider::DrivePose(const Vector3& position, const Quaternion& rotation, co
     _drivenPosition = position;
     _drivenRotation = rotation;
     _drivenScale = scale;
-    if (!_driven) {
-        _driven = true;
-        if (_registered) FollowTransform(false);
+    if (_driven) {
+        // Called every frame: the world only notes that it measures again at its next sync.
+        if (_registered) PhysicsWorld::Instance().DrivenPoseChanged(_registryIndex);
+        return;
     }
+    _driven = true;
+    if (_registered) FollowTransform(false);
     ShapeChanged();
 }
 

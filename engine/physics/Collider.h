@@ -13,6 +13,7 @@
 namespace engine {
 
 class Rigidbody;
+class TriggerListener;
 
 // A volume on a GameObject that the physics world knows while the collider is enabled on an
 // active object. Triggers report contacts (TriggerListener) and solid colliders are what ray
@@ -39,7 +40,13 @@ public:
     // The nearest enabled Rigidbody on this object or a parent, or null.
     Rigidbody* attachedRigidbody() const;
     // The volume in world space, from the object's current transform (or its driven pose).
-    WorldShape BuildWorldShape() const;
+    WorldShape BuildWorldShape() const {
+        WorldShape shape;
+        MeasureInto(shape);
+        return shape;
+    }
+    // Writes that volume over `shape`.
+    void MeasureInto(WorldShape& shape) const;
     // The world-space box around the volume, from the object's current transform (or driven pose).
     Bounds bounds() const { return BuildWorldShape().bounds; }
     // The point of the volume nearest to `point` (the point itself when it is inside).
@@ -66,13 +73,28 @@ protected:
     void OnDisable() override;
     bool WantsUpdate() const override { return false; }
 
-    // Builds the volume from the object's world position, rotation and scale.
-    virtual WorldShape MakeWorldShape(const Vector3& worldCenter, const Quaternion& rotation, const Vector3& scale) const = 0;
+    // Writes the volume over `shape` from the object's world position, rotation and scale.
+    virtual void MakeWorldShape(WorldShape& shape, const Vector3& worldCenter, const Quaternion& rotation,
+                                const Vector3& scale) const = 0;
     // Tells the physics world that the volume changed.
     void ShapeChanged();
 
 private:
     friend class PhysicsWorld;
+
+    // The trigger listeners among an object's components, in component order, as they were when
+    // ComponentChanges::count() read `version`: a contact reaches them without looking at
+    // every component. More than MAX_LISTENERS, and the world looks at every component instead.
+    struct ContactListeners {
+        static constexpr std::size_t MAX_LISTENERS = 4;
+        const GameObject* object = nullptr;
+        std::uint64_t version = 0;
+        std::size_t count = 0;
+        bool overflow = false;
+        bool built = false;
+        std::uint32_t componentIndex[MAX_LISTENERS] = {};
+        TriggerListener* listener[MAX_LISTENERS] = {};
+    };
 
     // Its transform moved: the physics world measures it again at its next step or query.
     void OnWorldStale() override;
@@ -90,6 +112,9 @@ private:
     Ref<Rigidbody> _body;
     bool _listening = false;
     bool _driven = false;
+    // The listeners on its own object and on its body's object.
+    ContactListeners _ownListeners;
+    ContactListeners _bodyListeners;
     Vector3 _drivenPosition;
     Quaternion _drivenRotation;
     Vector3 _drivenScale = Vector3::one();

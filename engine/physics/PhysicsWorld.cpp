@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -12,12 +13,6 @@
 #include <cmath>
 
 namespace engine {
-
-PhysicsWorld& PhysicsWorld::Instance() {
-    // Never freed: colliders may leave the world while statics are torn down.
-    static PhysicsWorld* world = new PhysicsWorld();
-    return *world;
-}
 
 // ---- registry ----
 
@@ -257,7 +252,7 @@ void PhysicsWorld::LookForBody(std::size_t i, Tracked& tracked) {
 void PhysicsWorld::Reshape(std::size_t i, Tracked& tracked) {
     const Collider* collider = _colliders[i];
     _proxies[i].trigger = collider->_isTrigger;
-    _shapes[i] = collider->BuildWorldShape();
+    collider->MeasureInto(_shapes[i]);
     _grid.Update(static_cast<std::uint32_t>(i), _shapes[i].bounds);
     tracked.shapeStale = false;
 }
@@ -408,26 +403,84 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, Phase phase, const Co
     GameObject* own = self.gameObject();
     Rigidbody* body = self._body.Get();
     const Ref<GameObject> bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
+    const Ref<Collider> selfRef(&self);
     const Ref<Collider> otherRef(&other);
-    NotifyObject(own, other, phase, contact);
-    if (GameObject* object = bodyObject.Get(); object && otherRef.IsAlive()) NotifyObject(object, other, phase, contact);
+    NotifyObject(own, self._ownListeners, other, phase, contact);
+    GameObject* object = bodyObject.Get();
+    if (!object || !otherRef.IsAlive()) return;
+    // A listener may have freed this collider, and its lists with it.
+    if (selfRef.IsAlive()) NotifyObject(object, self._bodyListeners, other, phase, contact);
+    else NotifyFrom(object, 0, other, phase, contact);
 }
 
-void PhysicsWorld::NotifyObject(GameObject* object, Collider& other, Phase phase, const Contact& contact) {
+void PhysicsWorld::ListContactListeners(const GameObject* object, Collider::ContactListeners& listeners) {
+    listeners.object = object;
+    listeners.version = ComponentChanges::count();
+    listeners.built = true;
+    listeners.count = 0;
+    listeners.overflow = false;
+    const auto& components = object->components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        auto* listener = dynamic_cast<TriggerListener*>(components[i].get());
+        if (!listener) continue;
+        if (listeners.count == Collider::ContactListeners::MAX_LISTENERS) {
+            listeners.overflow = true;
+            return;
+        }
+        listeners.componentIndex[listeners.count] = static_cast<std::uint32_t>(i);
+        listeners.listener[listeners.count] = listener;
+        ++listeners.count;
+    }
+}
+
+// The listed listeners hear the contact as a walk over every component would reach them; once a
+// listener adds or removes components, the walk itself goes on after it.
+void PhysicsWorld::NotifyObject(GameObject* object, Collider::ContactListeners& kept, Collider& other, Phase phase,
+                                const Contact& contact) {
+    if (!kept.built || kept.object != object || kept.version != ComponentChanges::count()) {
+        ListContactListeners(object, kept);
+    }
+    // A copy: the collider that keeps the list may be freed by a listener.
+    const Collider::ContactListeners listeners = kept;
+    if (listeners.overflow) {
+        NotifyFrom(object, 0, other, phase, contact);
+        return;
+    }
+    const Ref<GameObject> objectRef(object);
+    const Ref<Collider> otherRef(&other);
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < listeners.count; ++k) {
+        if (!objectRef.IsAlive() || !otherRef.IsAlive()) return;
+        if (ComponentChanges::count() != listeners.version) {
+            NotifyFrom(object, next, other, phase, contact);
+            return;
+        }
+        if (phase != Phase::Exit && !StillTouching(contact)) return;
+        Call(*listeners.listener[k], other, phase);
+        next = listeners.componentIndex[k] + 1;
+    }
+    if (ComponentChanges::count() != listeners.version && objectRef.IsAlive()) NotifyFrom(object, next, other, phase, contact);
+}
+
+void PhysicsWorld::NotifyFrom(GameObject* object, std::size_t first, Collider& other, Phase phase, const Contact& contact) {
     const Ref<GameObject> objectRef(object);
     const Ref<Collider> otherRef(&other);
     // By index: a listener may add components while it runs.
-    for (std::size_t i = 0;; ++i) {
+    for (std::size_t i = first;; ++i) {
         GameObject* live = objectRef.Get();
         if (!live || i >= live->components().size() || !otherRef.IsAlive()) return;
         auto* listener = dynamic_cast<TriggerListener*>(live->components()[i].get());
         if (!listener) continue;
         if (phase != Phase::Exit && !StillTouching(contact)) return;
-        switch (phase) {
-        case Phase::Enter: listener->OnTriggerEnter(&other); break;
-        case Phase::Stay: listener->OnTriggerStay(&other); break;
-        case Phase::Exit: listener->OnTriggerExit(&other); break;
-        }
+        Call(*listener, other, phase);
+    }
+}
+
+void PhysicsWorld::Call(TriggerListener& listener, Collider& other, Phase phase) {
+    switch (phase) {
+    case Phase::Enter: listener.OnTriggerEnter(&other); break;
+    case Phase::Stay: listener.OnTriggerStay(&other); break;
+    case Phase::Exit: listener.OnTriggerExit(&other); break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BroadPhaseGrid.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldShape.h"
@@ -14,10 +15,10 @@
 
 namespace engine {
 
-class Collider;
 class GameObject;
 class Rigidbody;
 class Transform;
+class TriggerListener;
 
 // The state behind Physics: the enabled colliders and bodies, the contacts found by the last
 // step, and the indexed shapes that queries read. Game code uses Physics; colliders and bodies
@@ -31,7 +32,11 @@ class Transform;
 // objects still exist. A callback never reaches a destroyed object.
 class PhysicsWorld {
 public:
-    static PhysicsWorld& Instance();
+    static PhysicsWorld& Instance() {
+        // Never freed: colliders may leave the world while statics are torn down.
+        static PhysicsWorld* world = new PhysicsWorld();
+        return *world;
+    }
 
     // Called by colliders and bodies from OnEnable / OnDisable.
     void Register(Collider* collider);
@@ -52,6 +57,13 @@ public:
     void ShapeChanged(const Collider* collider);
     // A registered collider's transform moved: it is measured again when the world next syncs.
     void ColliderMoved(const Collider* collider);
+    // The registered, already driven collider at `registryIndex` was given a new pose.
+    void DrivenPoseChanged(std::size_t registryIndex) {
+        Tracked& tracked = _tracked[registryIndex];
+        tracked.shapeStale = true;
+        _dirty = true;
+        if (!tracked.queued) Queue(registryIndex);
+    }
 
     // Runs the fixed steps that the scaled time of this frame makes due.
     void RunFixedSteps();
@@ -151,7 +163,12 @@ private:
     bool StillTouching(const Contact& contact) const;
     Contact* FindContact(const Contact& key);
     void Notify(Collider& self, Collider& other, Phase phase, const Contact& contact);
-    void NotifyObject(GameObject* object, Collider& other, Phase phase, const Contact& contact);
+    void NotifyObject(GameObject* object, Collider::ContactListeners& kept, Collider& other, Phase phase,
+                      const Contact& contact);
+    // Every listener among the object's components from index `first` on, found by looking at each.
+    void NotifyFrom(GameObject* object, std::size_t first, Collider& other, Phase phase, const Contact& contact);
+    static void ListContactListeners(const GameObject* object, Collider::ContactListeners& listeners);
+    static void Call(TriggerListener& listener, Collider& other, Phase phase);
     bool LayersCollide(int layerA, int layerB) const;
     bool HitsTriggers(QueryTriggerInteraction triggers) const;
     void CollectOverlaps(const Vector3& center, float radius, LayerMask layerMask, QueryTriggerInteraction triggers);

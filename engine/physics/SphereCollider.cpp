@@ -16,9 +16,9 @@ void SphereCollider::SetRadius(float radius) {
     ShapeChanged();
 }
 
-WorldShape SphereCollider::MakeWorldShape(const Vector3& worldCenter, const Quaternion&, const Vector3& scale) const {
+void SphereCollider::MakeWorldShape(WorldShape& shape, const Vector3& worldCenter, const Quaternion&, const Vector3& scale) const {
     const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-    return WorldShape::Sphere(worldCenter, _radius * largest);
+    shape = WorldShape::Sphere(worldCenter, _radius * largest);
 }
 
 } // namespace engine

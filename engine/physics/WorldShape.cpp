@@ -9,6 +9,10 @@ namespace engine {
 namespace {
 
 constexpr float PARALLEL_EPSILON = 1e-6f;
+// A turn about y takes the short road to its axes when its y and w lie in this range: every
+// product of the two is then a normal float, never a zero whose sign the long road would set.
+constexpr float YAW_PART_MIN = 1e-15f;
+constexpr float YAW_PART_MAX = 1e15f;
 constexpr int SEGMENT_SEARCH_STEPS = 48;
 
 Vector3 ClosestOnSegment(const Vector3& point, const Vector3& a, const Vector3& b) {
@@ -112,6 +116,40 @@ WorldShape WorldShape::Box(const Vector3& center, const Vector3 (&axes)[3], cons
     shape.halfExtents = halfExtents;
     shape.ComputeBounds();
     return shape;
+}
+
+void WorldShape::SetBox(const Vector3& boxCenter, const Quaternion& rotation, const Vector3& boxHalfExtents) {
+    kind = ColliderShape::Box;
+    center = boxCenter;
+    AxesOf(rotation, axes);
+    halfExtents = boxHalfExtents;
+    radius = 0.0f;
+    segmentA = Vector3{};
+    segmentB = Vector3{};
+    ComputeBounds();
+}
+
+// With x and z zero, q * v = v + 2w (u x v) + u x (2 (u x v)) keeps only the products of y and w:
+// every other term is a zero, which leaves a non-zero sum as it is, and each component that sums
+// zeros only starts from a +0 of v and so comes out +0. These few operations therefore give the
+// same floats as the full ones, zero signs included.
+void WorldShape::AxesOf(const Quaternion& rotation, Vector3 (&out)[3]) {
+    const float y = rotation.y;
+    const float w = rotation.w;
+    const float absY = std::fabs(y);
+    const float absW = std::fabs(w);
+    if (rotation.x == 0.0f && rotation.z == 0.0f && absY >= YAW_PART_MIN && absY <= YAW_PART_MAX && absW >= YAW_PART_MIN &&
+        absW <= YAW_PART_MAX) {
+        const float twiceY = y * 2.0f;
+        const float minusTwiceY = -y * 2.0f;
+        out[0] = {1.0f + y * minusTwiceY, 0.0f, minusTwiceY * w};
+        out[1] = {0.0f, 1.0f, 0.0f};
+        out[2] = {twiceY * w, 0.0f, 1.0f - y * twiceY};
+        return;
+    }
+    out[0] = rotation * Vector3::right();
+    out[1] = rotation * Vector3::up();
+    out[2] = rotation * Vector3::forward();
 }
 
 WorldShape WorldShape::Capsule(const Vector3& segmentA, const Vector3& segmentB, float radius) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/math/Vector3.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -24,6 +25,11 @@ struct WorldShape {
     static WorldShape Sphere(const Vector3& center, float radius);
     static WorldShape Box(const Vector3& center, const Vector3 (&axes)[3], const Vector3& halfExtents);
     static WorldShape Capsule(const Vector3& segmentA, const Vector3& segmentB, float radius);
+    // Makes this the box that Box(center, axes of `rotation`, halfExtents) gives, in place.
+    void SetBox(const Vector3& center, const Quaternion& rotation, const Vector3& halfExtents);
+    // The images of x, y and z under `rotation`, to the last bit as rotation * Vector3::right()
+    // (and up, forward) give them; a turn about y alone takes a shorter road to them.
+    static void AxesOf(const Quaternion& rotation, Vector3 (&axes)[3]);
 
     // True when the two volumes share a point (touching counts).
     static bool Overlaps(const WorldShape& a, const WorldShape& b);

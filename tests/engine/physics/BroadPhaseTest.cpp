@@ -259,6 +259,51 @@ TEST(BroadPhaseGridTest, TheBucketTableFollowsWhatIsPlaced) {
     EXPECT_EQ(found, std::vector<std::uint32_t>{3});
 }
 
+// Shapes that creep across cell edges in steps far smaller than a cell, with cell sizes that scale
+// exactly and ones that do not: after every move the grid that kept or changed cells finds what a
+// grid placed from scratch finds, in every cell around.
+TEST(BroadPhaseGridTest, ShapesCreepingOverCellEdgesAreFoundAsIfPlacedAnew) {
+    for (float cellSize : {4.0f, 0.25f, 3.0f, 1.7f}) {
+        SCOPED_TRACE(cellSize);
+        std::mt19937 random(3);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        std::vector<WorldShape> shapes;
+        for (int i = 0; i < 6; ++i) {
+            const Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+            const float half = 0.1f + cellSize * (i % 3 == 0 ? 0.45f : 0.2f);
+            const float sign = i % 2 ? -1.0f : 1.0f;
+            shapes.push_back(WorldShape::Box({sign * cellSize * 2.0f, 0, sign * (cellSize * 2.0f - 0.001f)}, axes, {half, 0.5f, half}));
+        }
+        BroadPhaseGrid grid;
+        grid.SetCellSize(cellSize);
+        grid.Build(shapes);
+        const float step = cellSize * 0.013f;
+        for (int move = 0; move < 600; ++move) {
+            const auto index = static_cast<std::uint32_t>(move % shapes.size());
+            WorldShape& shape = shapes[index];
+            // Towards the origin and past it, straight or slanting, with a little sideways wander.
+            const float toward = shape.center.x > 0 ? -1.0f : 1.0f;
+            const float slant = index % 2 ? toward * 0.7f : 0.0f;
+            shape.center += Vector3{toward * step, 0, (slant + unit(random) - 0.5f) * step};
+            shape.bounds.center = shape.center;
+            grid.Update(index, shape.bounds);
+            BroadPhaseGrid fresh;
+            fresh.SetCellSize(cellSize);
+            fresh.Build(shapes);
+            for (int ix = -4; ix <= 4; ++ix) {
+                for (int iz = -4; iz <= 4; ++iz) {
+                    const Bounds probe{{(ix + 0.5f) * cellSize, 0, (iz + 0.5f) * cellSize}, {cellSize * 0.1f, 1, cellSize * 0.1f}};
+                    std::set<std::uint32_t> kept;
+                    std::set<std::uint32_t> placed;
+                    grid.ForEachNear(probe, [&](std::uint32_t found) { kept.insert(found); });
+                    fresh.ForEachNear(probe, [&](std::uint32_t found) { placed.insert(found); });
+                    ASSERT_EQ(kept, placed) << "move " << move << " cell " << ix << "," << iz;
+                }
+            }
+        }
+    }
+}
+
 // A level of thousands of colliders is torn down and a small one is played: the world's grid is
 // sized to the small level, not to the big one.
 TEST_F(BroadPhaseTest, AfterABigLevelTheGridIsSizedToTheSmallOne) {

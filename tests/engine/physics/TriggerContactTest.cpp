@@ -1,6 +1,8 @@
 #include "PhysicsFixture.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <utility>
 
 using namespace engine;
@@ -9,6 +11,28 @@ using namespace physicstest;
 namespace {
 
 class TriggerContactTest : public PhysicsFixture {};
+
+// Writes "<label>.<Enter|Stay|Exit>" and may act while it hears a Stay.
+class LabelledListener : public Component, public TriggerListener {
+public:
+    LabelledListener(std::string label, std::vector<std::string>* journal) : _label(std::move(label)), _journal(journal) {}
+
+    void OnTriggerEnter(Collider*) override { _journal->push_back(_label + ".Enter"); }
+    void OnTriggerStay(Collider*) override {
+        _journal->push_back(_label + ".Stay");
+        if (onStay) std::exchange(onStay, nullptr)();
+    }
+    void OnTriggerExit(Collider*) override { _journal->push_back(_label + ".Exit"); }
+
+    std::function<void()> onStay;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+
+private:
+    std::string _label;
+    std::vector<std::string>* _journal;
+};
 
 // A ball of radius 0.5 flies along x at 25 units/s (0.5 per step) from x = -2.4 through a
 // trigger box 2 wide at the origin: it touches while |x| <= 1.5.
@@ -242,6 +266,47 @@ TEST_F(TriggerContactTest, ABodysVelocityGravityAndForcesMoveItEachStep) {
     Frame();
     EXPECT_NEAR(falling->velocity().y, -9.81f * 2 * STEP, 1e-4f);
     EXPECT_NEAR(falling->position().y, 10 - 9.81f * STEP * STEP * 3, 1e-4f);
+}
+
+// Listeners come and go on the trigger's object and on the body's: each contact reaches the
+// listeners present at that moment in component order, including one added by a listener while
+// the contact is being delivered, and never one that was removed; many listeners on one object
+// all hear, and a collider moved under another body is heard by that body's listeners.
+TEST_F(TriggerContactTest, ContactsReachTheListenersPresentAtEachCallInComponentOrder) {
+    GameObject* gate = Box("gate", {0, 0, 0}, {2, 2, 2}, true)->gameObject();
+    GameObject* rider = Place("rider", {0, 0, 0});
+    Body(rider->transform());
+    GameObject* other = Place("other", {0, 0, 0});
+    Body(other->transform());
+    GameObject* ball = GameObject::Create("ball", rider->transform());
+    ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    auto listen = [&](GameObject* object, const std::string& label) { return object->AddComponent<LabelledListener>(label, &journal); };
+    LabelledListener* a = listen(gate, "A");
+    LabelledListener* b = listen(gate, "B");
+    listen(rider, "R");
+    listen(other, "O");
+    EXPECT_EQ(Frame(), (Journal{"A.Enter", "B.Enter", "R.Enter"}));
+
+    LabelledListener* c = listen(gate, "C");
+    EXPECT_EQ(Frame(), (Journal{"A.Stay", "B.Stay", "C.Stay", "R.Stay"}));
+
+    GameObject::Destroy(b);
+    World::Instance().FlushDestroyed();
+    EXPECT_EQ(Frame(), (Journal{"A.Stay", "C.Stay", "R.Stay"}));
+
+    // Added while the contact is delivered: it hears that same contact after those before it.
+    a->onStay = [&] { listen(gate, "D"); };
+    EXPECT_EQ(Frame(), (Journal{"A.Stay", "C.Stay", "D.Stay", "R.Stay"}));
+    // Removed by a listener before it: destroying waits for the frame's end, so it still hears.
+    a->onStay = [&] { GameObject::Destroy(c); };
+    EXPECT_EQ(Frame(), (Journal{"A.Stay", "C.Stay", "D.Stay", "R.Stay"}));
+    EXPECT_EQ(Frame(), (Journal{"A.Stay", "D.Stay", "R.Stay"}));
+
+    for (const char* label : {"E", "F", "G", "H", "I"}) listen(gate, label);
+    EXPECT_EQ(Frame(), (Journal{"A.Stay", "D.Stay", "E.Stay", "F.Stay", "G.Stay", "H.Stay", "I.Stay", "R.Stay"}));
+
+    ball->transform()->SetParent(other->transform());
+    EXPECT_EQ(Frame(), (Journal{"A.Stay", "D.Stay", "E.Stay", "F.Stay", "G.Stay", "H.Stay", "I.Stay", "O.Stay"}));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -108,6 +110,69 @@ TEST(WorldShapeTest, ClosestPointOfEachKind) {
     EXPECT_NEAR(side.z, 2.0f, 1e-5f);
     const Vector3 end = capsule.ClosestPoint({0, 0, 10});
     EXPECT_NEAR(end.z, 4.5f, 1e-5f);
+}
+
+// A box's axes from a rotation are the rotation's images of x, y and z to the last bit (zero signs
+// included), whether or not the rotation turns about y alone: turns about y of every size and sign,
+// with zeros of either sign, ones too small or too large for the short road, lengths other than
+// one, and rotations about other axes.
+TEST(WorldShapeTest, BoxAxesAreTheRotatedUnitVectorsBitForBit) {
+    std::vector<Quaternion> rotations = {Quaternion::identity(),
+                                         {-0.0f, 0.6f, -0.0f, 0.8f},
+                                         {0.0f, -0.6f, -0.0f, 0.8f},
+                                         {-0.0f, 0.6f, 0.0f, -0.8f},
+                                         {0.0f, 1.0f, 0.0f, 0.0f},
+                                         {0.0f, -0.0f, 0.0f, -1.0f},
+                                         {0.0f, 1e-20f, 0.0f, 1.0f},
+                                         {0.0f, 1.0f, 0.0f, 1e-30f},
+                                         {0.0f, 1e-30f, 0.0f, 1e-30f},
+                                         {0.0f, 3e20f, 0.0f, 1.0f},
+                                         {0.0f, 3.0f, 0.0f, 0.5f},
+                                         {1e-30f, 0.6f, 0.0f, 0.8f},
+                                         Quaternion::Euler(30, 40, 0),
+                                         Quaternion::Euler(0, 40, 12),
+                                         Quaternion::AngleAxis(90, Vector3::right())};
+    for (int degrees = -720; degrees <= 720; degrees += 5) {
+        rotations.push_back(Quaternion::AngleAxis(static_cast<float>(degrees) + 0.37f, Vector3::up()));
+        rotations.push_back(Quaternion::AngleAxis(static_cast<float>(degrees), Vector3::up()));
+        // Composed as a transform under an unturned parent does.
+        rotations.push_back(Quaternion::identity() * Quaternion::AngleAxis(static_cast<float>(degrees), Vector3::down()));
+    }
+    std::mt19937 random(17);
+    std::uniform_real_distribution<float> part(-1.0f, 1.0f);
+    for (int i = 0; i < 500; ++i) rotations.push_back({0.0f, part(random), 0.0f, part(random)});
+    const auto bits = [](const Vector3& v) {
+        return std::vector<std::uint32_t>{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                                          std::bit_cast<std::uint32_t>(v.z)};
+    };
+    for (std::size_t i = 0; i < rotations.size(); ++i) {
+        const Quaternion& q = rotations[i];
+        Vector3 axes[3];
+        WorldShape::AxesOf(q, axes);
+        const Vector3 expected[3] = {q * Vector3::right(), q * Vector3::up(), q * Vector3::forward()};
+        for (int a = 0; a < 3; ++a) {
+            ASSERT_EQ(bits(axes[a]), bits(expected[a])) << "rotation " << i << " (" << q.x << ", " << q.y << ", " << q.z << ", "
+                                                        << q.w << ") axis " << a;
+        }
+    }
+}
+
+// A box written in place over any earlier shape is the box Box() makes, field for field.
+TEST(WorldShapeTest, ABoxSetInPlaceIsTheBoxBoxMakes) {
+    const Quaternion rotation = Quaternion::AngleAxis(-33.3f, Vector3::up());
+    const Vector3 axes[3] = {rotation * Vector3::right(), rotation * Vector3::up(), rotation * Vector3::forward()};
+    const WorldShape expected = WorldShape::Box({1.5f, -2, 7}, axes, {0.5f, 0.25f, 2});
+    for (WorldShape shape : {WorldShape::Capsule({1, 2, 3}, {4, 5, 6}, 0.7f), WorldShape::Sphere({-3, 0, 9}, 2), expected}) {
+        shape.SetBox({1.5f, -2, 7}, rotation, {0.5f, 0.25f, 2});
+        EXPECT_EQ(shape.kind, expected.kind);
+        EXPECT_EQ(shape.center, expected.center);
+        for (int a = 0; a < 3; ++a) EXPECT_EQ(shape.axes[a], expected.axes[a]);
+        EXPECT_EQ(shape.halfExtents, expected.halfExtents);
+        EXPECT_EQ(shape.radius, expected.radius);
+        EXPECT_EQ(shape.segmentA, expected.segmentA);
+        EXPECT_EQ(shape.segmentB, expected.segmentB);
+        EXPECT_EQ(shape.bounds, expected.bounds);
+    }
 }
 
 } // namespace
