@@ -140,7 +140,9 @@ void SnakeBodyController::WriteVariables() {
 void SnakeBodyController::UpdateScale(float scale) {
     const float t = engine::Mathf::Clamp(settings._overallScaleSmoothTime * engine::Time::deltaTime(), 0.0f, 1.0f);
     for (SnakeBodyPart* part : _currentBodyParts) {
-        const float s = part->Scale();
+        // The part's Scale, read without the virtual call: every part every frame.
+        const engine::Transform* scaleTransform = part->ScaleTransform();
+        const float s = scaleTransform ? scaleTransform->localScale().x : 1.0f;
         part->SetScale(s + (scale - s) * t);
     }
 }

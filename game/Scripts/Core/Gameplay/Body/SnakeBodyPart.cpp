@@ -318,7 +318,8 @@ void SnakeBodyPart::SetScale(float scale) {
     const engine::Vector3& now = scaleTransform->localScale();
     if (now.x == scale && now.y == scale && now.z == scale) return;
     scaleTransform->SetLocalScale({scale, scale, scale});
-    if (_onPath) DriveCollider();
+    // What DriveCollider does, with the scale just set instead of reading it back.
+    if (_onPath && _collider) _collider->DrivePose(_pathPosition, _pathRotation, {_pathScale.x * scale, _pathScale.y * scale, _pathScale.z * scale});
 }
 
 void SnakeBodyPart::StartPathPose() {
