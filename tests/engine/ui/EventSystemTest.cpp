@@ -219,9 +219,13 @@ TEST_F(NavigationTest, TheArrowsStayOnTheSelectedControlsCanvas) {
     EXPECT_EQ(Selected(), "No") << "nor are the grid's the pop-up's";
 }
 
-// A control right of B02 takes the selection only when it could: its own flag, its object, its
-// groups and its navigation all allow it; a canvas nested in the grid's keeps it a neighbour.
+// A control right of B02 is its neighbour only when it could take the selection: its own flag,
+// its object, its groups and its navigation all allow it; a canvas nested in the grid's keeps it a
+// neighbour. When it could not, the move goes on to the control beyond it.
 TEST_F(NavigationTest, TheNeighbourRightOfTheGridTakesTheSelectionOnlyWhenItCould) {
+    auto* far = Make<engine::Image>("Far", canvas->rectTransform());
+    Place(far->rectTransform(), 620.0f, 300.0f, 60, 40);
+    far->gameObject()->AddComponent<engine::Button>();
     struct Case {
         const char* name;
         bool nestedCanvas;
@@ -234,10 +238,10 @@ TEST_F(NavigationTest, TheNeighbourRightOfTheGridTakesTheSelectionOnlyWhenItCoul
     const Case cases[] = {
         {"plain", false, true, true, true, true, "Next"},
         {"under a nested canvas", true, true, true, true, true, "Next"},
-        {"in a group that does not interact", false, false, true, true, true, "B02"},
-        {"not interactable", false, true, false, true, true, "B02"},
-        {"switched off", false, true, true, false, true, "B02"},
-        {"navigation none", false, true, true, true, false, "B02"},
+        {"in a group that does not interact", false, false, true, true, true, "Far"},
+        {"not interactable", false, true, false, true, true, "Far"},
+        {"switched off", false, true, true, false, true, "Far"},
+        {"navigation none", false, true, true, true, false, "Far"},
     };
     for (const Case& c : cases) {
         auto* holder = MakeRect("Holder", canvas->rectTransform());
