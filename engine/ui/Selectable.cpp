@@ -20,6 +20,12 @@ const Canvas* RootCanvasOf(const Component& component) {
     return canvas ? canvas->rootCanvas() : nullptr;
 }
 
+// Whether the component's root canvas is `root`: for a root canvas that is whether the component
+// lies under it, a walk that compares parents only.
+bool OnRootCanvas(const Component& component, const Canvas* root) {
+    if (!root) return RootCanvasOf(component) == nullptr;
+    return component.transform()->IsChildOf(root->transform());
+}
 
 std::vector<Selectable*>& All() {
     static std::vector<Selectable*> all;
@@ -141,10 +147,14 @@ Selectable* Selectable::FindSelectable(Vector3 direction) const {
     Selectable* pick = nullptr;
     const Canvas* canvas = RootCanvasOf(*this);
     for (Selectable* candidate : All()) {
-        if (candidate == this || !candidate->IsInteractable() || candidate->_navigation.mode == Navigation::Mode::None) continue;
+        // The cheap refusals first: the walks up the hierarchy are made only for a control that
+        // could take the selection.
+        if (candidate == this || candidate->_navigation.mode == Navigation::Mode::None) continue;
+        if (!candidate->_interactable || !candidate->isActiveAndEnabled()) continue;
         // The arrows stay on the screen or pop-up they are on: another canvas's controls, a
         // screen under a pop-up among them, are never next.
-        if (RootCanvasOf(*candidate) != canvas) continue;
+        if (!OnRootCanvas(*candidate, canvas)) continue;
+        if (!CanvasGroup::InteractableInHierarchy(candidate->transform())) continue;
         const auto* candidateRect = dynamic_cast<const RectTransform*>(candidate->transform());
         const Vector2 centre = candidateRect ? candidateRect->rect().center() : Vector2{};
         const Vector3 toCandidate = candidate->transform()->TransformPoint({centre.x, centre.y, 0.0f}) - origin;

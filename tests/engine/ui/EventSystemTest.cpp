@@ -219,6 +219,50 @@ TEST_F(NavigationTest, TheArrowsStayOnTheSelectedControlsCanvas) {
     EXPECT_EQ(Selected(), "No") << "nor are the grid's the pop-up's";
 }
 
+// A control right of B02 is its neighbour only when it could take the selection: its own flag,
+// its object, its groups and its navigation all allow it; a canvas nested in the grid's keeps it a
+// neighbour. When it could not, the move goes on to the control beyond it.
+TEST_F(NavigationTest, TheNeighbourRightOfTheGridTakesTheSelectionOnlyWhenItCould) {
+    auto* far = Make<engine::Image>("Far", canvas->rectTransform());
+    Place(far->rectTransform(), 620.0f, 300.0f, 60, 40);
+    far->gameObject()->AddComponent<engine::Button>();
+    struct Case {
+        const char* name;
+        bool nestedCanvas;
+        bool groupInteractable;
+        bool interactable;
+        bool enabled;
+        bool navigates;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"plain", false, true, true, true, true, "Next"},
+        {"under a nested canvas", true, true, true, true, true, "Next"},
+        {"in a group that does not interact", false, false, true, true, true, "Far"},
+        {"not interactable", false, true, false, true, true, "Far"},
+        {"switched off", false, true, true, false, true, "Far"},
+        {"navigation none", false, true, true, true, false, "Far"},
+    };
+    for (const Case& c : cases) {
+        auto* holder = MakeRect("Holder", canvas->rectTransform());
+        Place(holder, 0, 0, 800, 600);
+        if (c.nestedCanvas) holder->gameObject()->AddComponent<engine::Canvas>();
+        holder->gameObject()->AddComponent<engine::CanvasGroup>()->SetInteractable(c.groupInteractable);
+        auto* image = Make<engine::Image>("Next", holder);
+        Place(image->rectTransform(), 420.0f, 300.0f, 60, 40);
+        auto* next = image->gameObject()->AddComponent<engine::Button>();
+        next->SetInteractable(c.interactable);
+        next->SetEnabled(c.enabled);
+        if (!c.navigates) next->SetNavigation({engine::Selectable::Navigation::Mode::None});
+        Step();
+        buttons[2]->Select();
+        Tap("rightArrow");
+        EXPECT_EQ(Selected(), c.selected) << c.name;
+        engine::GameObject::Destroy(holder->gameObject());
+        Step();
+    }
+}
+
 TEST_F(NavigationTest, AHeldDirectionRepeatsAfterTheDelayThenAtTheRate) {
     auto* row = MakeRect("Row", canvas->rectTransform());
     (void)row;

@@ -386,6 +386,5 @@ engine::Vector3 SnakeBodyPart::WorldCenter() const {
 
 engine::Vector3 SnakeBodyPart::LocalCenter() const { return _collider ? _collider->center() : engine::Vector3::zero(); }
 
-float SnakeBodyPart::Scale() const { return scaleTransform ? _scale : 1.0f; }
 
 } // namespace game

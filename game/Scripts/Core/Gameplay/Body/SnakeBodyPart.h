@@ -112,7 +112,7 @@ public:
     // The collider's centre in world space (the part's position without a collider).
     engine::Vector3 WorldCenter() const;
     engine::Vector3 LocalCenter() const;
-    virtual float Scale() const;
+    float Scale() const { return scaleTransform ? _scale : 1.0f; }
     engine::Transform* ScaleTransform() const { return scaleTransform; }
     bool SpawnsFx() const { return _spawnFx; }
     bool IsModelVisible() const { return _modelVisible; }

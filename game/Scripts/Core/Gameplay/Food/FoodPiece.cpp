@@ -22,6 +22,14 @@ namespace {
 
 float Blend(const engine::Vector2& range, float t) { return range.x + t * (range.y - range.x); }
 
+// Euler (degrees, 0, 0), made as Euler makes it to the last bit, with its two turns of 0 degrees
+// worked out once instead of for every tilt.
+engine::Quaternion TiltRotation(float degrees) {
+    static const engine::Quaternion noYaw = engine::Quaternion::AngleAxis(0.0f, engine::Vector3::up());
+    static const engine::Quaternion noRoll = engine::Quaternion::AngleAxis(0.0f, engine::Vector3::forward());
+    return noYaw * engine::Quaternion::AngleAxis(degrees, engine::Vector3::right()) * noRoll;
+}
+
 } // namespace
 
 void FoodPiece::Awake() {
@@ -55,7 +63,7 @@ void FoodPiece::OnWorldStale() {
 
 void FoodPiece::Tilt(float degrees) {
     _tilting = true;
-    transform()->SetRotation(engine::Quaternion::Euler(degrees, 0.0f, 0.0f));
+    transform()->SetRotation(TiltRotation(degrees));
     _tilting = false;
     // The transform tells of a change only when its pose was known before: reading it now keeps
     // a later move from passing unnoticed.

@@ -6,6 +6,8 @@ void SnakeSpeedCalculator::Initialize(SnakeController* snakeController, SpeedCal
     ResetState();
     _snakeController = snakeController;
     _config = config;
+    _castKind = nullptr;
+    _castConfig = nullptr;
     OnInitialized();
 }
 

@@ -3,6 +3,8 @@
 #include "game/Scripts/Configs/SpeedCalculatorConfigs.h"
 #include "game/Scripts/Core/Gameplay/Speed/SpeedCalculatorType.h"
 
+#include <typeinfo>
+
 
 namespace game {
 
@@ -34,13 +36,22 @@ protected:
     virtual void ResetState() {}
     virtual void OnInitialized() {}
     // The config as its own type, or null (logged once per calculator) when it is another kind.
+    // The cast is made once per life and kind: the chain asks for it every frame.
     template <typename T>
     T* ConfigAs() const {
-        return dynamic_cast<T*>(_config);
+        if (_castKind != &typeid(T)) {
+            _castConfig = dynamic_cast<T*>(_config);
+            _castKind = &typeid(T);
+        }
+        return static_cast<T*>(_castConfig);
     }
 
     SpeedCalculatorConfig* _config = nullptr;
     SnakeController* _snakeController = nullptr;
+
+private:
+    mutable const std::type_info* _castKind = nullptr;
+    mutable void* _castConfig = nullptr;
 };
 
 } // namespace game
