@@ -86,7 +86,7 @@ public:
     void SetModelVisibility(bool visible);
     // The wave's widening: `model` to (s, s, 1).
     void SetModelScale(float scale);
-    // The thickness: the scale object to (s, s, s).
+    // The thickness: the scale object to (s, s, s). The scale object's scale is set only here.
     void SetScale(float scale);
     // From now on the part is placed along its snake's path (PlaceOnPath): its collider takes the
     // part's pose and thickness from the part itself, starting from where the part is now, and

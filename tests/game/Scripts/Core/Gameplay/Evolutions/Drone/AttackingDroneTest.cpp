@@ -96,7 +96,7 @@ TEST_F(AttackingDroneTest, TheDroneHoversByTheMovingHeadAtItsSpeedAndGrowsWithIt
     EXPECT_LT(flat.Magnitude(), 5.0f) << "keeps up with the head";
     EXPECT_NEAR(body.y - head->position().y, 2.0f, 0.6f) << "hovers at its offset, bobbing";
 
-    head->SetLocalScale(engine::Vector3::one() * 2.0f);
+    player->Head()->SetScale(2.0f);
     Step();
     EXPECT_GT(drone->transform()->localScale().x, 1.8f) << "grows with the head";
     EXPECT_NEAR(drone->transform()->localScale().x, head->lossyScale().x, 0.05f);
