@@ -386,5 +386,4 @@ engine::Vector3 SnakeBodyPart::WorldCenter() const {
 
 engine::Vector3 SnakeBodyPart::LocalCenter() const { return _collider ? _collider->center() : engine::Vector3::zero(); }
 
-
 } // namespace game

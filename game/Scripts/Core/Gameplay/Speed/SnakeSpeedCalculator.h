@@ -5,7 +5,6 @@
 
 #include <typeinfo>
 
-
 namespace game {
 
 class SnakeController;
